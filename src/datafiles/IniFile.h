@@ -1,0 +1,41 @@
+#pragma once
+// Ini files: "[section]" headers followed by "key = value" lines. Keys and values read
+// from a file are upper-cased, so the format holds numbers, flags and identifiers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TIniParam {
+    std::string id;
+    std::string data;
+
+    std::string ToString() const { return id + " = " + data; }
+    int GetBool() const;  // 1 only for the word TRUE (any letter case)
+    float GetFloat() const;
+    int GetInt() const;
+};
+
+struct TIniBlock {
+    std::string name;
+    std::vector<TIniParam> params;
+
+    // The value of the first parameter whose key matches in any letter case, else "".
+    std::string GetParam(std::string_view key) const;
+    int GetParamInt(std::string_view key) const;
+    float GetParamFloat(std::string_view key) const;
+    void SetParamInt(std::string_view key, int value);
+    void SetParamFloat(std::string_view key, float value);
+    // Replaces the first matching parameter's value, or appends a new parameter.
+    void SetParam(std::string_view key, std::string value);
+    std::string ToString() const;
+};
+
+// The sections of ini text in order; words before the first section are ignored.
+std::vector<TIniBlock> ParseIniText(std::string_view text);
+// nullopt when the file cannot be read.
+std::optional<std::vector<TIniBlock>> LoadIniFile(std::string_view path);
+// Safe write; false when the file could not be written.
+bool SaveIniFile(const std::vector<TIniBlock>& sections, std::string_view path);
+TIniBlock NewIniSection(std::string_view name);

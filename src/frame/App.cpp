@@ -1,0 +1,151 @@
+#include "frame/App.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "datafiles/GlobalVars.h"
+#include "frame/AppHooks.h"
+#include "frame/Control.h"
+#include "frame/DebugText.h"
+#include "frame/DevSwitches.h"
+#include "frame/FatalError.h"
+#include "frame/GameClock.h"
+#include "frame/OpenedGraphics.h"
+#include "frame/Settings.h"
+#include "platform/AppDirs.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "platform/RandomStream.h"
+#include "platform/TextEncoding.h"
+#include "platform/Window.h"
+
+namespace {
+const char* kTitle = "Larkspire";
+
+std::string RequiredFile(const std::string& relPath) {
+    const std::string path = AppDirs::BaseDir() + relPath;
+    auto text = FileSystem::ReadText(path);
+    if (!text) throw FatalError("A required data file is missing: " + path);
+    return *text;
+}
+
+// The language code becomes part of every localized path, so only a plain code is taken.
+std::string CheckedLanguage(const std::string& code) {
+    bool ok = !code.empty() && code.size() <= 10;
+    for (char c : code) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
+    if (!ok) std::fprintf(stderr, "Unusable language code in local.txt; using \"en\"\n");
+    return ok ? code : "en";
+}
+
+// Per-user folders are created private to the user; without one the game runs unsaved.
+void PrepareUserDir() {
+    const std::string& dir = AppDirs::UserDir();
+    bool ok = !dir.empty() && FileSystem::CreateFolder(dir) && FileSystem::CreateFolder(dir + "Data") &&
+              FileSystem::CreateFolder(dir + "Profiles");
+    if (!ok) {
+        std::fprintf(stderr, "No per-user folder can be written; settings and progress will not be saved\n");
+        AppDirs::SetUserDir("");
+    }
+}
+
+void InstanceLimit(InstanceLock& lock) {
+    const std::string path = AppDirs::BaseDir() + "Instances.txt";
+    if (!FileSystem::Exists(path)) return;
+    auto text = FileSystem::ReadText(path);
+    const std::string value = text ? TextEncoding::Trim(*text) : std::string();
+    char* end = nullptr;
+    const long n = std::strtol(value.c_str(), &end, 10);
+    // An unreadable or non-positive limit would lock everyone out; it is ignored instead.
+    if (value.empty() || *end != '\0' || n < 1) return;
+    if (!lock.Acquire(AppDirs::UserDir(), static_cast<int>(std::min(n, 64L))))
+        throw FatalError("One instance of program is allready running!");
+}
+
+void Loop(const App::Options& options) {
+    int frame = 0;
+    double clockDebt = 0;
+    while (!Control::IsQuitting()) {
+        if (options.fixedStep) {
+            clockDebt += 1000.0 / 60.0;
+            const auto whole = static_cast<uint64_t>(clockDebt);
+            Clock::Advance(whole);
+            clockDebt -= static_cast<double>(whole);
+        }
+        if (!Control::Step()) break;
+        ++frame;
+        if (options.afterFrame) options.afterFrame(frame);
+        if (options.maxFrames > 0 && frame >= options.maxFrames) break;
+    }
+}
+
+int RunGame(const App::Options& options) {
+    // Start-up, in order: globals and screens, instance limit, language and title, tuning
+    // variables, start screen, random seed, user folder and settings, sound, window,
+    // icon, tuning values, splash, load queue, dialog compiler, developer modes, loop.
+    AppDirs::Discover();
+    Switches() = DevSwitches::Detect(AppDirs::ProgramDir());
+    Control::FrameTimer().SetFPS(60);
+    if (Hooks().createScreens) Hooks().createScreens();
+    if (Hooks().loadTextClasses) Hooks().loadTextClasses();
+
+    InstanceLock lock;
+    InstanceLimit(lock);
+
+    DebugText::SetEnabled(true);
+    AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredFile("local.txt"))));
+    const std::string title = TextEncoding::Trim(RequiredFile("local/" + AppDirs::Language() + "/appname.txt"));
+
+    GlobalVars::RegisterTuningVars();
+    Control::SetStartScreen(Control::LoadingScreen());
+    Random::SeedAll(options.seed ? *options.seed : Clock::Milliseconds());
+
+    PrepareUserDir();
+    Settings::Load();
+
+    if (Hooks().soundSetup) Hooks().soundSetup();
+    if (!OpenedGraphics::ApplyGraphicsMode()) throw FatalError("The game window could not be opened.");
+    Window::SetTitle(title.empty() ? kTitle : title);
+    if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
+        std::fprintf(stderr, "TEXTURE FILE NOT FOUND: %sgfx/icon.png\n", AppDirs::BaseDir().c_str());
+
+    if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
+        throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");
+
+    if (Hooks().splash && !Switches().noSplash) Hooks().splash();
+    Control::BuildLoadQueue();
+    if (Hooks().dialogCompiler) Hooks().dialogCompiler();
+    if (!Switches().testBackground.empty() && Hooks().testBackground) Hooks().testBackground(Switches().testBackground);
+    if (!Switches().playStoryOnly.empty() && Hooks().playStoryOnly &&
+        Hooks().playStoryOnly(Switches().playStoryOnly)) {
+        return 0;
+    }
+
+    Control::Setup();
+    Control::FlushFrameTime();
+    Loop(options);
+    return 0;
+}
+}  // namespace
+
+int App::Run() { return Run(Options{}); }
+
+int App::Run(const Options& options) {
+    if (options.fixedStep) {
+        Clock::UseManual();
+        Window::SetFrameLimit(0);
+    }
+    ResetGameTime();
+    int code = 0;
+    try {
+        if (!Window::Init()) throw FatalError("The video system could not be started.");
+        code = RunGame(options);
+    } catch (const FatalError& e) {
+        MessageBox::Show(kTitle, e.what());
+        code = 1;
+    }
+    Window::Shutdown();
+    if (options.fixedStep) Clock::UseSystem();
+    return code;
+}

@@ -1,0 +1,6 @@
+#include "frame/AppHooks.h"
+
+AppHooks& Hooks() {
+    static AppHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Where the game's subsystems plug into start-up and the main loop. Each hook is empty
+// until the subsystem that owns the step sets it; an empty hook is skipped.
+
+#include <functional>
+#include <string>
+
+struct AppHooks {
+    // Start-up: create every screen, pop-up and loading job (in registration order).
+    std::function<void()> createScreens;
+    // Start-up: read the text classes.
+    std::function<void()> loadTextClasses;
+    // Start-up: the sound registry.
+    std::function<void()> soundSetup;
+    // Start-up: the splash sequence, run to its end.
+    std::function<void()> splash;
+    // Start-up: the dialog script compiler.
+    std::function<void()> dialogCompiler;
+    // Developer preview of one background, given its folder name.
+    std::function<void(const std::string&)> testBackground;
+    // Developer mode that plays only the "INTRO" or "OUTRO" story; true when it ran.
+    std::function<bool(const std::string&)> playStoryOnly;
+
+    // Every frame, before the screen updates.
+    std::function<void()> soundUpdate;
+    std::function<void()> mouseUpdate;
+    // While the window is suspended.
+    std::function<void()> pauseAllSounds;
+    std::function<void()> resumeAllSounds;
+
+    // Loading, after the queue: the profiles once, then one sound a frame (true when none
+    // is left to load).
+    std::function<void()> loadProfiles;
+    std::function<bool()> loadSingleSound;
+
+    // Leaving the program: the profiles, then the options.
+    std::function<void()> saveProfiles;
+    std::function<void()> saveOptions;
+};
+
+AppHooks& Hooks();

@@ -1,0 +1,77 @@
+#pragma once
+// The main loop and the registry of screens, pop-ups and loading jobs.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/TDeltaTime.h"
+#include "frame/TScreen.h"
+
+class ImageFont;
+
+class Control {
+public:
+    // --- registry ---
+    static std::vector<std::shared_ptr<TScreen>>& Screens();
+    static std::vector<std::shared_ptr<TPopUp>>& PopUps();
+    static std::vector<std::shared_ptr<TLoader>>& Loaders();
+    static void AddScreen(std::shared_ptr<TScreen> screen);
+    static void AddPopUp(std::shared_ptr<TPopUp> popUp);
+    static void AddLoader(std::shared_ptr<TLoader> loader);
+    // The first registered screen of that name, ignoring case; pop-ups are not searched.
+    static std::shared_ptr<TScreen> GetScreenByName(std::string_view name);
+    // Registered pop-ups by name, ignoring case.
+    static std::shared_ptr<TPopUp> GetPopUpByName(std::string_view name);
+
+    // The screen that shows while loading (not registered as a screen).
+    static void SetLoadingScreen(std::shared_ptr<TScreen> screen);
+    static std::shared_ptr<TScreen> LoadingScreen();
+
+    // --- current screen ---
+    static std::shared_ptr<TScreen> CurrScreen();
+    static void PrepareScreen(const std::shared_ptr<TScreen>& screen);
+    static void SetCurrScreen(const std::shared_ptr<TScreen>& screen);
+    static void SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen);
+    static void SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp);
+    static void SetStartScreen(const std::shared_ptr<TScreen>& screen);
+
+    // --- loop ---
+    // Loads the system font and the pause and loading texts (ends the program if missing).
+    static void Setup();
+    static void MainLoop();
+    // One turn of the loop: update, draw, input. False once the program is ending.
+    static bool Step();
+    static void Update();
+    static void Draw();
+    static void Interface();
+    static void FlipScreen();
+    static void DrawDebugInfo() {}
+    static void FrameTick();
+    // Ticks the frame timer 100 times so a long set-up does not show up in Delta.
+    static void FlushFrameTime();
+    static void ShowLoadingText();
+    static void ResetDrawState();
+    static void SuspendLoop();
+    static void SaveOnExit();
+
+    // Ends the loop after the current step.
+    static void Quit();
+    static bool IsQuitting();
+
+    // --- loading ---
+    static void BuildLoadQueue();
+    // One item per call; true once everything (queue, profiles, sounds) is loaded.
+    static bool LoadNext();
+    static float LoadProgress();
+
+    static TDeltaTime& FrameTimer();
+    static std::shared_ptr<ImageFont> SystemFont();
+    static const std::string& PauseText();
+    static const std::string& LoadingText();
+
+    // Forgets every screen and all state (tests start each run fresh).
+    static void Reset();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The window's mode: full screen on the desktop, or a window sized to the desktop.
+
+class OpenedGraphics {
+public:
+    static constexpr int ScreenWidth = 1024;
+    static constexpr int ScreenHeight = 768;
+    static constexpr int WideWidth = 1366;
+    static constexpr int WideHeight = 768;
+
+    static int GetScreenWidth() { return ScreenWidth; }
+    static int GetScreenHeight() { return ScreenHeight; }
+
+    // Opens the window or full screen from Settings::FullScreen. A mode that fails to open
+    // falls back to a 1024 x 768 window. False only when no window could be opened.
+    static bool ApplyGraphicsMode();
+
+    // What ApplyGraphicsMode would do on a desktop of this size (for tests and the
+    // options screen): the window size, the fitted content and the flags.
+    struct Plan {
+        int windowW, windowH;
+        bool fullscreen;
+        float fitW, fitH;
+        int fitFlags;
+        bool wide;
+    };
+    static Plan PlanFor(int fullScreen, int desktopW, int desktopH);
+};

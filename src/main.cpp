@@ -1,0 +1,3 @@
+#include "frame/App.h"
+
+int main() { return App::Run(); }

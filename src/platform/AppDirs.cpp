@@ -1,0 +1,58 @@
+#include "platform/AppDirs.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+std::string gBaseDir = "Game/";
+std::string gUserDir;
+std::string gLanguage = "en";
+
+std::string WithSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return WithSlash(exe.parent_path().string());
+}
+}  // namespace
+
+const std::string& AppDirs::BaseDir() { return gBaseDir; }
+const std::string& AppDirs::UserDir() { return gUserDir; }
+const std::string& AppDirs::Language() { return gLanguage; }
+
+void AppDirs::SetBaseDir(std::string dir) { gBaseDir = WithSlash(std::move(dir)); }
+void AppDirs::SetUserDir(std::string dir) { gUserDir = WithSlash(std::move(dir)); }
+void AppDirs::SetLanguage(std::string code) { gLanguage = std::move(code); }
+
+std::string AppDirs::ProgramDir() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("Game", ec)) return {};
+    return ExecutableDir();
+}
+
+void AppDirs::Discover() {
+    // Launchers often start us in $HOME, so fall back to the folder of the executable.
+    std::error_code ec;
+    if (std::filesystem::is_directory("Game", ec)) {
+        gBaseDir = "Game/";
+    } else {
+        gBaseDir = ExecutableDir() + "Game/";
+    }
+
+    // Per-user data never goes to the file-system root: XDG first, then the home folder.
+    std::string root;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        root = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        root = std::string(home) + "/.local/share";
+    }
+    gUserDir = root.empty() ? std::string() : WithSlash(root) + "Larkspire/";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game's folders: the read-only data folder and the per-user folder.
+
+#include <string>
+
+class AppDirs {
+public:
+    // "Game/" in the current folder when it exists there, otherwise the "Game" folder
+    // beside the executable. Always ends with "/".
+    static const std::string& BaseDir();
+    // $XDG_DATA_HOME/Larkspire/ or ~/.local/share/Larkspire/; "" when there is none (the
+    // game then runs without saving). Always ends with "/" when not empty.
+    static const std::string& UserDir();
+    // The language code read from BaseDir + "local.txt" ("en" until it is read).
+    static const std::string& Language();
+
+    static void SetBaseDir(std::string dir);
+    static void SetUserDir(std::string dir);
+    static void SetLanguage(std::string code);
+
+    // Finds BaseDir and UserDir from the environment (called once at start-up).
+    static void Discover();
+    // The folder that holds "Game" (developer switch files live there).
+    static std::string ProgramDir();
+};

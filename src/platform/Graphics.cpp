@@ -1,0 +1,319 @@
+#include "platform/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Image.h"
+#include "platform/ImageFont.h"
+
+namespace {
+struct DrawState {
+    SDL_Renderer* renderer = nullptr;
+    unsigned generation = 0;
+    SDL_Texture* target = nullptr;
+    int targetW = 0, targetH = 0;
+    float virtualW = 1366, virtualH = 768;
+
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    int blend = Blend::Mask;
+    float rotation = 0;
+    float scaleX = 1, scaleY = 1;
+    float originX = 0, originY = 0;
+    int vpX = 0, vpY = 0, vpW = 1366, vpH = 768;
+    int clsR = 0, clsG = 0, clsB = 0;
+    std::shared_ptr<ImageFont> font;
+    std::shared_ptr<ImageFont> builtinFont;
+};
+DrawState gS;
+
+// The transform of the current state: ix/iy/jx/jy as the drawing rules define them.
+struct Matrix {
+    float ix, iy, jx, jy;
+};
+Matrix CurrentMatrix() {
+    const float rad = gS.rotation * static_cast<float>(M_PI) / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    return {c * gS.scaleX, -s * gS.scaleY, s * gS.scaleX, c * gS.scaleY};
+}
+
+SDL_Color VertexColor(bool forceOpaque) {
+    const float a = std::clamp(gS.alpha, 0.0f, 1.0f);
+    return SDL_Color{static_cast<Uint8>(gS.r), static_cast<Uint8>(gS.g), static_cast<Uint8>(gS.b),
+                     static_cast<Uint8>(forceOpaque ? 255 : std::lround(a * 255.0f))};
+}
+
+SDL_BlendMode UntexturedBlend() {
+    switch (gS.blend) {
+        case Blend::Alpha: return SDL_BLENDMODE_BLEND;
+        case Blend::Light: return SDL_BLENDMODE_ADD;
+        case Blend::Shade: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_NONE;
+    }
+}
+
+void ApplyClip() {
+    SDL_Rect clip{gS.vpX, gS.vpY, gS.vpW, gS.vpH};
+    SDL_RenderSetClipRect(gS.renderer, &clip);
+}
+
+// Four corners in local units (relative to the drawing position) to one textured or plain quad.
+void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float ly[4], float x, float y,
+          const float u[4], const float v[4], SDL_Color color) {
+    const Matrix m = CurrentMatrix();
+    SDL_Vertex verts[4];
+    for (int i = 0; i < 4; ++i) {
+        verts[i].position.x = lx[i] * m.ix + ly[i] * m.iy + x + gS.originX;
+        verts[i].position.y = lx[i] * m.jx + ly[i] * m.jy + y + gS.originY;
+        verts[i].color = color;
+        verts[i].tex_coord.x = u ? u[i] : 0;
+        verts[i].tex_coord.y = v ? v[i] : 0;
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(gS.renderer, mode);
+    }
+    ApplyClip();
+    SDL_RenderGeometry(gS.renderer, tex, verts, 4, kIndices, 6);
+}
+
+void MakeTarget() {
+    if (!gS.renderer) return;
+    const int w = std::max(1, static_cast<int>(std::ceil(gS.virtualW)));
+    const int h = std::max(1, static_cast<int>(std::ceil(gS.virtualH)));
+    if (gS.target && w == gS.targetW && h == gS.targetH) return;
+    SDL_SetRenderTarget(gS.renderer, nullptr);
+    if (gS.target) SDL_DestroyTexture(gS.target);
+    gS.target = SDL_CreateTexture(gS.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    gS.targetW = w;
+    gS.targetH = h;
+    if (gS.target) {
+        SDL_SetTextureBlendMode(gS.target, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(gS.target, SDL_ScaleModeLinear);
+        SDL_SetRenderTarget(gS.renderer, gS.target);
+    }
+}
+
+void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y, float sx,
+                       float sy, float sw, float sh) {
+    if (!gS.renderer || image.Frames() == 0) return;
+    frame = std::clamp(frame, 0, image.Frames() - 1);
+    SDL_Texture* tex = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    bool opaque = false;
+    switch (gS.blend) {
+        case Blend::Mask:
+            tex = image.MaskTexture();
+            opaque = true;
+            break;
+        case Blend::Solid:
+            tex = image.Texture();
+            mode = SDL_BLENDMODE_NONE;
+            break;
+        case Blend::Light:
+            tex = image.Texture();
+            mode = SDL_BLENDMODE_ADD;
+            break;
+        case Blend::Shade:
+            tex = image.ShadeTexture();
+            mode = SDL_BLENDMODE_MOD;
+            break;
+        default: tex = image.Texture(); break;
+    }
+    if (!tex) return;
+    const Image::Cell& cell = image.FrameCell(frame);
+    const float tw = static_cast<float>(image.TextureWidth()), th = static_cast<float>(image.TextureHeight());
+    const float u0 = (cell.x + sx) / tw, u1 = (cell.x + sx + sw) / tw;
+    const float v0 = (cell.y + sy) / th, v1 = (cell.y + sy + sh) / th;
+    const float u[4] = {u0, u1, u1, u0};
+    const float v[4] = {v0, v0, v1, v1};
+    Quad(tex, mode, lx, ly, x, y, u, v, VertexColor(opaque));
+}
+}  // namespace
+
+void Graphics::AttachRenderer(SDL_Renderer* renderer) {
+    gS.renderer = renderer;
+    gS.target = nullptr;
+    gS.targetW = gS.targetH = 0;
+    ++gS.generation;
+    MakeTarget();
+}
+
+void Graphics::DetachRenderer() {
+    if (gS.renderer && gS.target) SDL_DestroyTexture(gS.target);
+    gS.target = nullptr;
+    gS.renderer = nullptr;
+    ++gS.generation;
+}
+
+SDL_Renderer* Graphics::Renderer() { return gS.renderer; }
+unsigned Graphics::RendererGeneration() { return gS.generation; }
+
+void Graphics::SetVirtualResolution(float w, float h) {
+    gS.virtualW = std::max(1.0f, w);
+    gS.virtualH = std::max(1.0f, h);
+    MakeTarget();
+}
+
+float Graphics::VirtualWidth() { return gS.virtualW; }
+float Graphics::VirtualHeight() { return gS.virtualH; }
+SDL_Texture* Graphics::Target() { return gS.target; }
+int Graphics::TargetWidth() { return gS.targetW; }
+int Graphics::TargetHeight() { return gS.targetH; }
+
+void Graphics::SetColor(int r, int g, int b) {
+    gS.r = std::clamp(r, 0, 255);
+    gS.g = std::clamp(g, 0, 255);
+    gS.b = std::clamp(b, 0, 255);
+}
+void Graphics::GetColor(int& r, int& g, int& b) {
+    r = gS.r;
+    g = gS.g;
+    b = gS.b;
+}
+void Graphics::SetAlpha(float a) { gS.alpha = a; }
+float Graphics::GetAlpha() { return gS.alpha; }
+void Graphics::SetBlend(int mode) { gS.blend = (mode >= Blend::Mask && mode <= Blend::Shade) ? mode : Blend::Alpha; }
+int Graphics::GetBlend() { return gS.blend; }
+void Graphics::SetRotation(float degrees) { gS.rotation = degrees; }
+float Graphics::GetRotation() { return gS.rotation; }
+void Graphics::SetScale(float x, float y) {
+    gS.scaleX = x;
+    gS.scaleY = y;
+}
+void Graphics::GetScale(float& x, float& y) {
+    x = gS.scaleX;
+    y = gS.scaleY;
+}
+void Graphics::SetOrigin(float x, float y) {
+    gS.originX = x;
+    gS.originY = y;
+}
+void Graphics::GetOrigin(float& x, float& y) {
+    x = gS.originX;
+    y = gS.originY;
+}
+void Graphics::SetViewport(int x, int y, int w, int h) {
+    gS.vpX = x;
+    gS.vpY = y;
+    gS.vpW = std::max(0, w);
+    gS.vpH = std::max(0, h);
+}
+void Graphics::GetViewport(int& x, int& y, int& w, int& h) {
+    x = gS.vpX;
+    y = gS.vpY;
+    w = gS.vpW;
+    h = gS.vpH;
+}
+void Graphics::SetClsColor(int r, int g, int b) {
+    gS.clsR = std::clamp(r, 0, 255);
+    gS.clsG = std::clamp(g, 0, 255);
+    gS.clsB = std::clamp(b, 0, 255);
+}
+void Graphics::SetImageFont(std::shared_ptr<ImageFont> font) { gS.font = std::move(font); }
+std::shared_ptr<ImageFont> Graphics::GetImageFont() { return gS.font ? gS.font : gS.builtinFont; }
+void Graphics::SetBuiltinFont(std::shared_ptr<ImageFont> font) { gS.builtinFont = std::move(font); }
+
+void Graphics::Cls() {
+    if (!gS.renderer) return;
+    SDL_SetRenderDrawColor(gS.renderer, static_cast<Uint8>(gS.clsR), static_cast<Uint8>(gS.clsG),
+                           static_cast<Uint8>(gS.clsB), 255);
+    SDL_RenderClear(gS.renderer);
+}
+
+void Graphics::DrawImage(Image& image, float x, float y, int frame) {
+    const float w = static_cast<float>(image.Width()), h = static_cast<float>(image.Height());
+    const float hx = image.HandleX(), hy = image.HandleY();
+    const float lx[4] = {-hx, w - hx, w - hx, -hx};
+    const float ly[4] = {-hy, -hy, h - hy, h - hy};
+    DrawTexturedImage(image, frame, lx, ly, x, y, 0, 0, w, h);
+}
+
+void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                                float sh, float hx, float hy, int frame) {
+    const float lx[4] = {-hx, w - hx, w - hx, -hx};
+    const float ly[4] = {-hy, -hy, h - hy, h - hy};
+    DrawTexturedImage(image, frame, lx, ly, x, y, sx, sy, sw, sh);
+}
+
+void Graphics::DrawRect(float x, float y, float w, float h) {
+    if (!gS.renderer) return;
+    const float lx[4] = {0, w, w, 0};
+    const float ly[4] = {0, 0, h, h};
+    Quad(nullptr, UntexturedBlend(), lx, ly, x, y, nullptr, nullptr, VertexColor(false));
+}
+
+void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
+    if (!gS.renderer) return;
+    const Matrix m = CurrentMatrix();
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float ax = x1 + gS.originX, ay = y1 + gS.originY;
+    const SDL_Color c = VertexColor(false);
+    SDL_SetRenderDrawBlendMode(gS.renderer, UntexturedBlend());
+    SDL_SetRenderDrawColor(gS.renderer, c.r, c.g, c.b, c.a);
+    ApplyClip();
+    SDL_RenderDrawLineF(gS.renderer, ax, ay, ax + dx * m.ix + dy * m.iy, ay + dx * m.jx + dy * m.jy);
+}
+
+void Graphics::DrawText(std::string_view utf8, float x, float y) {
+    auto font = GetImageFont();
+    if (!gS.renderer || !font) return;
+    SDL_Texture* tex = font->Texture();
+    if (!tex) return;
+    SDL_BlendMode mode = gS.blend == Blend::Light   ? SDL_BLENDMODE_ADD
+                         : gS.blend == Blend::Shade ? SDL_BLENDMODE_MOD
+                                                    : SDL_BLENDMODE_BLEND;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Color color = VertexColor(false);
+    float pen = 0;
+    for (uint32_t cp : DecodeUtf8(utf8)) {
+        const ImageFont::Glyph& g = font->Find(cp);
+        if (g.w > 0 && g.h > 0) {
+            const float gx = pen + g.left, gy = static_cast<float>(font->Ascent() - g.top);
+            const float lx[4] = {gx, gx + g.w, gx + g.w, gx};
+            const float ly[4] = {gy, gy, gy + g.h, gy + g.h};
+            const float u0 = static_cast<float>(g.x) / tw, u1 = static_cast<float>(g.x + g.w) / tw;
+            const float v0 = static_cast<float>(g.y) / th, v1 = static_cast<float>(g.y + g.h) / th;
+            const float u[4] = {u0, u1, u1, u0};
+            const float v[4] = {v0, v0, v1, v1};
+            Quad(tex, mode, lx, ly, x, y, u, v, color);
+        }
+        pen += static_cast<float>(g.advance);
+    }
+}
+
+int Graphics::TextWidth(std::string_view utf8) {
+    auto font = GetImageFont();
+    return font ? font->TextWidth(utf8) : 0;
+}
+
+int Graphics::TextHeight() {
+    auto font = GetImageFont();
+    return font ? font->Height() : 0;
+}
+
+bool Graphics::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
+    if (!gS.renderer || w <= 0 || h <= 0) return false;
+    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    SDL_Rect rect{x, y, w, h};
+    if (SDL_RenderReadPixels(gS.renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+    // Opaque draws copy their texels' alpha into the target; a frame is always opaque.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+bool Graphics::SavePNG(const std::string& path, int x, int y, int w, int h) {
+    std::vector<uint8_t> pixels;
+    if (!ReadPixels(x, y, w, h, pixels)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Immediate-mode 2D drawing with a small current state (colour, alpha, blend, rotation,
+// scale, origin, viewport, font). Everything is drawn into one target texture the size of
+// the virtual screen; the window shows it letterboxed. Without a renderer every draw is a
+// no-op, so game rules run headless.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class Image;
+class ImageFont;
+
+namespace Blend {
+enum : int { Mask = 1, Solid = 2, Alpha = 3, Light = 4, Shade = 5 };
+}
+
+class Graphics {
+public:
+    // --- set-up (by the window) ---
+    static void AttachRenderer(SDL_Renderer* renderer);
+    static void DetachRenderer();
+    static SDL_Renderer* Renderer();
+    static bool HasRenderer() { return Renderer() != nullptr; }
+    // Changes whenever a renderer is attached, so textures know they must be remade.
+    static unsigned RendererGeneration();
+
+    // The drawing space in virtual units; the target texture is ceil(w) x ceil(h).
+    static void SetVirtualResolution(float w, float h);
+    static float VirtualWidth();
+    static float VirtualHeight();
+    // The texture everything is drawn into (null without a renderer).
+    static SDL_Texture* Target();
+    static int TargetWidth();
+    static int TargetHeight();
+
+    // --- state ---
+    static void SetColor(int r, int g, int b);
+    static void GetColor(int& r, int& g, int& b);
+    static void SetAlpha(float a);
+    static float GetAlpha();
+    static void SetBlend(int mode);
+    static int GetBlend();
+    static void SetRotation(float degrees);
+    static float GetRotation();
+    static void SetScale(float x, float y);
+    static void GetScale(float& x, float& y);
+    static void SetOrigin(float x, float y);
+    static void GetOrigin(float& x, float& y);
+    static void SetViewport(int x, int y, int w, int h);
+    static void GetViewport(int& x, int& y, int& w, int& h);
+    static void SetClsColor(int r, int g, int b);
+    // Null selects the built-in font.
+    static void SetImageFont(std::shared_ptr<ImageFont> font);
+    static std::shared_ptr<ImageFont> GetImageFont();
+    static void SetBuiltinFont(std::shared_ptr<ImageFont> font);
+
+    // --- drawing ---
+    static void Cls();
+    static void DrawImage(Image& image, float x, float y, int frame = 0);
+    // A source rectangle of a frame drawn into a destination rectangle whose handle is
+    // (hx, hy) in destination units.
+    static void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                                 float sh, float hx = 0, float hy = 0, int frame = 0);
+    static void DrawRect(float x, float y, float w, float h);
+    static void DrawLine(float x1, float y1, float x2, float y2);
+    // Text with its top-left at (x, y) in the current image font.
+    static void DrawText(std::string_view utf8, float x, float y);
+    static int TextWidth(std::string_view utf8);
+    static int TextHeight();
+
+    // --- reading the frame back ---
+    // RGBA pixels of a rectangle of the target, alpha forced opaque.
+    static bool ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
+    static bool SavePNG(const std::string& path, int x, int y, int w, int h);
+};

@@ -1,0 +1,127 @@
+#include "platform/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+
+namespace {
+enum Variant { kNormal = 0, kMask = 1, kShade = 2 };
+
+SDL_Surface* LoadRgba(const std::string& path) {
+    const std::string resolved = FileSystem::Resolve(path);
+    SDL_Surface* raw = IMG_Load(resolved.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+}  // namespace
+
+Image::~Image() {
+    if (rendererGeneration_ == Graphics::RendererGeneration() && Graphics::HasRenderer()) {
+        for (SDL_Texture* t : textures_)
+            if (t) SDL_DestroyTexture(t);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int cellH, int first, int count,
+                                          int flags) {
+    if (!surface) return nullptr;
+    auto img = std::make_shared<Image>(Private{});
+    img->surface_ = surface;
+    img->flags_ = flags;
+    img->texW_ = surface->w;
+    img->texH_ = surface->h;
+    if (cellW <= 0 || cellH <= 0 || cellW > surface->w || cellH > surface->h) {
+        cellW = surface->w;
+        cellH = surface->h;
+        first = 0;
+        count = 1;
+    }
+    img->frameW_ = cellW;
+    img->frameH_ = cellH;
+    const int cols = surface->w / cellW;
+    const int cells = cols * (surface->h / cellH);
+    first = std::clamp(first, 0, cells - 1);
+    count = std::clamp(count, 1, cells - first);
+    for (int i = first; i < first + count; ++i) img->frames_.push_back({(i % cols) * cellW, (i / cols) * cellH});
+    return img;
+}
+
+std::shared_ptr<Image> Image::Load(const std::string& path, int flags) {
+    return FromSurface(LoadRgba(path), 0, 0, 0, 1, flags);
+}
+
+std::shared_ptr<Image> Image::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
+                                       int flags) {
+    return FromSurface(LoadRgba(path), cellW, cellH, first, count, flags);
+}
+
+std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vector<uint8_t>& rgba, int flags) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgba.data() + static_cast<size_t>(y) * width * 4, width * 4,
+                    static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    return FromSurface(s, 0, 0, 0, 1, flags);
+}
+
+int Image::AlphaAt(int frame, int x, int y) const {
+    if (!surface_ || frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return 0;
+    const Cell& c = frames_[frame];
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(c.y + y) * surface_->pitch;
+    return row[(c.x + x) * 4 + 3];
+}
+
+const Image::Cell& Image::FrameCell(int frame) const {
+    return frames_[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
+}
+
+SDL_Texture* Image::Texture() { return MakeTexture(kNormal); }
+SDL_Texture* Image::MaskTexture() { return MakeTexture(kMask); }
+SDL_Texture* Image::ShadeTexture() { return MakeTexture(kShade); }
+
+SDL_Texture* Image::MakeTexture(int variant) {
+    SDL_Renderer* r = Graphics::Renderer();
+    if (!r || !surface_) return nullptr;
+    if (rendererGeneration_ != Graphics::RendererGeneration()) {
+        // Textures of an earlier renderer died with it.
+        std::fill(std::begin(textures_), std::end(textures_), nullptr);
+        rendererGeneration_ = Graphics::RendererGeneration();
+    }
+    if (textures_[variant]) return textures_[variant];
+
+    SDL_Surface* src = surface_;
+    SDL_Surface* copy = nullptr;
+    if (variant != kNormal) {
+        copy = SDL_DuplicateSurface(surface_);
+        if (!copy) return nullptr;
+        for (int y = 0; y < copy->h; ++y) {
+            auto* p = static_cast<uint8_t*>(copy->pixels) + static_cast<size_t>(y) * copy->pitch;
+            for (int x = 0; x < copy->w; ++x, p += 4) {
+                if (variant == kMask) {
+                    p[3] = p[3] >= 128 ? 255 : 0;
+                } else {
+                    // Multiplying by a transparent black texel would darken; make it white.
+                    const int a = p[3];
+                    for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * a + 255 * (255 - a)) / 255);
+                    p[3] = 255;
+                }
+            }
+        }
+        src = copy;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, src);
+    if (copy) SDL_FreeSurface(copy);
+    if (!tex) return nullptr;
+    const bool filtered = variant != kMask && (flags_ == ImageFlags::Default || (flags_ & ImageFlags::Filtered));
+    SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    textures_[variant] = tex;
+    return tex;
+}

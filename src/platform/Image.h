@@ -1,0 +1,78 @@
+#pragma once
+// A picture in video memory: one or more frames of equal size cut from one file, with a
+// handle (the point of a frame placed at the drawing position). Without a renderer (tests,
+// tools) an image still knows its real size, so layout code works headless.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ImageFlags {
+enum : int { Default = -1, Masked = 1, Filtered = 2, MipMapped = 4, Dynamic = 8 };
+}
+
+class Image {
+public:
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // Null when the file is missing or cannot be decoded.
+    static std::shared_ptr<Image> Load(const std::string& path, int flags = ImageFlags::Default);
+    // An animation strip cut into cells of cellW x cellH (left to right, then down), taking
+    // `count` cells from `first` on.
+    static std::shared_ptr<Image> LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
+                                           int flags = ImageFlags::Default);
+    // A picture made in memory from RGBA pixels (row-major, 4 bytes a pixel).
+    static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                             int flags = ImageFlags::Default);
+
+    int Width() const { return frameW_; }
+    int Height() const { return frameH_; }
+    int Frames() const { return static_cast<int>(frames_.size()); }
+    int Flags() const { return flags_; }
+
+    void SetHandle(float x, float y) {
+        handleX_ = x;
+        handleY_ = y;
+    }
+    void MidHandle() { SetHandle(frameW_ * 0.5f, frameH_ * 0.5f); }
+    float HandleX() const { return handleX_; }
+    float HandleY() const { return handleY_; }
+
+    // Alpha (0..255) of a pixel of a frame; 0 outside the frame. Kept for hit tests.
+    int AlphaAt(int frame, int x, int y) const;
+
+    // Platform internals: the frame's rectangle in the texture and the textures per use.
+    struct Cell {
+        int x, y;
+    };
+    const Cell& FrameCell(int frame) const;
+    int TextureWidth() const { return texW_; }
+    int TextureHeight() const { return texH_; }
+    SDL_Texture* Texture();
+    SDL_Texture* MaskTexture();   // alpha thresholded at 128, for masked drawing
+    SDL_Texture* ShadeTexture();  // transparent texels made white, for multiplying
+
+private:
+    struct Private {};
+
+public:
+    explicit Image(Private) {}
+
+private:
+    static std::shared_ptr<Image> FromSurface(SDL_Surface* surface, int cellW, int cellH, int first, int count,
+                                              int flags);
+    SDL_Texture* MakeTexture(int variant);
+
+    SDL_Surface* surface_ = nullptr;  // RGBA32 copy of the file, kept for alpha tests and variants
+    SDL_Texture* textures_[3] = {nullptr, nullptr, nullptr};
+    unsigned rendererGeneration_ = 0;
+    std::vector<Cell> frames_;
+    int frameW_ = 0, frameH_ = 0, texW_ = 0, texH_ = 0;
+    float handleX_ = 0, handleY_ = 0;
+    int flags_ = ImageFlags::Default;
+};

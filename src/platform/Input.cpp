@@ -1,0 +1,136 @@
+#include "platform/Input.h"
+
+#include <cmath>
+
+namespace {
+struct State {
+    float mouseX = 0, mouseY = 0;  // virtual units
+    float toVirtualX = 1, toVirtualY = 1;
+    std::array<int, MouseButton::Count> mouseHits{};
+    std::array<bool, MouseButton::Count> mouseDown{};
+    int wheel = 0;
+    std::array<int, Key::Count> keyHits{};
+    std::array<bool, Key::Count> keyDown{};
+    std::deque<uint32_t> typed;
+    bool terminate = false;
+    bool unfocused = false;
+    bool minimized = false;
+};
+State gIn;
+
+bool ValidButton(int b) { return b > 0 && b < MouseButton::Count; }
+bool ValidKey(int k) { return k > 0 && k < Key::Count; }
+
+// Decodes UTF-8; malformed bytes are skipped rather than guessed at.
+void AppendUtf8(std::string_view s, std::deque<uint32_t>& out) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= s.size()) {
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (ok) out.push_back(cp);
+        i += ok ? extra + 1 : 1;
+    }
+}
+}  // namespace
+
+float Input::MouseX() { return gIn.mouseX; }
+float Input::MouseY() { return gIn.mouseY; }
+int Input::MouseWindowX() { return static_cast<int>(std::lround(gIn.mouseX / gIn.toVirtualX)); }
+int Input::MouseWindowY() { return static_cast<int>(std::lround(gIn.mouseY / gIn.toVirtualY)); }
+
+int Input::MouseHit(int button) {
+    if (!ValidButton(button)) return 0;
+    int n = gIn.mouseHits[button];
+    gIn.mouseHits[button] = 0;
+    return n;
+}
+
+bool Input::MouseDown(int button) { return ValidButton(button) && gIn.mouseDown[button]; }
+int Input::MouseWheel() { return gIn.wheel; }
+
+int Input::KeyHit(int key) {
+    if (!ValidKey(key)) return 0;
+    int n = gIn.keyHits[key];
+    gIn.keyHits[key] = 0;
+    return n;
+}
+
+bool Input::KeyDown(int key) { return ValidKey(key) && gIn.keyDown[key]; }
+
+uint32_t Input::GetChar() {
+    if (gIn.typed.empty()) return 0;
+    uint32_t c = gIn.typed.front();
+    gIn.typed.pop_front();
+    return c;
+}
+
+void Input::FlushKeys() {
+    gIn.keyHits.fill(0);
+    gIn.keyDown.fill(false);
+    gIn.typed.clear();
+}
+
+void Input::FlushMouse() {
+    gIn.mouseHits.fill(0);
+    gIn.mouseDown.fill(false);
+}
+
+bool Input::AppTerminate() {
+    bool t = gIn.terminate;
+    gIn.terminate = false;
+    return t;
+}
+
+bool Input::AppSuspended() { return gIn.unfocused || gIn.minimized; }
+
+void Input::OnMouseMoveWindow(int x, int y) {
+    gIn.mouseX = static_cast<float>(x) * gIn.toVirtualX;
+    gIn.mouseY = static_cast<float>(y) * gIn.toVirtualY;
+}
+
+void Input::OnMouseMoveVirtual(float x, float y) {
+    gIn.mouseX = x;
+    gIn.mouseY = y;
+}
+
+void Input::OnMouseButton(int button, bool down) {
+    if (!ValidButton(button)) return;
+    if (down && !gIn.mouseDown[button]) gIn.mouseHits[button]++;
+    gIn.mouseDown[button] = down;
+}
+
+void Input::OnMouseWheel(int dy) { gIn.wheel += dy; }
+
+void Input::OnKey(int key, bool down) {
+    if (!ValidKey(key)) return;
+    if (down && !gIn.keyDown[key]) gIn.keyHits[key]++;
+    gIn.keyDown[key] = down;
+}
+
+void Input::OnText(std::string_view utf8) { AppendUtf8(utf8, gIn.typed); }
+void Input::OnCloseRequest() { gIn.terminate = true; }
+void Input::OnFocus(bool focused) { gIn.unfocused = !focused; }
+void Input::OnMinimized(bool minimized) { gIn.minimized = minimized; }
+
+void Input::SetWindowToVirtual(float scaleX, float scaleY) {
+    if (scaleX > 0) gIn.toVirtualX = scaleX;
+    if (scaleY > 0) gIn.toVirtualY = scaleY;
+}
+
+void Input::Reset() {
+    float sx = gIn.toVirtualX, sy = gIn.toVirtualY;
+    gIn = State{};
+    gIn.toVirtualX = sx;
+    gIn.toVirtualY = sy;
+}

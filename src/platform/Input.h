@@ -1,0 +1,53 @@
+#pragma once
+// Polled mouse and keyboard. The platform's event pump feeds it, and tests inject the
+// same events, so both drive the game through one path. Reading a hit clears it.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "platform/Keys.h"
+
+class Input {
+public:
+    // Mouse position in virtual units (the drawing space), and in window pixels.
+    static float MouseX();
+    static float MouseY();
+    static int MouseWindowX();
+    static int MouseWindowY();
+    // Presses of a button since the last read; the read clears them.
+    static int MouseHit(int button);
+    static bool MouseDown(int button);
+    static int MouseWheel();
+
+    static int KeyHit(int key);
+    static bool KeyDown(int key);
+    // Next typed character as a Unicode code point, 0 when none is waiting.
+    static uint32_t GetChar();
+
+    static void FlushKeys();
+    static void FlushMouse();
+
+    // The window's close request; reading clears it.
+    static bool AppTerminate();
+    // True while the window has lost focus or is minimised.
+    static bool AppSuspended();
+
+    // Events, from the platform's pump or from a test script.
+    static void OnMouseMoveWindow(int x, int y);
+    static void OnMouseMoveVirtual(float x, float y);
+    static void OnMouseButton(int button, bool down);
+    static void OnMouseWheel(int dy);
+    static void OnKey(int key, bool down);
+    static void OnText(std::string_view utf8);
+    static void OnCloseRequest();
+    static void OnFocus(bool focused);
+    static void OnMinimized(bool minimized);
+
+    // How window pixels map to virtual units (set when the window or virtual size changes).
+    static void SetWindowToVirtual(float scaleX, float scaleY);
+
+    // Back to a fresh state (no keys, no hits, focused).
+    static void Reset();
+};

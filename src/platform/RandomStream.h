@@ -1,0 +1,31 @@
+#pragma once
+// Seedable random numbers. The game draws from separate streams so that gameplay can be
+// replayed from a seed while cosmetic effects use numbers of their own.
+
+#include <cstdint>
+
+class RandomStream {
+public:
+    explicit RandomStream(uint64_t seed = 1) { Seed(seed); }
+
+    void Seed(uint64_t seed);
+    uint32_t NextU32();
+    // Whole number from lo to hi, both included (hi < lo gives lo).
+    int Int(int lo, int hi);
+    // Float in [0, 1).
+    float Float();
+    // Float in [lo, hi).
+    float Float(float lo, float hi);
+
+private:
+    uint64_t state_[2] = {};
+};
+
+// The program's streams.
+class Random {
+public:
+    static RandomStream& Gameplay();
+    static RandomStream& Cosmetic();
+    // Seeds both streams from one number (each gets its own derived seed).
+    static void SeedAll(uint64_t seed);
+};

@@ -1,0 +1,215 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+bool gVsync = false;
+int gFrameLimit = 60;
+uint64_t gLastPresent = 0;
+std::function<void()> gPresentHook;
+bool gInited = false;
+
+int MapButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 3;
+        default: return 0;
+    }
+}
+
+void UpdateMouseMapping() {
+    if (!gWindow) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(gWindow, &w, &h);
+    if (w > 0 && h > 0) Input::SetWindowToVirtual(Graphics::VirtualWidth() / w, Graphics::VirtualHeight() / h);
+}
+}  // namespace
+
+bool Window::Init() {
+    if (gInited) return true;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Closing by the window manager or by SIGTERM must reach the game as a close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    gInited = true;
+    return true;
+}
+
+void Window::Shutdown() {
+    Close();
+    if (!gInited) return;
+    IMG_Quit();
+    SDL_Quit();
+    gInited = false;
+}
+
+bool Window::Open(int width, int height, bool fullscreen) {
+    if (!gInited && !Init()) return false;
+    if (!gWindow) {
+        Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        gWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (!gWindow) return false;
+        gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                        SDL_RENDERER_TARGETTEXTURE);
+        if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (!gRenderer) {
+            SDL_DestroyWindow(gWindow);
+            gWindow = nullptr;
+            return false;
+        }
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(gRenderer, &info);
+        // Dummy and offscreen drivers accept the vsync flag but do not wait; only trust GL on X.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool realDisplay = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+        gVsync = realDisplay && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        Graphics::AttachRenderer(gRenderer);
+        SDL_ShowWindow(gWindow);
+    } else {
+        if (fullscreen) {
+            if (SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        } else {
+            SDL_SetWindowFullscreen(gWindow, 0);
+            SDL_SetWindowSize(gWindow, width, height);
+            SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    UpdateMouseMapping();
+    return true;
+}
+
+bool Window::IsOpen() { return gWindow != nullptr; }
+
+void Window::Close() {
+    if (gRenderer) {
+        Graphics::DetachRenderer();
+        SDL_DestroyRenderer(gRenderer);
+        gRenderer = nullptr;
+    }
+    if (gWindow) {
+        SDL_DestroyWindow(gWindow);
+        gWindow = nullptr;
+    }
+}
+
+int Window::Width() {
+    int w = 0, h = 0;
+    if (gWindow) SDL_GetWindowSize(gWindow, &w, &h);
+    return w;
+}
+
+int Window::Height() {
+    int w = 0, h = 0;
+    if (gWindow) SDL_GetWindowSize(gWindow, &w, &h);
+    return h;
+}
+
+void Window::DesktopSize(int& width, int& height) {
+    SDL_DisplayMode mode;
+    if (gInited && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+    } else {
+        width = 1024;
+        height = 768;
+    }
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (gWindow) SDL_SetWindowTitle(gWindow, title.c_str());
+}
+
+bool Window::SetIcon(const std::string& pngPath) {
+    if (!gWindow) return false;
+    SDL_Surface* icon = IMG_Load(FileSystem::Resolve(pngPath).c_str());
+    if (!icon) return false;
+    SDL_SetWindowIcon(gWindow, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void Window::ShowCursor(bool show) {
+    if (gInited) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::PollEvents() {
+    if (!gInited) return;
+    UpdateMouseMapping();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Input::OnCloseRequest(); break;
+            case SDL_MOUSEMOTION: Input::OnMouseMoveWindow(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                Input::OnMouseMoveWindow(e.button.x, e.button.y);
+                Input::OnMouseButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL: Input::OnMouseWheel(e.wheel.y); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: Input::OnKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN); break;
+            case SDL_TEXTINPUT: Input::OnText(e.text.text); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Input::OnFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Input::OnFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: Input::OnMinimized(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: Input::OnMinimized(false); break;
+                    case SDL_WINDOWEVENT_CLOSE: Input::OnCloseRequest(); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void Window::Present() {
+    if (gPresentHook) gPresentHook();
+    if (gRenderer && Graphics::Target()) {
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        SDL_RenderSetClipRect(gRenderer, nullptr);
+        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(gRenderer);
+        SDL_Rect src{0, 0, Graphics::TargetWidth(), Graphics::TargetHeight()};
+        SDL_RenderCopy(gRenderer, Graphics::Target(), &src, nullptr);
+        SDL_RenderPresent(gRenderer);
+        SDL_SetRenderTarget(gRenderer, Graphics::Target());
+    }
+    // Never spin: without vsync, sleep to the frame limit.
+    if (!gVsync && gFrameLimit > 0) {
+        const uint64_t frameMs = 1000 / static_cast<uint64_t>(gFrameLimit);
+        const uint64_t now = Clock::Milliseconds();
+        const uint64_t due = gLastPresent + frameMs;
+        if (gLastPresent != 0 && now < due) Clock::Sleep(static_cast<uint32_t>(due - now));
+        gLastPresent = Clock::Milliseconds();
+    }
+}
+
+void Window::SetFrameLimit(int fps) { gFrameLimit = fps < 0 ? 0 : fps; }
+void Window::SetPresentHook(std::function<void()> hook) { gPresentHook = std::move(hook); }
+
+std::string Window::RendererName() {
+    if (!gRenderer) return {};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(gRenderer, &info) != 0) return {};
+    return info.name ? info.name : "";
+}
+
+bool Window::IsHeadless() {
+    const char* driver = gInited ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}

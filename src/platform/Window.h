@@ -1,0 +1,43 @@
+#pragma once
+// The one window of the game and its renderer. The game draws into the virtual-screen
+// texture (see Graphics); Present() scales it into the window and shows it.
+
+#include <functional>
+#include <string>
+
+class Window {
+public:
+    // Starts the platform (video, events, image decoders). False when no video driver works.
+    static bool Init();
+    static void Shutdown();
+
+    // Opens or changes the window: fullscreen uses the desktop's own mode (no mode switch).
+    // Returns whether the mode opened.
+    static bool Open(int width, int height, bool fullscreen);
+    static bool IsOpen();
+    static void Close();
+    static int Width();
+    static int Height();
+    static void DesktopSize(int& width, int& height);
+
+    static void SetTitle(const std::string& title);
+    // Window icon from a PNG; false when it cannot be read.
+    static bool SetIcon(const std::string& pngPath);
+    static void ShowCursor(bool show);
+
+    // Feeds pending window and input events to Input.
+    static void PollEvents();
+
+    // Shows the virtual screen in the window. Waits for the display when it has vsync,
+    // otherwise sleeps so that frames come no faster than the frame limit.
+    static void Present();
+    // 0 turns the limit off (tests step frames as fast as they can).
+    static void SetFrameLimit(int fps);
+    // Called with each finished frame before it is shown (tests capture frames here).
+    static void SetPresentHook(std::function<void()> hook);
+
+    // Name of the renderer in use ("software", "opengl", ...), "" without one.
+    static std::string RendererName();
+    // True when there is no real display to show things on (dummy or offscreen video).
+    static bool IsHeadless();
+};

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datafiles/BlockTokenizer.h"
+#include "datafiles/TBlockFile.h"
+#include "datafiles/TBlockParser.h"
+#include "datafiles/TempFolder.h"
+
+namespace {
+
+TBlockFilePtr Parse(std::string_view text) { return ParseBlockText(text, "test"); }
+
+// Parses and returns what the parser printed.
+std::string ParseOutput(std::string_view text, std::string_view source = "Game/data/x.txt") {
+    testing::internal::CaptureStdout();
+    ParseBlockText(text, "x", source);
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+struct Tok {
+    std::string text;
+    int type;
+    int line;
+    int column;
+    bool operator==(const Tok&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Tok& t) {
+    return os << "{\"" << (t.text == "\n" ? "\\n" : t.text) << "\" type " << t.type << " L" << t.line << " C"
+              << t.column << "}";
+}
+
+std::vector<Tok> Tokens(std::string_view text) {
+    std::vector<Tok> out;
+    for (const auto& t : TokenCreator::CreateTokens(text)) out.push_back({t.T, t.MyType, t.Line, t.Char});
+    return out;
+}
+
+TEST(BlockTokenizer, CutsTextIntoTypedTokensWithPositions) {
+    struct Case {
+        const char* text;
+        std::vector<Tok> tokens;
+    };
+    const Case cases[] = {
+        {"a = 1;\n", {{"a", 1, 1, 1}, {"=", 6, 1, 3}, {"1", 0, 1, 5}, {";", 5, 1, 6}, {"\n", 5, 1, 7}}},
+        {"Blk {\n}\n", {{"Blk", 2, 1, 1}, {"{", 3, 1, 5}, {"\n", 5, 1, 6}, {"}", 4, 2, 1}, {"\n", 5, 2, 2}}},
+        {"n = \"a b\"\n",
+         {{"n", 1, 1, 1}, {"=", 6, 1, 3}, {"\"", 7, 1, 5}, {"a b", 0, 1, 6}, {"\"", 7, 1, 9}, {"\n", 5, 1, 10}}},
+        // The CR of a CR-LF line end stays on the value; a lone CR is dropped.
+        {"v = 1\r\n \r\n", {{"v", 1, 1, 1}, {"=", 6, 1, 3}, {"1\r", 0, 1, 5}, {"\n", 5, 1, 7}, {"\n", 5, 2, 3}}},
+        {"x=a\\b,c;", {{"x", 1, 1, 1}, {"=", 6, 1, 2}, {"a", 0, 1, 3}, {"\\", 0, 1, 4}, {"b", 0, 1, 5},
+                       {",", 8, 1, 6}, {"c", 0, 1, 7}, {";", 5, 1, 8}}},
+        // The last value needs a separator after it.
+        {"a = 1", {{"a", 1, 1, 1}, {"=", 6, 1, 3}}},
+        // A file that starts with a blank line or a separator reads like any other.
+        {"\nB{", {{"\n", 5, 1, 1}, {"B", 2, 2, 1}, {"{", 3, 2, 2}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
+}
+
+TEST(BlockTokenizer, ValueKinds) {
+    struct Case {
+        const char* text;
+        int kind;
+    };
+    const Case cases[] = {{"12", KIND_INT},       {"-3", KIND_INT},      {"1.5", KIND_FLOAT}, {"-0.5", KIND_FLOAT},
+                          {"true", KIND_WORD},    {"FALSE", KIND_WORD},  {" True ", KIND_WORD}, {"1-2", KIND_STRING},
+                          {"abc", KIND_STRING},   {"", KIND_STRING},     {"7\r", KIND_INT},   {"$10", KIND_STRING}};
+    for (const auto& c : cases) {
+        TToken token;
+        token.T = c.text;
+        EXPECT_EQ(token.GetEntryType(), c.kind) << '"' << c.text << '"';
+    }
+}
+
+TEST(BlockParser, EntryValuesAndTheirEnds) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {"Key = 5;", {"5"}, {KIND_INT}},
+        {"Key = 5\n", {"5"}, {KIND_INT}},
+        {"key = 1, 2, 3\n", {"1", "2", "3"}, {KIND_INT, KIND_INT, KIND_INT}},
+        {"key = 1 2\n", {"1"}, {KIND_INT}},                      // the second word is lost
+        {"key = \"two words\"\n", {"two words"}, {KIND_STRING}},  // quotes keep spaces
+        {"key = two words\n", {"two"}, {KIND_STRING}},
+        {"key = \"12\"\n", {"12"}, {KIND_INT}},  // quoted digits are still an integer
+        {"key = \"\", 0.5\n", {"", "0.5"}, {KIND_STRING, KIND_FLOAT}},
+        {"key = true, x\n", {"true", "x"}, {KIND_WORD, KIND_STRING}},
+        {"key = 1", {}, {}},  // no separator after the last value
+    };
+    for (const auto& c : cases) {
+        auto entry = FindPathNoNew(Parse(c.text), "KEY");
+        ASSERT_TRUE(entry) << c.text;
+        EXPECT_EQ(entry->MyType, TBlockFile::ENTRY);
+        EXPECT_EQ(entry->name, "key");
+        EXPECT_EQ(entry->Value, c.values) << c.text;
+        EXPECT_EQ(entry->typ, c.kinds) << c.text;
+    }
+}
+
+TEST(BlockParser, SyntaxErrorsArePrintedWithFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* output;
+        std::vector<std::string> kept;  // values of "b" after the error
+    };
+    const Case cases[] = {
+        // An "=" followed by another "=" is a name, so the entry finds no equals sign.
+        {"ok = 1\nb = = 2\n", "Game/data/x.txt: ERROR (Line 2 Char 3): No '=' character!\n", {}},
+        {"b = 1 = 2\n", "Game/data/x.txt: ERROR (Line 1 Char 7): Character '=' found again in the same entry!\n",
+         {"1"}},
+        {"b = , 1\n", "Game/data/x.txt: ERROR (Line 1 Char 5): Coma (',') before data entry!!\n", {}},
+        {"b = 1,, 2\n", "Game/data/x.txt: ERROR (Line 1 Char 7): Coma (',') before data entry!!\n", {"1"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseOutput(c.text), c.output) << c.text;
+        testing::internal::CaptureStdout();
+        auto root = Parse(c.text);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(HasPath(root, "b")) << "a faulty entry still exists";
+        EXPECT_EQ(FindPath(root, "b")->Value, c.kept) << c.text;
+    }
+    EXPECT_EQ(ParseOutput("b = {\n", ""), "ERROR (Line 1 Char 3): No '=' character!\n");
+    EXPECT_EQ(ParseOutput("key value\n"), "") << "a word without \"=\" after it is stray data";
+}
+
+TEST(BlockParser, ParsingGoesOnAfterAnError) {
+    testing::internal::CaptureStdout();
+    auto root = Parse("a = = 1\nb = 2\n");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadInt(root, "b"), 2);
+}
+
+TEST(BlockParser, BlocksNestAndComeBackInFileOrder) {
+    auto root = Parse(
+        "Level {\n\tid = 1\n\tInner { deep = \"x\" }\n}\n"
+        "level {\n\tid = 2\n}\n"
+        "after = 3\n");
+    EXPECT_EQ(root->name, "TEST");
+    auto levels = GetBlocks(root, "LEVEL");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0]->name, "LEVEL");
+    EXPECT_EQ(ReadInt(levels[0], "ID"), 1);
+    EXPECT_EQ(ReadInt(levels[1], "id"), 2);
+    // "}" right after a value ends the entry and closes the block.
+    EXPECT_EQ(ReadString(root, "level::inner::deep"), "x");
+    EXPECT_EQ(ReadInt(root, "after"), 3);
+    EXPECT_EQ(GetAllBlocks(root).size(), 2u);
+    EXPECT_EQ(GetEntries(root, "").size(), 1u);
+    EXPECT_EQ(GetEntries(levels[0], "Id").size(), 1u);
+}
+
+TEST(BlockParser, StrayCloseEndsTheFileAndMissingCloseIsAccepted) {
+    EXPECT_FALSE(HasPath(Parse("a = 1\n}\nb = 2\n"), "b"));
+    EXPECT_EQ(ReadInt(Parse("B {\n x = 4\n"), "B::x"), 4);
+}
+
+TEST(BlockParser, DeepNestingIsCutAtTheLimit) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "b{";
+    text += "v = 1\n";
+    for (int i = 0; i < 5000; ++i) text += "}";
+    text += "\nafter = 2\n";
+    testing::internal::CaptureStdout();
+    auto root = Parse(text);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Blocks nested too deeply"), std::string::npos);
+    int depth = 0;
+    for (auto node = root; !node->SubFiles.empty(); node = node->SubFiles.front()) ++depth;
+    EXPECT_EQ(depth, TBlockParser::MaxDepth);
+    EXPECT_EQ(ReadInt(root, "after"), 2) << "the closes of the dropped blocks still match";
+}
+
+TEST(BlockFile, GetBoolReadsWordsAndNumbers) {
+    auto root = Parse("f = TRUE, false, 2, yes, \" True \"\n");
+    const int expected[] = {1, 0, 2, 0, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadBool(root, "f", i), expected[i]) << i;
+    EXPECT_EQ(ReadBool(root, "f", 9), 0);
+}
+
+TEST(BlockFile, MissingThingsReadAsDefaults) {
+    auto root = Parse("zero = 0\nname = \"\"\n");
+    EXPECT_EQ(ReadInt(root, "missing"), 0);
+    EXPECT_EQ(ReadString(root, "missing"), "");
+    EXPECT_EQ(ReadFloat(root, "a::b::c"), 0.0f);
+    EXPECT_FALSE(HasPath(root, "missing"));
+    EXPECT_TRUE(HasPath(root, "zero"));
+    EXPECT_TRUE(HasPath(root, "NAME"));
+    EXPECT_EQ(ReadInt(root, "zero", 5), 0);
+
+    auto detached = FindPath(root, "no::such");
+    ASSERT_TRUE(detached);
+    EXPECT_TRUE(detached->SubFiles.empty());
+    EXPECT_EQ(root->SubFiles.size(), 2u) << "a missing block is not added to the tree";
+    EXPECT_FALSE(FindPathNoNew(root, "no::such"));
+    EXPECT_EQ(ReadInt(nullptr, "x"), 0);
+}
+
+TEST(BlockFile, PathSplitting) {
+    struct Case {
+        const char* path;
+        std::vector<std::string> segments;
+    };
+    const Case cases[] = {
+        {"a::b::c", {"a", "b", "c"}}, {" A :: b ", {"A", "b"}},  {"a:b::c", {"ab", "c"}},
+        {":x", {":x"}},               {"::a", {":a"}},           {"a::", {"a", ""}},
+        {"x", {"x"}},                 {"", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitBlockPath(c.path), c.segments) << c.path;
+}
+
+TEST(BlockFile, SetValueGrowsExistingEntriesOrAppendsNewOnes) {
+    auto root = NewBlock("root", nullptr);
+    SetIntValue(root, "Count", 3);
+    SetIntValue(root, "count", 7, 2);  // same entry, slot 2; slot 1 stays empty
+    auto entry = FindPath(root, "COUNT");
+    EXPECT_EQ(root->SubFiles.size(), 1u);
+    EXPECT_EQ(entry->name, "Count");
+    EXPECT_EQ(entry->Value, (std::vector<std::string>{"3", "", "7"}));
+    EXPECT_EQ(entry->typ, (std::vector<int>{KIND_INT, KIND_STRING, KIND_INT}));
+
+    SetStringValue(root, "Count", "again", 0, true);
+    EXPECT_EQ(root->SubFiles.size(), 2u) << "replace appends a new entry";
+    SetBoolValue(root, "Flag", true);
+    SetFloatValue(root, "F", 0.25f);
+    EXPECT_EQ(ReadString(root, "flag"), "true");
+    EXPECT_EQ(ReadBool(root, "flag"), 1);
+    EXPECT_EQ(ReadString(root, "f"), "0.250000000");
+}
+
+TEST(BlockFile, WriterOutput) {
+    auto root = NewBlock("out.txt", nullptr);
+    auto profile = NewBlock("Profile", root);
+    SetStringValue(profile, "Name", "Ann Lee");
+    SetIntValue(profile, "Level", -4);
+    auto inner = NewBlock("Inner", profile);
+    SetFloatValue(inner, "Speed", 60.0f);
+    SetBoolValue(inner, "On", false);
+    NewEntry(inner, "Empty");  // an entry without values writes nothing
+    auto mixed = NewEntry(root, "Mixed");
+    mixed->AddEntry("7", 0, KIND_INT);
+    mixed->AddEntry("1.5", 1, KIND_FLOAT);
+    mixed->AddEntry("x", 2, KIND_STRING);
+    EXPECT_EQ(BlockFileText(root),
+              "Profile{\n"
+              "\tName = \"Ann Lee\"\n"
+              "\tLevel = -4\n"
+              "\tInner{\n"
+              "\t\tSpeed = 60.0000000\n"
+              "\t\tOn = false\n"
+              "\t}\n"
+              "}\n"
+              "Mixed = 7, 1.50000000, \"x\"\n");
+}
+
+TEST(BlockFile, WrittenTextParsesBackToTheSameTree) {
+    const char* text = "A{\n\tx = 1, 2.50000000, \"s t\", true\n\tB{\n\t\ty = \"\"\n\t}\n}\nz = -3\n";
+    auto root = Parse(text);
+    EXPECT_EQ(BlockFileText(root), "A{\n\tx = 1, 2.50000000, \"s t\", true\n\tB{\n\t\ty = \"\"\n\t}\n}\nz = -3\n");
+}
+
+TEST(BlockFile, SettingsRoundTrip) {
+    TempFolder dir;
+    const std::string path = dir / "Data/Settings.txt";
+    ASSERT_TRUE(FileSystem::CreateFolder(dir / "Data"));
+    auto root = NewBlock(path, nullptr);
+    SetFloatValue(root, "SoundVolume", 0.7f);
+    SetFloatValue(root, "MusicVolume", 0.7f);
+    SetIntValue(root, "FullScreen", 1);
+    SetIntValue(root, "MusicOn", 1);
+    SetIntValue(root, "SoundOn", 1);
+    SetIntValue(root, "TutorialOn", 1);
+    ASSERT_TRUE(SaveBlockFile(root));
+    EXPECT_EQ(FileBytes(path),
+              "SoundVolume = 0.699999988\n"
+              "MusicVolume = 0.699999988\n"
+              "FullScreen = 1\n"
+              "MusicOn = 1\n"
+              "SoundOn = 1\n"
+              "TutorialOn = 1\n");
+
+    auto loaded = LoadBlockFile(path);
+    EXPECT_EQ(ReadInt(loaded, "Fullscreen"), 1);
+    EXPECT_EQ(ReadFloat(loaded, "soundvolume"), 0.7f);
+    EXPECT_EQ(ReadInt(loaded, "TUTORIALON"), 1);
+}
+
+TEST(BlockFile, LoadingAMissingFileGivesAnEmptyRoot) {
+    TempFolder dir;
+    testing::internal::CaptureStderr();
+    auto root = LoadBlockFile(dir / "nope.txt");
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->SubFiles.empty());
+    EXPECT_NE(err.find("nope.txt"), std::string::npos);
+}
+
+TEST(BlockFile, Latin1FilesReadAsUtf8AndSaveAsLatin1) {
+    TempFolder dir;
+    const std::string path = dir.Put("names.txt", "name = \"Caf\xE9\"\n");
+    auto root = LoadBlockFile(path);
+    EXPECT_EQ(ReadString(root, "name"), "Caf\u00e9");
+    auto out = NewBlock(dir / "out.txt", nullptr);
+    SetStringValue(out, "name", ReadString(root, "name"));
+    ASSERT_TRUE(SaveBlockFile(out));
+    EXPECT_EQ(FileBytes(dir / "out.txt"), "name = \"Caf\xE9\"\n");
+}
+
+}  // namespace
