@@ -19,7 +19,7 @@ int TypeOfText(std::string_view t) {
 }
 
 class Tokenizer {
-public:
+  public:
     std::vector<TToken> tokens;
 
     void Emit(std::string text, int column) {
@@ -69,7 +69,7 @@ public:
         // Whatever is left after the last separator is not a token.
     }
 
-private:
+  private:
     int line = 1;
 };
 

@@ -34,7 +34,7 @@ struct TToken {
 };
 
 class TokenCreator {
-public:
+  public:
     // The last value must be followed by a separator, or it is not emitted.
     static std::vector<TToken> CreateTokens(std::string_view text);
 };

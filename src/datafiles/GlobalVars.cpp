@@ -24,9 +24,13 @@ void GlobalVars::RegisterBoolVar(int& var, std::string_view name) {
     Vars().push_back(std::make_unique<TRegVarBool>(var, name));
 }
 
-void GlobalVars::Clear() { Vars().clear(); }
+void GlobalVars::Clear() {
+    Vars().clear();
+}
 
-const std::vector<std::unique_ptr<TRegVar>>& GlobalVars::Registry() { return Vars(); }
+const std::vector<std::unique_ptr<TRegVar>>& GlobalVars::Registry() {
+    return Vars();
+}
 
 void GlobalVars::RegisterTuningVars() {
     using namespace Tuning;
@@ -39,7 +43,8 @@ void GlobalVars::RegisterTuningVars() {
     flag(CrushTilesEffect, 0, "CRUSHTILESEFFECT");
     real(PopUpDarkFadeSpeed, 0.05f, "POPUPDARKFADESPEED");
     real(PopUpShowSpeed, 0.025f, "POPUPSHOWSPEED");
-    for (int i = 0; i < 6; ++i) whole(PowerUpCollectNeed[i], 0, "PowerUp" + std::to_string(i + 1) + "CollectNeed");
+    for (int i = 0; i < 6; ++i)
+        whole(PowerUpCollectNeed[i], 0, "PowerUp" + std::to_string(i + 1) + "CollectNeed");
     for (int i = 0; i < 5; ++i) whole(PowerUpUnlocker[i], 0, "PowerUp" + std::to_string(i + 2) + "Unlocker");
     whole(OneStarScore, 40, "OneStarScore");
     whole(TwoStarScore, 100, "TwoStarScore");
@@ -84,4 +89,6 @@ bool GlobalVars::LoadGlobalVars(std::string_view path) {
     return true;
 }
 
-bool GlobalVars::LoadGlobalVars() { return LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"); }
+bool GlobalVars::LoadGlobalVars() {
+    return LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt");
+}

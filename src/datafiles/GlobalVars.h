@@ -28,14 +28,14 @@ inline float AuroraAtWindowSpeed = 1.0f;
 inline float StoryHideDownMusicVolume = 0.45f;
 inline int ChantStageX[5] = {};  // stages 1..5
 inline int ChantStageY[5] = {};
-inline int AuroraChantTime = 5000;  // milliseconds
+inline int AuroraChantTime = 5000;   // milliseconds
 inline int ChapterUpgradeA[5] = {};  // chapters 1..5
 inline int ChapterUpgradeB[5] = {};
 }  // namespace Tuning
 
 // A variable registered under an upper-cased name.
 class TRegVar {
-public:
+  public:
     explicit TRegVar(std::string_view regName);
     virtual ~TRegVar() = default;
     // Stores the parameter's value, read the way this variable's kind reads it.
@@ -45,7 +45,7 @@ public:
 };
 
 class TRegVarFloat : public TRegVar {
-public:
+  public:
     TRegVarFloat(float& var, std::string_view regName) : TRegVar(regName), v(var) {}
     void SetFloatV(float value) { v = value; }
     void Apply(const TIniParam& param) override { SetFloatV(param.GetFloat()); }
@@ -54,7 +54,7 @@ public:
 };
 
 class TRegVarInt : public TRegVar {
-public:
+  public:
     TRegVarInt(int& var, std::string_view regName) : TRegVar(regName), v(var) {}
     void SetIntV(int value) { v = value; }
     void Apply(const TIniParam& param) override { SetIntV(param.GetInt()); }
@@ -64,13 +64,13 @@ public:
 
 // A flag: only the word TRUE sets it.
 class TRegVarBool : public TRegVarInt {
-public:
+  public:
     using TRegVarInt::TRegVarInt;
     void Apply(const TIniParam& param) override { SetIntV(param.GetBool()); }
 };
 
 class GlobalVars {
-public:
+  public:
     // The variable must outlive the registry (the game's are namespace globals).
     static void RegisterFloatVar(float& var, std::string_view name);
     static void RegisterIntVar(int& var, std::string_view name);

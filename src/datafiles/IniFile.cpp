@@ -6,9 +6,15 @@
 
 using TextEncoding::EqualsNoCase;
 
-int TIniParam::GetBool() const { return EqualsNoCase(data, "TRUE") ? 1 : 0; }
-float TIniParam::GetFloat() const { return NumberText::ReadFloat(data); }
-int TIniParam::GetInt() const { return NumberText::ReadInt(data); }
+int TIniParam::GetBool() const {
+    return EqualsNoCase(data, "TRUE") ? 1 : 0;
+}
+float TIniParam::GetFloat() const {
+    return NumberText::ReadFloat(data);
+}
+int TIniParam::GetInt() const {
+    return NumberText::ReadInt(data);
+}
 
 std::string TIniBlock::GetParam(std::string_view key) const {
     for (const auto& p : params) {
@@ -17,10 +23,18 @@ std::string TIniBlock::GetParam(std::string_view key) const {
     return {};
 }
 
-int TIniBlock::GetParamInt(std::string_view key) const { return NumberText::ReadInt(GetParam(key)); }
-float TIniBlock::GetParamFloat(std::string_view key) const { return NumberText::ReadFloat(GetParam(key)); }
-void TIniBlock::SetParamInt(std::string_view key, int value) { SetParam(key, NumberText::IntToText(value)); }
-void TIniBlock::SetParamFloat(std::string_view key, float value) { SetParam(key, NumberText::FloatToText(value)); }
+int TIniBlock::GetParamInt(std::string_view key) const {
+    return NumberText::ReadInt(GetParam(key));
+}
+float TIniBlock::GetParamFloat(std::string_view key) const {
+    return NumberText::ReadFloat(GetParam(key));
+}
+void TIniBlock::SetParamInt(std::string_view key, int value) {
+    SetParam(key, NumberText::IntToText(value));
+}
+void TIniBlock::SetParamFloat(std::string_view key, float value) {
+    SetParam(key, NumberText::FloatToText(value));
+}
 
 void TIniBlock::SetParam(std::string_view key, std::string value) {
     for (auto& p : params) {
@@ -60,7 +74,9 @@ std::vector<std::string> IniWords(std::string_view text) {
     return words;
 }
 
-bool IsHeader(const std::string& word) { return !word.empty() && word.front() == '['; }
+bool IsHeader(const std::string& word) {
+    return !word.empty() && word.front() == '[';
+}
 }  // namespace
 
 std::vector<TIniBlock> ParseIniText(std::string_view text) {
@@ -70,7 +86,8 @@ std::vector<TIniBlock> ParseIniText(std::string_view text) {
     while (i < words.size()) {
         const std::string& word = words[i];
         if (IsHeader(word)) {
-            sections.push_back(NewIniSection(word.size() >= 2 ? word.substr(1, word.size() - 2) : std::string()));
+            sections.push_back(
+                NewIniSection(word.size() >= 2 ? word.substr(1, word.size() - 2) : std::string()));
             ++i;
             continue;
         }
@@ -83,7 +100,8 @@ std::vector<TIniBlock> ParseIniText(std::string_view text) {
         size_t n = 1;
         while (n < 3 && i + n < words.size() && !IsHeader(words[i + n])) ++n;
         if (n == 3) {
-            sections.back().params.push_back({TextEncoding::ToUpper(word), TextEncoding::ToUpper(words[i + 2])});
+            sections.back().params.push_back(
+                {TextEncoding::ToUpper(word), TextEncoding::ToUpper(words[i + 2])});
         }
         i += n;
     }
@@ -102,4 +120,6 @@ bool SaveIniFile(const std::vector<TIniBlock>& sections, std::string_view path) 
     return FileSystem::WriteText(path, text);
 }
 
-TIniBlock NewIniSection(std::string_view name) { return TIniBlock{std::string(name), {}}; }
+TIniBlock NewIniSection(std::string_view name) {
+    return TIniBlock{std::string(name), {}};
+}

@@ -9,7 +9,9 @@
 namespace NumberText {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // Skips white space and reads an optional sign; returns true for "-".
 bool TakeSign(std::string_view& text) {
@@ -115,7 +117,9 @@ int ReadInt(std::string_view text) {
         magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
         if (magnitude > limit) magnitude = limit;
     }
-    if (negative) return magnitude == (uint64_t{1} << 31) ? std::numeric_limits<int>::min() : -static_cast<int>(magnitude);
+    if (negative)
+        return magnitude == (uint64_t{1} << 31) ? std::numeric_limits<int>::min()
+                                                : -static_cast<int>(magnitude);
     return static_cast<int>(magnitude);
 }
 

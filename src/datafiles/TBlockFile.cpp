@@ -22,13 +22,17 @@ TBlockFilePtr TBlockFile::GetBlock(std::string_view childName) const {
     return std::make_shared<TBlockFile>();
 }
 
-std::string TBlockFile::GetString(int i) const { return isIndex(i) ? Value[static_cast<size_t>(i)] : std::string(); }
+std::string TBlockFile::GetString(int i) const {
+    return isIndex(i) ? Value[static_cast<size_t>(i)] : std::string();
+}
 
 float TBlockFile::GetFloat(int i) const {
     return isIndex(i) ? NumberText::ReadFloat(Value[static_cast<size_t>(i)]) : 0.0f;
 }
 
-int TBlockFile::GetInt(int i) const { return isIndex(i) ? NumberText::ReadInt(Value[static_cast<size_t>(i)]) : 0; }
+int TBlockFile::GetInt(int i) const {
+    return isIndex(i) ? NumberText::ReadInt(Value[static_cast<size_t>(i)]) : 0;
+}
 
 int TBlockFile::GetBool(int i) const {
     if (!isIndex(i)) return 0;
@@ -139,7 +143,8 @@ void SetValue(const TBlockFilePtr& parent, std::string_view key, std::string tex
 }
 }  // namespace
 
-void SetStringValue(const TBlockFilePtr& parent, std::string_view key, std::string value, int index, bool replace) {
+void SetStringValue(const TBlockFilePtr& parent, std::string_view key, std::string value, int index,
+                    bool replace) {
     SetValue(parent, key, std::move(value), KIND_STRING, index, replace);
 }
 
@@ -195,7 +200,9 @@ TBlockFilePtr FindPathNoNew(const TBlockFilePtr& block, std::string_view path) {
     return node;
 }
 
-bool HasPath(const TBlockFilePtr& block, std::string_view path) { return FindPathNoNew(block, path) != nullptr; }
+bool HasPath(const TBlockFilePtr& block, std::string_view path) {
+    return FindPathNoNew(block, path) != nullptr;
+}
 
 std::string ReadString(const TBlockFilePtr& block, std::string_view path, int index) {
     auto node = FindPathNoNew(block, path);

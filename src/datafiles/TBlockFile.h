@@ -13,7 +13,7 @@ using TBlockFilePtr = std::shared_ptr<TBlockFile>;
 
 // One node: a block (named children) or an entry (a name with an ordered list of values).
 class TBlockFile {
-public:
+  public:
     static constexpr int BLOCK = 0;
     static constexpr int ENTRY = 1;
 

@@ -10,7 +10,7 @@
 #include "datafiles/TBlockFile.h"
 
 class TBlockParser {
-public:
+  public:
     // Deeper blocks are read but dropped, which keeps the tree (and everything that walks
     // it recursively) within a sane depth whatever the input.
     static constexpr int MaxDepth = 64;
@@ -26,7 +26,7 @@ public:
     // Writes "<source>: ERROR (Line L Char C): message!" to standard output.
     void ParseError(const TToken& token, std::string_view message) const;
 
-private:
+  private:
     void AddEntry(const TBlockFilePtr& block, const TToken& nameToken, const std::vector<TToken>& tokens,
                   size_t& next) const;
 };

@@ -17,8 +17,12 @@ std::string TTL::ToString() const {
     return out;
 }
 
-std::string TTL::GetAfterHash() const { return JoinFrom(Line, 2); }
-std::string TTL::GetRestLine() const { return JoinFrom(Line, 0); }
+std::string TTL::GetAfterHash() const {
+    return JoinFrom(Line, 2);
+}
+std::string TTL::GetRestLine() const {
+    return JoinFrom(Line, 0);
+}
 
 bool TTL::isEmpty() const {
     const std::string_view first = TextEncoding::TrimView(First);

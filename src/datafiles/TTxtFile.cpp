@@ -4,24 +4,32 @@
 #include "platform/FileSystem.h"
 
 namespace {
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();  // never rescan the replacement
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    // Built into a new string: linear however many placeholders there are, and a
+    // replacement is never expanded again.
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t pos = text.find(from); pos != std::string_view::npos; pos = text.find(from, start)) {
+        out.append(text.substr(start, pos - start));
+        out.append(to);
+        start = pos + from.size();
     }
-    return text;
+    out.append(text.substr(start));
+    return out;
 }
 }  // namespace
 
-TTxtFile NewTxtFile() { return {}; }
+TTxtFile NewTxtFile() {
+    return {};
+}
 
 std::string ExpandPath(std::string_view path) {
     return ReplaceAll(ExpandBaseDir(path), "[LANG]", AppDirs::Language());
 }
 
 std::string ExpandBaseDir(std::string_view text) {
-    return ReplaceAll(std::string(text), "[BDIR]", AppDirs::BaseDir());
+    return ReplaceAll(text, "[BDIR]", AppDirs::BaseDir());
 }
 
 TTxtFile ParseTxtLines(std::string_view text) {

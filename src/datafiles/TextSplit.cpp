@@ -3,7 +3,8 @@
 std::vector<std::string> SplitChar(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
-    for (size_t pos = text.find(separator); pos != std::string_view::npos; pos = text.find(separator, start)) {
+    for (size_t pos = text.find(separator); pos != std::string_view::npos;
+         pos = text.find(separator, start)) {
         pieces.emplace_back(text.substr(start, pos - start));
         start = pos + 1;
     }
@@ -11,8 +12,12 @@ std::vector<std::string> SplitChar(std::string_view text, char separator) {
     return pieces;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) { return SplitChar(text, ' '); }
-std::vector<std::string> SplitLines(std::string_view text) { return SplitChar(text, '\n'); }
+std::vector<std::string> SplitWords(std::string_view text) {
+    return SplitChar(text, ' ');
+}
+std::vector<std::string> SplitLines(std::string_view text) {
+    return SplitChar(text, '\n');
+}
 
 namespace {
 std::vector<std::string> Split(std::string_view text, std::string_view separator, std::string_view open,

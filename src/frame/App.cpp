@@ -15,6 +15,7 @@
 #include "platform/AppDirs.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomStream.h"
@@ -85,6 +86,8 @@ int RunGame(const App::Options& options) {
     // variables, start screen, random seed, user folder and settings, sound, window,
     // icon, tuning values, splash, load queue, dialog compiler, developer modes, loop.
     AppDirs::Discover();
+    if (!options.baseDir.empty()) AppDirs::SetBaseDir(options.baseDir);
+    if (!options.userDir.empty()) AppDirs::SetUserDir(options.userDir);
     Switches() = DevSwitches::Detect(AppDirs::ProgramDir());
     Control::FrameTimer().SetFPS(60);
     if (Hooks().createScreens) Hooks().createScreens();
@@ -137,6 +140,8 @@ int App::Run(const Options& options) {
         Window::SetFrameLimit(0);
     }
     ResetGameTime();
+    Control::Reset();
+    Input::Reset();
     int code = 0;
     try {
         if (!Window::Init()) throw FatalError("The video system could not be started.");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class App {
 public:
@@ -17,6 +18,9 @@ public:
         int maxFrames = 0;
         // Called after every frame of the main loop with its number, counted from 1.
         std::function<void(int)> afterFrame;
+        // Folders to use instead of the ones found from the environment.
+        std::string baseDir;
+        std::string userDir;
     };
 
     // Runs the game until it ends; returns the process exit code.

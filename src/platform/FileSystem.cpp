@@ -19,7 +19,7 @@ namespace {
 // One folder's entries, with a letter-case-folded index. The folder's change time tells
 // whether a listing is stale when a name is not found in it.
 struct Listing {
-    std::vector<std::string> names;                          // sorted
+    std::vector<std::string> names;                         // sorted
     std::unordered_map<std::string, std::string> byFolded;  // first sorted name per folded name
     timespec mtime{};
 };
@@ -27,9 +27,13 @@ struct Listing {
 std::mutex gMutex;
 std::unordered_map<std::string, Listing> gCache;
 
-std::string FolderKey(const std::string& prefix) { return prefix.empty() ? std::string(".") : prefix; }
+std::string FolderKey(const std::string& prefix) {
+    return prefix.empty() ? std::string(".") : prefix;
+}
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 std::optional<Listing> ReadListing(const std::string& key) {
     struct stat st {};
@@ -204,8 +208,8 @@ bool FileSystem::WriteBytes(std::string_view path, std::string_view bytes) {
         return false;
     }
     const std::string folder = ParentOf(target);
-    std::string temp = (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." + name +
-                       ".tmp-XXXXXX";
+    std::string temp = (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." +
+                       name + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         ReportWriteError(path, "temporary file", errno);

@@ -10,7 +10,9 @@
 
 namespace {
 
-TBlockFilePtr Parse(std::string_view text) { return ParseBlockText(text, "test"); }
+TBlockFilePtr Parse(std::string_view text) {
+    return ParseBlockText(text, "test");
+}
 
 // Parses and returns what the parser printed.
 std::string ParseOutput(std::string_view text, std::string_view source = "Game/data/x.txt") {
@@ -48,11 +50,24 @@ TEST(BlockTokenizer, CutsTextIntoTypedTokensWithPositions) {
         {"a = 1;\n", {{"a", 1, 1, 1}, {"=", 6, 1, 3}, {"1", 0, 1, 5}, {";", 5, 1, 6}, {"\n", 5, 1, 7}}},
         {"Blk {\n}\n", {{"Blk", 2, 1, 1}, {"{", 3, 1, 5}, {"\n", 5, 1, 6}, {"}", 4, 2, 1}, {"\n", 5, 2, 2}}},
         {"n = \"a b\"\n",
-         {{"n", 1, 1, 1}, {"=", 6, 1, 3}, {"\"", 7, 1, 5}, {"a b", 0, 1, 6}, {"\"", 7, 1, 9}, {"\n", 5, 1, 10}}},
+         {{"n", 1, 1, 1},
+          {"=", 6, 1, 3},
+          {"\"", 7, 1, 5},
+          {"a b", 0, 1, 6},
+          {"\"", 7, 1, 9},
+          {"\n", 5, 1, 10}}},
         // The CR of a CR-LF line end stays on the value; a lone CR is dropped.
-        {"v = 1\r\n \r\n", {{"v", 1, 1, 1}, {"=", 6, 1, 3}, {"1\r", 0, 1, 5}, {"\n", 5, 1, 7}, {"\n", 5, 2, 3}}},
-        {"x=a\\b,c;", {{"x", 1, 1, 1}, {"=", 6, 1, 2}, {"a", 0, 1, 3}, {"\\", 0, 1, 4}, {"b", 0, 1, 5},
-                       {",", 8, 1, 6}, {"c", 0, 1, 7}, {";", 5, 1, 8}}},
+        {"v = 1\r\n \r\n",
+         {{"v", 1, 1, 1}, {"=", 6, 1, 3}, {"1\r", 0, 1, 5}, {"\n", 5, 1, 7}, {"\n", 5, 2, 3}}},
+        {"x=a\\b,c;",
+         {{"x", 1, 1, 1},
+          {"=", 6, 1, 2},
+          {"a", 0, 1, 3},
+          {"\\", 0, 1, 4},
+          {"b", 0, 1, 5},
+          {",", 8, 1, 6},
+          {"c", 0, 1, 7},
+          {";", 5, 1, 8}}},
         // The last value needs a separator after it.
         {"a = 1", {{"a", 1, 1, 1}, {"=", 6, 1, 3}}},
         // A file that starts with a blank line or a separator reads like any other.
@@ -67,9 +82,10 @@ TEST(BlockTokenizer, ValueKinds) {
         const char* text;
         int kind;
     };
-    const Case cases[] = {{"12", KIND_INT},       {"-3", KIND_INT},      {"1.5", KIND_FLOAT}, {"-0.5", KIND_FLOAT},
-                          {"true", KIND_WORD},    {"FALSE", KIND_WORD},  {" True ", KIND_WORD}, {"1-2", KIND_STRING},
-                          {"abc", KIND_STRING},   {"", KIND_STRING},     {"7\r", KIND_INT},   {"$10", KIND_STRING}};
+    const Case cases[] = {{"12", KIND_INT},      {"-3", KIND_INT},     {"1.5", KIND_FLOAT},
+                          {"-0.5", KIND_FLOAT},  {"true", KIND_WORD},  {"FALSE", KIND_WORD},
+                          {" True ", KIND_WORD}, {"1-2", KIND_STRING}, {"abc", KIND_STRING},
+                          {"", KIND_STRING},     {"7\r", KIND_INT},    {"$10", KIND_STRING}};
     for (const auto& c : cases) {
         TToken token;
         token.T = c.text;
@@ -87,7 +103,7 @@ TEST(BlockParser, EntryValuesAndTheirEnds) {
         {"Key = 5;", {"5"}, {KIND_INT}},
         {"Key = 5\n", {"5"}, {KIND_INT}},
         {"key = 1, 2, 3\n", {"1", "2", "3"}, {KIND_INT, KIND_INT, KIND_INT}},
-        {"key = 1 2\n", {"1"}, {KIND_INT}},                      // the second word is lost
+        {"key = 1 2\n", {"1"}, {KIND_INT}},                       // the second word is lost
         {"key = \"two words\"\n", {"two words"}, {KIND_STRING}},  // quotes keep spaces
         {"key = two words\n", {"two"}, {KIND_STRING}},
         {"key = \"12\"\n", {"12"}, {KIND_INT}},  // quoted digits are still an integer
@@ -114,7 +130,8 @@ TEST(BlockParser, SyntaxErrorsArePrintedWithFileLineAndColumn) {
     const Case cases[] = {
         // An "=" followed by another "=" is a name, so the entry finds no equals sign.
         {"ok = 1\nb = = 2\n", "Game/data/x.txt: ERROR (Line 2 Char 3): No '=' character!\n", {}},
-        {"b = 1 = 2\n", "Game/data/x.txt: ERROR (Line 1 Char 7): Character '=' found again in the same entry!\n",
+        {"b = 1 = 2\n",
+         "Game/data/x.txt: ERROR (Line 1 Char 7): Character '=' found again in the same entry!\n",
          {"1"}},
         {"b = , 1\n", "Game/data/x.txt: ERROR (Line 1 Char 5): Coma (',') before data entry!!\n", {}},
         {"b = 1,, 2\n", "Game/data/x.txt: ERROR (Line 1 Char 7): Coma (',') before data entry!!\n", {"1"}},
@@ -209,9 +226,14 @@ TEST(BlockFile, PathSplitting) {
         std::vector<std::string> segments;
     };
     const Case cases[] = {
-        {"a::b::c", {"a", "b", "c"}}, {" A :: b ", {"A", "b"}},  {"a:b::c", {"ab", "c"}},
-        {":x", {":x"}},               {"::a", {":a"}},           {"a::", {"a", ""}},
-        {"x", {"x"}},                 {"", {""}},
+        {"a::b::c", {"a", "b", "c"}},
+        {" A :: b ", {"A", "b"}},
+        {"a:b::c", {"ab", "c"}},
+        {":x", {":x"}},
+        {"::a", {":a"}},
+        {"a::", {"a", ""}},
+        {"x", {"x"}},
+        {"", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitBlockPath(c.path), c.segments) << c.path;
 }
@@ -263,7 +285,8 @@ TEST(BlockFile, WriterOutput) {
 TEST(BlockFile, WrittenTextParsesBackToTheSameTree) {
     const char* text = "A{\n\tx = 1, 2.50000000, \"s t\", true\n\tB{\n\t\ty = \"\"\n\t}\n}\nz = -3\n";
     auto root = Parse(text);
-    EXPECT_EQ(BlockFileText(root), "A{\n\tx = 1, 2.50000000, \"s t\", true\n\tB{\n\t\ty = \"\"\n\t}\n}\nz = -3\n");
+    EXPECT_EQ(BlockFileText(root),
+              "A{\n\tx = 1, 2.50000000, \"s t\", true\n\tB{\n\t\ty = \"\"\n\t}\n}\nz = -3\n");
 }
 
 TEST(BlockFile, SettingsRoundTrip) {

@@ -8,7 +8,7 @@ namespace {
 
 // Every test starts from (and leaves) the built-in defaults.
 class GlobalVarsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { GlobalVars::RegisterTuningVars(); }
     void TearDown() override { GlobalVars::RegisterTuningVars(); }
 
@@ -34,7 +34,9 @@ TEST_F(GlobalVarsTest, RegistryHoldsEveryNameInOrderWithDefaults) {
 }
 
 TEST_F(GlobalVarsTest, KeysMatchInAnyCase) {
-    Apply("[Main]\nPopUpShowSpeed = 0.05\npowerup3collectneed = 12\nChant_Stage_2_Y = -40\nChapter4UpgradeB = 9\n");
+    Apply(
+        "[Main]\nPopUpShowSpeed = 0.05\npowerup3collectneed = 12\nChant_Stage_2_Y = -40\nChapter4UpgradeB = "
+        "9\n");
     EXPECT_FLOAT_EQ(Tuning::PopUpShowSpeed, 0.05f);
     EXPECT_EQ(Tuning::PowerUpCollectNeed[2], 12);
     EXPECT_EQ(Tuning::ChantStageY[1], -40);

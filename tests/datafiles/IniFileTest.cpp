@@ -16,8 +16,8 @@ TEST(IniFile, SectionsKeysAndValues) {
     const Case cases[] = {
         {"[Tuning]\nPopUpShowSpeed = 0.5\n", "popupshowspeed", "0.5"},
         {"[Tuning]\nPopUpShowSpeed=0.5", "POPUPSHOWSPEED", "0.5"},  // no spaces, no final line break
-        {"[Tuning]\r\nflag = true\r\n", "Flag", "TRUE"},             // CR-LF and lower-case value
-        {"[Tuning]\n\tkey = x\n", "KEY", "X"},                        // words are trimmed
+        {"[Tuning]\r\nflag = true\r\n", "Flag", "TRUE"},            // CR-LF and lower-case value
+        {"[Tuning]\n\tkey = x\n", "KEY", "X"},                      // words are trimmed
     };
     for (const auto& c : cases) {
         const auto sections = ParseIniText(c.text);

@@ -15,10 +15,10 @@ struct FloatTextCase {
 
 TEST(NumberText, FloatsAreWrittenWithNineSignificantDigits) {
     const FloatTextCase cases[] = {
-        {0.7f, "0.699999988"},   {1.0f, "1.00000000"},         {60.0f, "60.0000000"},
-        {0.0f, "0.00000000"},    {-2.5f, "-2.50000000"},       {0.05f, "0.0500000007"},
+        {0.7f, "0.699999988"},     {1.0f, "1.00000000"},        {60.0f, "60.0000000"},
+        {0.0f, "0.00000000"},      {-2.5f, "-2.50000000"},      {0.05f, "0.0500000007"},
         {0.001f, "0.00100000005"}, {0.0001f, "9.99999975e-05"}, {123456789.0f, "123456792."},
-        {1e9f, "1.00000000e+09"}, {3.4e38f, "3.39999995e+38"},
+        {1e9f, "1.00000000e+09"},  {3.4e38f, "3.39999995e+38"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText::FloatToText(c.value), c.text) << c.text;
 }
@@ -39,9 +39,21 @@ struct IntCase {
 
 TEST(NumberText, IntegersAreReadUpToTheFirstBadCharacter) {
     const IntCase cases[] = {
-        {"42", 42},          {"  -17", -17},      {"+8", 8},           {"%101", 5},       {"$ff", 255},
-        {"-$10", -16},       {"$FFFFFFFF", -1},   {"12abc", 12},       {"0.9", 0},        {"", 0},
-        {"abc", 0},          {"- 5", 0},          {"%102", 2},         {"7\r", 7},        {"\t3", 3},
+        {"42", 42},
+        {"  -17", -17},
+        {"+8", 8},
+        {"%101", 5},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"12abc", 12},
+        {"0.9", 0},
+        {"", 0},
+        {"abc", 0},
+        {"- 5", 0},
+        {"%102", 2},
+        {"7\r", 7},
+        {"\t3", 3},
         {"99999999999999999999999", std::numeric_limits<int>::max()},
         {"-99999999999999999999999", std::numeric_limits<int>::min()},
         {"-2147483648", std::numeric_limits<int>::min()},
@@ -56,11 +68,11 @@ struct FloatCase {
 
 TEST(NumberText, FloatsAreReadWithAStandardDecimalConversion) {
     const FloatCase cases[] = {
-        {"0.5", 0.5f}, {" +1.25", 1.25f}, {"-.5", -0.5f}, {"3e2", 300.0f}, {"2.5x", 2.5f},
-        {"", 0.0f},    {"x1", 0.0f},      {"1.5\r", 1.5f}, {"0.699999988", 0.7f}, {"1e-999", 0.0f},
-        {"--1", 0.0f},
+        {"0.5", 0.5f}, {" +1.25", 1.25f}, {"-.5", -0.5f},        {"3e2", 300.0f},  {"2.5x", 2.5f}, {"", 0.0f},
+        {"x1", 0.0f},  {"1.5\r", 1.5f},   {"0.699999988", 0.7f}, {"1e-999", 0.0f}, {"--1", 0.0f},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(NumberText::ReadFloat(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(NumberText::ReadFloat(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(NumberText::ReadFloat("1e999"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(NumberText::ReadFloat("-1e39"), -std::numeric_limits<float>::infinity());
 }

@@ -39,7 +39,7 @@ TEST(TxtFile, GetLineCountsFromOne) {
 
 // Swaps the folders for one test.
 class Placeholders : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedBase_ = AppDirs::BaseDir();
         savedLanguage_ = AppDirs::Language();
@@ -94,10 +94,10 @@ TEST(TextSplit, SplitEx) {
         {"a,(b,c),d", ",", "", "", {"a", "(b", "c)", "d"}},
         {"a::b::", "::", "", "", {"a", "b"}},
         {",a,,b", ",", "(", ")", {"", "a", "", "b"}},
-        {"x)y,(z", ",", "(", ")", {"xy", "z"}},           // a close outside a region is dropped too
+        {"x)y,(z", ",", "(", ")", {"xy", "z"}},  // a close outside a region is dropped too
         {"[a|b]|c", "|", "[", "]", {"a|b", "c"}},
-        {"a:", "::", "", "", {"a:"}},                        // a separator must fit inside the text
-        {"((a,b)),c", ",", "(", ")", {"(a,b", "c"}},        // nesting is not counted
+        {"a:", "::", "", "", {"a:"}},                 // a separator must fit inside the text
+        {"((a,b)),c", ",", "(", ")", {"(a,b", "c"}},  // nesting is not counted
     };
     for (const auto& c : cases) EXPECT_EQ(SplitEx(c.text, c.sep, c.open, c.close), c.pieces) << c.text;
 }

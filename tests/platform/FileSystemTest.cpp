@@ -45,7 +45,7 @@ TEST(FileSystem, FilesMadeAfterAFolderWasListedAreFound) {
     TempFolder dir;
     dir.Put("first.txt", "1");
     EXPECT_TRUE(FileSystem::Exists(dir / "FIRST.txt"));  // the folder listing is now cached
-    dir.Put("Second.txt", "2");                            // made behind the cache's back
+    dir.Put("Second.txt", "2");                          // made behind the cache's back
     EXPECT_EQ(FileSystem::ReadBytes(dir / "second.TXT"), "2");
 }
 
@@ -58,11 +58,25 @@ TEST(FileSystem, ReadTextDecodesByByteOrderMark) {
     };
     const Case cases[] = {
         {"latin1", "Caf\xE9", "Caf\u00e9"},
-        {"utf8", "\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\u00e9"},
-        {"utf8bad", "\xEF\xBB\xBF" "a\xFF", "a\uFFFD"},
-        {"utf16le", std::string("\xFF\xFE" "A\0\xE9\0\x3D\xD8\x00\xDE", 10), "A\u00e9\U0001F600"},
+        {"utf8",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9",
+         "Caf\u00e9"},
+        {"utf8bad",
+         "\xEF\xBB\xBF"
+         "a\xFF",
+         "a\uFFFD"},
+        {"utf16le",
+         std::string("\xFF\xFE"
+                     "A\0\xE9\0\x3D\xD8\x00\xDE",
+                     10),
+         "A\u00e9\U0001F600"},
         {"utf16be", std::string("\xFE\xFF\0A\0\xE9", 6), "A\u00e9"},
-        {"utf16odd", std::string("\xFF\xFE" "A\0B", 5), "A\uFFFD"},
+        {"utf16odd",
+         std::string("\xFF\xFE"
+                     "A\0B",
+                     5),
+         "A\uFFFD"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) {

@@ -23,9 +23,7 @@ def slab(d, col, inset, radius, alpha=1.0, grain=0.18, seed=3):
     out = [el("path", d=r, fill=d.lin([(0, shade(col, 0.12)), (1, shade(col, -0.25))], 0, 0, 0.6, 1),
               opacity=fmt(alpha), filter=d.noise(0.09, 3, seed, grain))]
     clip = d.clip(el("path", d=r))
-    out.append(group([el("path", d=r, fill="none", stroke=shade(col, 0.45), stroke_width="3",
-                         transform="translate(1.2 1.2)", opacity="0.0"),
-                      el("path", d=r, fill="none", stroke=shade(col, -0.55), stroke_width="4",
+    out.append(group([el("path", d=r, fill="none", stroke=shade(col, -0.55), stroke_width="4",
                          transform="translate(1.5 1.5)", opacity="0.7"),
                       el("path", d=r, fill="none", stroke=shade(col, 0.5), stroke_width="3",
                          transform="translate(-1.2 -1.2)", opacity="0.75")], clip_path=clip))

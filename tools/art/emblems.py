@@ -15,10 +15,8 @@ def metal(d, light, mid, dark, x1=0.1, y1=0, x2=0.9, y2=1):
 
 def hammer(d, ow=2.0):
     """In a 96 x 96 box: the grip's end at (70, 80), the head up and to the left."""
-    ang = math.degrees(math.atan2(25 - 80, 20 - 70))       # handle direction, grip -> head
-    t = "rotate(%s 70 80)" % fmt(ang + 180)
+    ang = math.degrees(math.atan2(31 - 80, 28 - 70))       # handle direction, grip -> head
     out = [group([
-        el("rect", x="70", y="-4.5", width="0", height="0"),
         el("path", d=round_rect(-8, -4.6, 82, 9.2, 4.2), fill=d.lin([(0, WOOD_LIGHT), (0.5, WOOD), (1, WOOD_DARK)],
                                                                    0, 0, 0, 1), stroke=INK, stroke_width=fmt(ow)),
         el("path", d="M2,-4.6 V4.6 M12,-4.6 V4.6", stroke=INK, stroke_width="1.2", opacity="0.6"),
@@ -26,7 +24,7 @@ def hammer(d, ow=2.0):
            stroke=INK, stroke_width=fmt(ow)),
     ], transform="translate(70 80) rotate(%s)" % fmt(ang))]
     # head: a steel block across the handle's end
-    hx, hy = 20, 25
+    hx, hy = 28, 31
     out.append(group([
         el("path", d=round_rect(-13, -24, 26, 48, 4), fill=metal(d, STEEL_LIGHT, STEEL, STEEL_DARK, 0, 0, 1, 0.3),
            stroke=INK, stroke_width=fmt(ow)),
@@ -37,9 +35,8 @@ def hammer(d, ow=2.0):
         el("path", d=round_rect(-13, -6, 26, 12, 2), fill=metal(d, "#ffe7a6", GOLD, GOLD_DARK, 0, 0, 0, 1),
            stroke=INK, stroke_width=fmt(ow * 0.8)),
         el("path", d="M-9,-15 V13", stroke="#ffffff", stroke_width="2", opacity="0.7", stroke_linecap="round"),
-    ], transform="translate(%d %d) rotate(%s)" % (hx, hy, fmt(ang + 90))))
-    out.append(sparkle(12, 14, 5, 0.95))
-    del t
+    ], transform="translate(%d %d) rotate(%s) scale(0.85)" % (hx, hy, fmt(ang))))
+    out.append(sparkle(20, 19, 5, 0.95))
     return out
 
 
@@ -127,13 +124,9 @@ def book(d, ow=2.0):
     """In a 64 x 64 box: a closed spell book with a gold clasp."""
     out = [el("path", d="M10,14 L46,6 L56,12 L56,52 L20,60 L10,54 Z", fill=shade("#f2e4c0", -0.1), stroke=INK,
               stroke_width=fmt(ow), stroke_linejoin="round"),
-           el("path", d="M20,20 L56,12 M20,24 L56,16 M20,28 L56,20", stroke="#b8a070", stroke_width="0.8",
-              opacity="0.0"),
            el("path", d="M10,14 L46,6 L46,48 L10,56 Z",
               fill=d.lin([(0, "#a45ad8"), (0.6, "#6a2aa8"), (1, "#3a1060")], 0, 0, 1, 1), stroke=INK,
               stroke_width=fmt(ow), stroke_linejoin="round"),
-           el("path", d="M10,14 L20,20 L20,60 L10,54 Z", fill="#3a1060", stroke=INK, stroke_width=fmt(ow * 0.8),
-              stroke_linejoin="round", opacity="0.0"),
            el("path", d="M14,18 L42,11.5 L42,45 L14,51.5 Z", fill="none", stroke=GOLD, stroke_width="1.5"),
            el("path", d=path_poly(star_pts(28, 31, 9, 3.8, 4, -90)), fill=GOLD_LIGHT, stroke=INK,
               stroke_width="1"),
@@ -202,7 +195,7 @@ def coin(d, cx, cy, r, ow):
 
 
 EMBLEMS = [  # slot order: hammer, potion, amulet, shield, crystal, book
-    ("hammer", "#d9582c", lambda d: group(hammer(d, 3.0), transform="translate(9 8) scale(0.78)")),
+    ("hammer", "#d9582c", lambda d: group(hammer(d, 3.2), transform="translate(3 1) scale(0.66)")),
     ("potion", "#3bb45a", lambda d: group(potion(d, ow=2.4), transform="translate(13 6) scale(0.88)")),
     ("amulet", "#e0a32a", lambda d: group(amulet(d, 2.4), transform="translate(10 8) scale(0.85)")),
     ("shield", "#3f6fe0", lambda d: group(shield(d, 2.4), transform="translate(10 9) scale(0.85)")),

@@ -189,6 +189,9 @@ private:
                 ToRange(v, lo, hi);
                 double x = rng ? rng->Range(lo, hi) : lo;
                 (k == "dur" ? e.duration : k == "vel" ? e.velocity : e.pan) = x;
+            } else if (rng && v.find("..") != std::string::npos) {
+                ToRange(v, lo, hi);
+                e.overrides.Set(k, std::to_string(rng->Range(lo, hi)));
             } else {
                 e.overrides.Set(k, v);
             }
@@ -201,16 +204,28 @@ private:
         if (!s.patches.count(name)) throw std::runtime_error("no patch named '" + name + "'");
     }
 
-    // play TIME PATCH [PITCH] [key=value...]
+    // play TIME PATCH [PITCH[+PITCH...]] [key=value...]
     void Play(SoundDef& s, const std::vector<std::string>& w) {
         if (w.size() < 3) throw std::runtime_error("play needs a time and a patch");
         CheckPatch(s, w[2]);
-        double lo = -1, hi = -1;
-        NoteEvent e = EventFrom(s, w, 3, nullptr, &lo, &hi);
+        std::vector<std::string> rest = {w[0]};
+        std::string pitches;
+        for (size_t i = 3; i < w.size(); ++i) {
+            if (w[i].find('=') != std::string::npos) rest.push_back(w[i]);
+            else if (pitches.empty()) pitches = w[i];
+            else throw std::runtime_error("unexpected '" + w[i] + "'");
+        }
+        NoteEvent e = EventFrom(s, rest, 1, nullptr, nullptr, nullptr);
         e.time = ToNumber(w[1], "time");
         e.patch = w[2];
-        e.freq = lo;
-        s.events.push_back(e);
+        if (pitches.empty()) return s.events.push_back(e);
+        for (size_t start = 0; start <= pitches.size();) {
+            size_t plus = pitches.find('+', start);
+            if (plus == std::string::npos) plus = pitches.size();
+            e.freq = ToNumber(pitches.substr(start, plus - start), "pitch");
+            s.events.push_back(e);
+            start = plus + 1;
+        }
     }
 
     // burst FROM TO COUNT PATCH [LO..HI] [key=value...]: notes at seeded random times and pitches.

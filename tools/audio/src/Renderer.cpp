@@ -108,7 +108,7 @@ RenderResult Renderer::Render(const SoundDef& s) {
         // Cut the silent end, then fade the last 20 ms so the cut never clicks.
         float peak = 1e-9f;
         for (size_t i = 0; i < total; ++i) peak = std::max({peak, std::abs(dry.left[i]), std::abs(dry.right[i])});
-        const float floor = peak * 3e-4f;  // -70 dB below the peak
+        const float floor = peak * 1e-3f;  // -60 dB below the peak
         size_t last = total;
         while (last > 1 && std::abs(dry.left[last - 1]) < floor && std::abs(dry.right[last - 1]) < floor) --last;
         last = std::min(total, last + kRate / 50);

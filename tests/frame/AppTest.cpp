@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/App.h"
+#include "frame/Settings.h"
+#include "frame/VirtualScreen.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/InstanceLock.h"
+#include "support/TempDir.h"
+
+namespace {
+std::string SourceGame() { return std::string(LARKSPIRE_SOURCE_DIR) + "/Game/"; }
+
+// Bright pixels in a rectangle of the last frame.
+int BrightPixels(int x, int y, int w, int h) {
+    std::vector<uint8_t> px;
+    if (!Graphics::ReadPixels(x, y, w, h, px)) return -1;
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4)
+        if (px[i] > 200 && px[i + 1] > 200 && px[i + 2] > 200) ++n;
+    return n;
+}
+
+TEST(App, RunsHeadlessWithAFixedStepAndWritesDefaultSettings) {
+    TempDir user;
+    App::Options options;
+    options.fixedStep = true;
+    options.seed = 7;
+    options.maxFrames = 5;
+    options.baseDir = SourceGame();
+    options.userDir = user.Path();
+    int textPixels = -1;
+    options.afterFrame = [&](int frame) {
+        // No screen is current yet: the loop says so in the top-left corner of the game area.
+        if (frame == 5) textPixels = BrightPixels(0, static_cast<int>(VirtualScreen::Current().offsetY), 700, 60);
+    };
+    EXPECT_EQ(App::Run(options), 0);
+    EXPECT_GT(textPixels, 50);
+    auto settings = FileSystem::ReadText(user.Path() + "Data/Settings.txt");
+    ASSERT_TRUE(settings);
+    EXPECT_NE(settings->find("MusicVolume = 0.699999988"), std::string::npos);
+    EXPECT_EQ(FileSystem::TypeOf(user.Path() + "Profiles"), FileType::Folder);
+    Settings::ResetToDefaults();
+}
+
+TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
+    struct Case {
+        const char* what;
+        const char* instances;  // contents of Instances.txt, or null for none
+        bool holdSlot;          // another copy already holds the only slot
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing language file", nullptr, false, "local.txt"},
+        {"second copy", "1", true, "One instance of program is allready running!"},
+        {"unreadable limit is ignored", "abc", true, "local.txt"},
+        {"zero limit is ignored", "0", true, "local.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir base, user;
+        if (c.instances) {
+            ASSERT_TRUE(FileSystem::WriteText(base.Path() + "Instances.txt", c.instances));
+        }
+        InstanceLock other;
+        if (c.holdSlot) {
+            ASSERT_TRUE(other.Acquire(user.Path(), 1));
+        }
+        App::Options options;
+        options.fixedStep = true;
+        options.maxFrames = 1;
+        options.baseDir = base.Path();
+        options.userDir = user.Path();
+        testing::internal::CaptureStderr();
+        const int code = App::Run(options);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/AppHooks.h"
+#include "frame/Control.h"
+#include "platform/Input.h"
+
+namespace {
+// Records what the loop did to it.
+class Probe : public TScreen {
+public:
+    explicit Probe(std::vector<std::string>& log) : log_(log) {}
+    void Setup() override { log_.push_back("setup " + Name); }
+    void Prepare() override { log_.push_back("prepare " + Name); }
+    void Leave() override { log_.push_back("leave " + Name); }
+    void Interface() override { log_.push_back("input " + Name); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ProbePopUp : public TPopUp {
+public:
+    explicit ProbePopUp(std::vector<std::string>& log) : log_(log) {}
+    void Setup() override { log_.push_back("setup " + Name); }
+    void Interface() override { log_.push_back("input " + Name); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ProbeLoader : public TLoader {
+public:
+    explicit ProbeLoader(std::vector<std::string>& log) : log_(log) {}
+    void Setup() override { log_.push_back("setup " + Name); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ControlRegistry : public testing::Test {
+protected:
+    void SetUp() override {
+        Control::Reset();
+        Hooks() = AppHooks{};
+        Input::Reset();
+        menu_ = Make<Probe>(2, "MainMenu", true);
+        game_ = Make<Probe>(1, "MainGame", true);
+        options_ = Make<ProbePopUp>(101, "Options", true);
+        yesNo_ = Make<ProbePopUp>(104, "YesOrNo", true);
+        loader_ = Make<ProbeLoader>(-2, "CaptionsLoader", true);
+    }
+    void TearDown() override {
+        Control::Reset();
+        Hooks() = AppHooks{};
+    }
+
+    template <class T>
+    std::shared_ptr<T> Make(int id, const std::string& name, bool registerIt) {
+        auto s = std::make_shared<T>(log_);
+        s->Init(id, name, registerIt);
+        return s;
+    }
+
+    std::vector<std::string> log_;
+    std::shared_ptr<Probe> menu_, game_;
+    std::shared_ptr<ProbePopUp> options_, yesNo_;
+    std::shared_ptr<ProbeLoader> loader_;
+};
+
+TEST_F(ControlRegistry, ScreensAreFoundByNameIgnoringCaseButPopUpsAreNot) {
+    EXPECT_EQ(Control::GetScreenByName("mainmenu"), menu_);
+    EXPECT_EQ(Control::GetScreenByName("MAINGAME"), game_);
+    EXPECT_EQ(Control::GetScreenByName("Options"), nullptr);
+    EXPECT_EQ(Control::GetPopUpByName("options"), options_);
+    // A loading job keeps its name but not its identifier.
+    EXPECT_EQ(loader_->Name, "CaptionsLoader");
+    EXPECT_EQ(loader_->id, 0);
+}
+
+TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
+    int profileLoads = 0, soundsLeft = 2;
+    Hooks().loadProfiles = [&] { ++profileLoads; };
+    Hooks().loadSingleSound = [&] { return --soundsLeft <= 0; };
+    Control::BuildLoadQueue();
+    EXPECT_FLOAT_EQ(Control::LoadProgress(), 0);
+
+    std::vector<float> progress;
+    bool done = false;
+    int calls = 0;
+    while (!done && calls < 20) {
+        done = Control::LoadNext();
+        progress.push_back(Control::LoadProgress());
+        ++calls;
+    }
+    EXPECT_EQ(log_, (std::vector<std::string>{"setup MainMenu", "setup MainGame", "setup CaptionsLoader",
+                                              "setup Options", "setup YesOrNo"}));
+    const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1};
+    ASSERT_EQ(progress.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-6) << i;
+    // Profiles load once after the queue, then sounds until none is left.
+    EXPECT_EQ(profileLoads, 1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(calls, 8);
+}
+
+TEST_F(ControlRegistry, ChangingScreensLeavesTheOldAndPreparesTheNew) {
+    Control::SetCurrScreen(menu_);
+    log_.clear();
+    Control::SetCurrScreen(game_);
+    EXPECT_EQ(log_, (std::vector<std::string>{"leave MainMenu", "prepare MainGame"}));
+    EXPECT_EQ(Control::CurrScreen(), game_);
+}
+
+TEST_F(ControlRegistry, InputGoesToTheTopPopUpUnlessItIsLocked) {
+    Control::SetStartScreen(menu_);
+    Control::Interface();
+    Control::SetCurrPopUp(options_);
+    Control::SetCurrPopUp(yesNo_);
+    Control::Interface();
+    yesNo_->isLocked = true;
+    Control::Interface();
+    EXPECT_EQ(log_, (std::vector<std::string>{"input MainMenu", "input YesOrNo"}));
+}
+}  // namespace

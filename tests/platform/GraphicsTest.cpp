@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "platform/ImageFont.h"
+#include "platform/Window.h"
+
+namespace {
+using Rgb = std::array<int, 3>;
+
+// A window on the dummy video driver: the software renderer, read back pixel by pixel.
+class Drawing : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
+    static void TearDownTestSuite() { Window::Shutdown(); }
+
+    void SetUp() override {
+        Graphics::SetVirtualResolution(1366, 768);
+        Graphics::SetViewport(0, 0, 1366, 768);
+        Graphics::SetOrigin(0, 0);
+        Graphics::SetRotation(0);
+        Graphics::SetScale(1, 1);
+        Graphics::SetAlpha(1);
+        Graphics::SetColor(255, 255, 255);
+        Graphics::SetClsColor(0, 0, 0);
+        Graphics::Cls();
+    }
+
+    static Rgb Pixel(int x, int y) {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(Graphics::ReadPixels(x, y, 1, 1, px));
+        return {px[0], px[1], px[2]};
+    }
+
+    static void Background(Rgb c) {
+        Graphics::SetBlend(Blend::Solid);
+        Graphics::SetColor(c[0], c[1], c[2]);
+        Graphics::DrawRect(0, 0, 64, 64);
+        Graphics::SetColor(255, 255, 255);
+    }
+
+    // One row of texels of one colour with the given alphas.
+    static std::shared_ptr<Image> Strip(Rgb c, const std::vector<int>& alphas) {
+        std::vector<uint8_t> rgba;
+        for (int a : alphas) rgba.insert(rgba.end(), {uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]), uint8_t(a)});
+        return Image::FromPixels(static_cast<int>(alphas.size()), 1, rgba, ImageFlags::Masked);
+    }
+};
+
+void ExpectNear(const Rgb& got, const Rgb& want, const std::string& what) {
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 2) << what << " channel " << k;
+}
+
+TEST_F(Drawing, FiveBlendModesCombineTexelsWithTheScreen) {
+    const Rgb dst{100, 150, 200}, src{200, 100, 50};
+    auto img = Strip(src, {0, 100, 127, 128, 200, 255});
+    struct Case {
+        int mode;
+        const char* name;
+        std::array<Rgb, 6> expected;
+    };
+    auto alphaMix = [&](int a) {
+        Rgb r;
+        for (int k = 0; k < 3; ++k) r[k] = (src[k] * a + dst[k] * (255 - a)) / 255;
+        return r;
+    };
+    auto add = [&](int a) {
+        Rgb r;
+        for (int k = 0; k < 3; ++k) r[k] = std::min(255, dst[k] + src[k] * a / 255);
+        return r;
+    };
+    const Rgb mul{dst[0] * src[0] / 255, dst[1] * src[1] / 255, dst[2] * src[2] / 255};
+    const Case cases[] = {
+        {Blend::Mask, "mask", {dst, dst, dst, src, src, src}},
+        {Blend::Solid, "solid", {src, src, src, src, src, src}},
+        {Blend::Alpha, "alpha", {dst, alphaMix(100), alphaMix(127), alphaMix(128), alphaMix(200), src}},
+        {Blend::Light, "light", {dst, add(100), add(127), add(128), add(200), add(255)}},
+        // Transparent texels leave the screen alone; opaque ones multiply it.
+        {Blend::Shade, "shade", {dst, Rgb{}, Rgb{}, Rgb{}, Rgb{}, mul}},
+    };
+    for (const Case& c : cases) {
+        Background(dst);
+        Graphics::SetBlend(c.mode);
+        Graphics::DrawImage(*img, 10, 10);
+        for (int i = 0; i < 6; ++i) {
+            if (c.mode == Blend::Shade && i > 0 && i < 5) continue;  // partial alpha: a blend of both
+            ExpectNear(Pixel(10 + i, 10), c.expected[i], std::string(c.name) + " texel " + std::to_string(i));
+        }
+    }
+}
+
+TEST_F(Drawing, RotationScaleHandleAndOriginPlaceTheFrame) {
+    std::vector<uint8_t> rgba(8 * 2 * 4, 255);  // an opaque white 8 x 2 bar
+    auto bar = Image::FromPixels(8, 2, rgba);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetOrigin(100, 50);
+    Graphics::SetRotation(90);  // clockwise on screen: the bar points down
+    Graphics::SetScale(2, 1);
+    Graphics::DrawImage(*bar, 0, 0);
+    EXPECT_EQ(Pixel(99, 52), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(99, 64), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(99, 68), (Rgb{0, 0, 0}));   // 8 texels scaled by 2 end at y 66
+    EXPECT_EQ(Pixel(104, 55), (Rgb{0, 0, 0}));  // nothing to the right
+
+    Graphics::Cls();
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    bar->MidHandle();
+    Graphics::DrawImage(*bar, 0, 0);  // centred on the origin
+    EXPECT_EQ(Pixel(96, 49), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(103, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(95, 49), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Drawing, TheViewportClipsDrawing) {
+    Graphics::SetBlend(Blend::Solid);
+    Graphics::SetViewport(20, 20, 10, 10);
+    Graphics::DrawRect(0, 0, 100, 100);
+    EXPECT_EQ(Pixel(25, 25), (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(19, 25), (Rgb{0, 0, 0}));
+    EXPECT_EQ(Pixel(30, 25), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Drawing, TextIsDrawnAndMeasuredInTheSelectedFont) {
+    auto font = ImageFont::Load(std::string(LARKSPIRE_SOURCE_DIR) + "/Game/gfx/font.ttf", 32);
+    ASSERT_TRUE(font);
+    Graphics::SetImageFont(font);
+    Graphics::SetBlend(Blend::Alpha);
+    const int w = Graphics::TextWidth("Larkspire");
+    EXPECT_GT(w, 100);
+    EXPECT_LT(w, 220);
+    EXPECT_GE(Graphics::TextHeight(), 32);
+    EXPECT_GT(Graphics::TextWidth("MMMM"), Graphics::TextWidth("iiii"));
+    Graphics::DrawText("Larkspire", 10, 10);
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(Graphics::ReadPixels(0, 0, 300, 60, px));
+    int lit = 0;
+    for (size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128;
+    EXPECT_GT(lit, 200);
+    Graphics::SetImageFont(nullptr);
+}
+
+TEST(ImageWithoutRenderer, KnowsItsSizeHandleAndFrames) {
+    std::vector<uint8_t> rgba(12 * 4 * 4, 0);
+    rgba[(1 * 12 + 5) * 4 + 3] = 77;  // one visible texel, in the second 4x4 cell
+    auto img = Image::FromPixels(12, 4, rgba);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->Width(), 12);
+    img->MidHandle();
+    EXPECT_FLOAT_EQ(img->HandleX(), 6);
+    EXPECT_FLOAT_EQ(img->HandleY(), 2);
+    EXPECT_EQ(img->AlphaAt(0, 5, 1), 77);
+    EXPECT_EQ(img->AlphaAt(0, 12, 1), 0);
+    EXPECT_EQ(Image::Load("/no/such/picture.png"), nullptr);
+}
+}  // namespace
