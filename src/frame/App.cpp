@@ -64,7 +64,7 @@ void InstanceLimit(InstanceLock& lock) {
         throw FatalError("One instance of program is allready running!");
 }
 
-void Loop(const App::Options& options) {
+int Loop(const App::Options& options) {
     int frame = 0;
     double clockDebt = 0;
     while (!Control::IsQuitting()) {
@@ -79,6 +79,7 @@ void Loop(const App::Options& options) {
         if (options.afterFrame) options.afterFrame(frame);
         if (options.maxFrames > 0 && frame >= options.maxFrames) break;
     }
+    return frame;
 }
 
 int RunGame(const App::Options& options) {
@@ -109,6 +110,7 @@ int RunGame(const App::Options& options) {
 
     if (Hooks().soundSetup) Hooks().soundSetup();
     if (!OpenedGraphics::ApplyGraphicsMode()) throw FatalError("The game window could not be opened.");
+    DebugPrint("Renderer: " + Window::RendererName());
     Window::SetTitle(title.empty() ? kTitle : title);
     if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
         std::fprintf(stderr, "TEXTURE FILE NOT FOUND: %sgfx/icon.png\n", AppDirs::BaseDir().c_str());
@@ -127,7 +129,12 @@ int RunGame(const App::Options& options) {
 
     Control::Setup();
     Control::FlushFrameTime();
-    Loop(options);
+    const uint64_t loopStart = Clock::Milliseconds();
+    const int frames = Loop(options);
+    const uint64_t loopMs = Clock::Milliseconds() - loopStart;
+    if (loopMs > 0)
+        DebugPrint("Ran " + std::to_string(frames) + " frames in " + std::to_string(loopMs) + " ms (" +
+                   std::to_string(frames * 1000 / static_cast<int64_t>(loopMs)) + " per second)");
     return 0;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frame/GameClock.h"
 #include "frame/VirtualScreen.h"
 #include "platform/AppDirs.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
@@ -222,6 +223,8 @@ void Control::SuspendLoop() {
         FrameTick();
         DrawCentredText(S().pauseText);
         Window::Present();
+        // Nothing moves while paused: a few frames a second keep the text up for little work.
+        Clock::Sleep(50);
         if (!Input::AppSuspended()) {
             if (Hooks().resumeAllSounds) Hooks().resumeAllSounds();
             return;
