@@ -72,6 +72,17 @@ std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vecto
     return FromSurface(s, 0, 0, 0, 1, flags);
 }
 
+bool Image::SavePNG(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
+    std::vector<uint8_t> copy(rgba);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
 int Image::AlphaAt(int frame, int x, int y) const {
     if (!surface_ || frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return 0;
     const Cell& c = frames_[frame];

@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                              int flags = ImageFlags::Default);
 
+    // Writes RGBA pixels (row-major, 4 bytes a pixel) as a PNG file.
+    static bool SavePNG(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
     int Width() const { return frameW_; }
     int Height() const { return frameH_; }
     int Frames() const { return static_cast<int>(frames_.size()); }
