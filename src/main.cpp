@@ -1,3 +1,7 @@
 #include "frame/App.h"
+#include "frame/GameAssembly.h"
 
-int main() { return App::Run(); }
+int main() {
+    GameAssembly::Install();
+    return App::Run();
+}

@@ -92,7 +92,6 @@ int RunGame(const App::Options& options) {
     Switches() = DevSwitches::Detect(AppDirs::ProgramDir());
     Control::FrameTimer().SetFPS(60);
     if (Hooks().createScreens) Hooks().createScreens();
-    if (Hooks().loadTextClasses) Hooks().loadTextClasses();
 
     InstanceLock lock;
     InstanceLimit(lock);
@@ -100,6 +99,8 @@ int RunGame(const App::Options& options) {
     DebugText::SetEnabled(true);
     AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredFile("local.txt"))));
     const std::string title = TextEncoding::Trim(RequiredFile("local/" + AppDirs::Language() + "/appname.txt"));
+    // Text classes may name fonts per language, so they are read once the language is known.
+    if (Hooks().loadTextClasses) Hooks().loadTextClasses();
 
     GlobalVars::RegisterTuningVars();
     Control::SetStartScreen(Control::LoadingScreen());

@@ -33,6 +33,11 @@ struct AppHooks {
     std::function<void()> loadProfiles;
     std::function<bool()> loadSingleSound;
 
+    // At a transition's switch point: the music comes back to its full level, and the
+    // tutorial's current tip is cleared.
+    std::function<void()> restoreMusicFactor;
+    std::function<void()> clearTutorialTip;
+
     // Leaving the program: the profiles, then the options.
     std::function<void()> saveProfiles;
     std::function<void()> saveOptions;

@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/TextEncoding.h"
 #include "platform/Window.h"
+#include "resources/TMyFont.h"
 
 namespace {
 struct ControlState {
@@ -116,7 +117,7 @@ void Control::SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp) {
 void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) { S().current = screen; }
 
 void Control::Setup() {
-    S().systemFont = ImageFont::Load(FileSystem::Resolve(AppDirs::BaseDir() + "Gfx/font.ttf"), 32);
+    S().systemFont = GetFont(AppDirs::BaseDir() + "Gfx/font.ttf", 32);
     if (!S().systemFont) std::fprintf(stderr, "The system font could not be loaded; text uses the built-in font\n");
     else Graphics::SetBuiltinFont(S().systemFont);
     const std::string lang = "Local/" + AppDirs::Language() + "/";
@@ -186,8 +187,8 @@ void Control::Draw() {
 void Control::Interface() {
     auto& screen = S().current;
     if (!screen) return;
-    if (!screen->ShownPopUps.empty()) {
-        auto top = screen->ShownPopUps.back();
+    if (!screen->ShowedPopUps.empty()) {
+        auto top = screen->ShowedPopUps.back();
         if (!top->isLocked) top->Interface();
         return;
     }

@@ -1,27 +1,194 @@
 #include "frame/TScreen.h"
 
-#include "frame/Control.h"
+#include <cstdio>
 
-void TScreen::Init(int newId, const std::string& name, bool registerIt) {
-    id = newId;
+#include "datafiles/GlobalVars.h"
+#include "frame/Control.h"
+#include "frame/DevSwitches.h"
+#include "frame/FrameStep.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/TextEncoding.h"
+
+std::function<void()> TScreen::DrawFairies;
+
+std::string TScreen::LayoutPath(const std::string& name) {
+    return AppDirs::BaseDir() + "Local/" + AppDirs::Language() + "/Data/" + name + ".txt";
+}
+
+std::string TScreen::TextPath(const std::string& name) {
+    return AppDirs::BaseDir() + "Local/" + AppDirs::Language() + "/txt/" + name + ".txt";
+}
+
+void TScreen::Init(int id, const std::string& name, bool registerIt) {
+    Id = id;
     Name = name;
-    if (registerIt) Control::AddScreen(shared_from_this());
+    if (registerIt) Control::AddScreen(std::static_pointer_cast<TScreen>(shared_from_this()));
+    OnInit();
+}
+
+void TScreen::ReloadData() {
+    SetupObjects();
+    SetupUIShortcuts();
+    Input::FlushKeys();
+}
+
+void TScreen::SetupTexts() {
+    if (Name.empty()) return;
+    auto file = LoadTxtFile(TextPath(Name));
+    TxtFile = std::make_shared<TTxtFile>(file ? std::move(*file) : NewTxtFile());
+}
+
+void TScreen::SetupObjects() {
+    if (Name.empty()) return;
+    const std::string path = FileSystem::Resolve(LayoutPath(Name));
+    if (FileSystem::TypeOf(path) != FileType::File) return;
+    for (auto& o : Objects) o->Parent = nullptr;
+    Objects.clear();
+    OnSetupObjects();
+    LoadSubObjects(LoadBlockFile(path));
+    Calculate();
+    SetupUIShortcuts();
+}
+
+void TScreen::Setup() {
+    if (!IsLoader()) {
+        SetupTexts();
+        SetupObjects();
+        Calculate();
+    }
+    OnSetup();
+    if (!IsLoader()) Calculate();
+}
+
+void TScreen::DrawPopUpDarkFade() {
+    if (PopUpFade == 0) return;
+    Graphics::SetColor(0, 0, 0);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(PopUpFade * 0.5f);
+    Graphics::DrawRect(-200, 0, 2000, 768);
+}
+
+void TScreen::DrawPopUps() {
+    DrawPopUpDarkFade();
+    for (auto& p : std::vector<std::shared_ptr<TPopUp>>(ShowedPopUps)) p->Draw();
+}
+
+void TScreen::UpdatePopUps() {
+    if (ShowedPopUps.empty()) return;
+    auto top = ShowedPopUps.back();  // kept alive even if it hides itself
+    top->Update();
+}
+
+void TScreen::UpdatePopUpFade() {
+    if (ShowedPopUps.empty()) {
+        dPopUpFade = 0;
+    } else if (!(ShowedPopUps.size() == 1 && TextEncoding::EqualsNoCase(ShowedPopUps[0]->Name, "Tutorial"))) {
+        // A tutorial tip alone never darkens the screen; left over, it keeps the shade.
+        dPopUpFade = 1;
+    }
+    PopUpFade = Approach(PopUpFade, dPopUpFade, Tuning::PopUpDarkFadeSpeed, -1);
+}
+
+std::string TScreen::GetTxt(int n) const {
+    if (!TxtFile) {
+        std::printf("Text File '%s' not loaded for screen: %s\n", Name.c_str(), Name.c_str());
+        return "";
+    }
+    return GetLine(*TxtFile, n);
+}
+
+void TScreen::PreparePopUps() {
+    // Hiding takes each pop-up off the list being walked; walk a copy so every one is hidden.
+    for (auto& p : std::vector<std::shared_ptr<TPopUp>>(ShowedPopUps)) p->Hide();
+}
+
+void TScreen::Prepare() {
+    PreparePopUps();
+    OnPrepare();
+}
+
+void TScreen::Leave() {
+    if (DontUseLeaveThisTime) {
+        DontUseLeaveThisTime = 0;
+        return;
+    }
+    OnLeave();
 }
 
 void TScreen::ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp) {
     if (!popUp) return;
-    popUp->Prepare();
-    ShownPopUps.push_back(popUp);
+    Input::FlushKeys();
+    Input::FlushMouse();
+    popUp->ClearButtons();
+    popUp->Screen = this;
+    ShowedPopUps.push_back(popUp);
 }
 
-void TPopUp::Init(int newId, const std::string& name, bool registerIt) {
-    id = newId;
+void TScreen::Update() {
+    ResetUPDTimes();
+    UpdatePopUpFade();
+    if (!ShowedPopUps.empty()) {
+        UpdatePopUps();
+    } else if (isEnabled) {
+        OnCountSettings();
+        UpdateObjectType();
+        UpdateSettings();
+        OnUpdate();
+        UpdateObjects();
+    }
+    if (Switches().cheats && Input::KeyDown(Key::LeftCtrl) && Input::KeyHit(Key::R)) ReloadData();
+}
+
+void TScreen::Draw() {
+    if (!isEnabled) return;
+    DrawSettings();
+    OnDraw();
+    DrawObjects();
+    DrawSettings();
+    OnDrawEnd();
+    if (!IsPopUp() && Control::LoadingScreen().get() != this && !FairiesDisabled && DrawFairies) DrawFairies();
+    DrawPopUps();
+}
+
+void TPopUp::Init(int id, const std::string& name, bool registerIt) {
+    Id = id;
     Name = name;
     if (registerIt) Control::AddPopUp(std::static_pointer_cast<TPopUp>(shared_from_this()));
+    OnInit();
+}
+
+void TPopUp::Hide() {
+    Input::FlushKeys();
+    OnHide();
+    if (Screen) {
+        Screen->ClearButtons();
+        auto& list = Screen->ShowedPopUps;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->get() == this) {
+                list.erase(it);
+                break;
+            }
+        }
+        if (!list.empty()) list.front()->ClearButtons();
+    }
+    Disable();
+}
+
+void TPopUp::Show() {
+    Enable();
+    OnShow();
+    Control::SetCurrPopUp(std::static_pointer_cast<TPopUp>(shared_from_this()));
+    Calculate();
 }
 
 void TLoader::Init(int /*id*/, const std::string& name, bool /*registerIt*/) {
     // Loading jobs keep only their name and always join the loader list.
     Name = name;
+    Free();
     Control::AddLoader(std::static_pointer_cast<TLoader>(shared_from_this()));
 }

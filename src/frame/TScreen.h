@@ -1,55 +1,94 @@
 #pragma once
-// The screens, pop-ups and loading jobs the main loop knows by name. This is the frame's
-// contract with them: set-up once, preparation on entry, then update, draw and input each
-// frame. The object-tree screens of the game derive from these classes.
+// Screens and pop-ups: object trees built once from a layout file, with a text file of
+// their own. Pop-ups stack over the current screen; while any is shown the screen beneath
+// is frozen and only the top pop-up updates and takes input.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "datafiles/TTxtFile.h"
+#include "ui/TAppObj.h"
+
 class TPopUp;
 
-class TScreen : public std::enable_shared_from_this<TScreen> {
+class TScreen : public TAppObj {
 public:
-    virtual ~TScreen() = default;
-
-    // Gives the screen its identifier and name; registered screens join Control's list.
+    // Gives the screen its identifier and name (kept as written); registered screens join
+    // Control's list. Then OnInit.
     virtual void Init(int id, const std::string& name, bool registerIt);
+    // Rebuilds the layout objects (the developer reload).
+    virtual void ReloadData();
+    virtual void SetupUIShortcuts() {}
+    virtual void SetupTexts();
+    virtual void SetupObjects();
+    // Once, from the loading queue.
+    virtual void Setup();
+    virtual void DrawPopUpDarkFade();
+    virtual void DrawPopUps();
+    virtual void UpdatePopUps();
+    virtual void UpdatePopUpFade();
+    // Line n of the screen's text file, "" when there is none.
+    std::string GetTxt(int n) const;
 
-    // Once, while loading: layouts, texts, pictures.
-    virtual void Setup() { OnSetup(); }
-    // Every time the screen is entered.
-    virtual void Prepare() { OnPrepare(); }
-    virtual void Calculate() {}
-    virtual void Update() { OnUpdate(); }
-    virtual void Draw() { OnDraw(); }
-    virtual void Interface() {}
-    virtual void Leave() { OnLeave(); }
-    virtual void ClearButtons() {}
-    // Puts a pop-up on top of this screen.
-    virtual void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
-
+    virtual void OnInit() {}
+    virtual void OnSetupObjects() {}
     virtual void OnSetup() {}
     virtual void OnPrepare() {}
-    virtual void OnUpdate() {}
-    virtual void OnDraw() {}
     virtual void OnLeave() {}
 
-    int id = 0;
-    std::string Name;
-    // Pop-ups shown over this screen, bottom first. Only the last one takes input.
-    std::vector<std::shared_ptr<TPopUp>> ShownPopUps;
+    virtual void PreparePopUps();
+    // Every time the screen is entered.
+    virtual void Prepare();
+    virtual void Leave();
+    // Input of the screen, when no pop-up is shown over it.
+    virtual void Interface() {}
+    virtual void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
+
+    void Update() override;
+    void Draw() override;
+    TScreen* AsScreen() override { return this; }
+    virtual bool IsPopUp() const { return false; }
+    virtual bool IsLoader() const { return false; }
+
+    // The layout and text files of a screen with this name.
+    static std::string LayoutPath(const std::string& name);
+    static std::string TextPath(const std::string& name);
+
+    std::vector<std::shared_ptr<TPopUp>> ShowedPopUps;
+    std::shared_ptr<TTxtFile> TxtFile;
+    float PopUpFade = 0;
+    float dPopUpFade = 0;
+    int DontUseLeaveThisTime = 0;
+    int FairiesDisabled = 0;
+
+    // Draws the screen fairies over every ordinary screen (set by the game screen's code).
+    static std::function<void()> DrawFairies;
 };
 
 class TPopUp : public TScreen {
 public:
     void Init(int id, const std::string& name, bool registerIt) override;
-    // While locked (for instance sliding in) the pop-up takes no input.
-    bool isLocked = false;
+    bool IsPopUp() const override { return true; }
+    void UpdatePopUpFade() override {}
+
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    void Lock() { isLocked = 1; }
+    void Unlock() { isLocked = 0; }
+    // Takes the pop-up off its screen at once.
+    virtual void Hide();
+    // Puts the pop-up on top of the current screen at once.
+    virtual void Show();
+
+    TScreen* Screen = nullptr;  // the screen it was last shown on (not owning)
+    int isLocked = 0;
 };
 
 // A loading job: a screen that is only ever set up, never shown.
 class TLoader : public TScreen {
 public:
     void Init(int id, const std::string& name, bool registerIt) override;
+    bool IsLoader() const override { return true; }
 };

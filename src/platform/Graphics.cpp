@@ -60,6 +60,49 @@ void ApplyClip() {
     SDL_RenderSetClipRect(gS.renderer, &clip);
 }
 
+// Cuts a quad to the clip rectangle as a convex polygon (Sutherland-Hodgman), carrying the
+// texture coordinates along. The software renderer reads outside the picture when a
+// large, rotated or scaled quad hangs far over the target's edge; clipping here avoids
+// that and spares every renderer the hidden part. Returns the vertex count (0: nothing
+// left), at most 8.
+int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
+    const float x0 = static_cast<float>(std::max(gS.vpX, 0));
+    const float y0 = static_cast<float>(std::max(gS.vpY, 0));
+    const float x1 = static_cast<float>(gS.targetW > 0 ? std::min(gS.vpX + gS.vpW, gS.targetW) : gS.vpX + gS.vpW);
+    const float y1 = static_cast<float>(gS.targetH > 0 ? std::min(gS.vpY + gS.vpH, gS.targetH) : gS.vpY + gS.vpH);
+    SDL_Vertex a[8], b[8];
+    int n = 4;
+    std::copy(in, in + 4, a);
+    // Each edge keeps the side where inside(v) >= 0.
+    auto clipEdge = [&](auto inside) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const SDL_Vertex& p = a[i];
+            const SDL_Vertex& q = a[(i + 1) % n];
+            const float dp = inside(p), dq = inside(q);
+            if (dp >= 0) b[m++] = p;
+            if ((dp >= 0) != (dq >= 0) && m < 8) {
+                const float t = dp / (dp - dq);
+                SDL_Vertex r = p;
+                r.position.x = p.position.x + t * (q.position.x - p.position.x);
+                r.position.y = p.position.y + t * (q.position.y - p.position.y);
+                r.tex_coord.x = p.tex_coord.x + t * (q.tex_coord.x - p.tex_coord.x);
+                r.tex_coord.y = p.tex_coord.y + t * (q.tex_coord.y - p.tex_coord.y);
+                b[m++] = r;
+            }
+        }
+        n = m;
+        std::copy(b, b + n, a);
+    };
+    clipEdge([&](const SDL_Vertex& v) { return v.position.x - x0; });
+    if (n) clipEdge([&](const SDL_Vertex& v) { return x1 - v.position.x; });
+    if (n) clipEdge([&](const SDL_Vertex& v) { return v.position.y - y0; });
+    if (n) clipEdge([&](const SDL_Vertex& v) { return y1 - v.position.y; });
+    if (n < 3) return 0;
+    std::copy(a, a + n, out);
+    return n;
+}
+
 // Four corners in local units (relative to the drawing position) to one textured or plain quad.
 void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float ly[4], float x, float y,
           const float u[4], const float v[4], SDL_Color color) {
@@ -72,14 +115,18 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
         verts[i].tex_coord.x = u ? u[i] : 0;
         verts[i].tex_coord.y = v ? v[i] : 0;
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex clipped[8];
+    const int n = ClipQuad(verts, clipped);
+    if (n == 0) return;
+    // A fan over the clipped polygon.
+    static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
     if (tex) {
         SDL_SetTextureBlendMode(tex, mode);
     } else {
         SDL_SetRenderDrawBlendMode(gS.renderer, mode);
     }
     ApplyClip();
-    SDL_RenderGeometry(gS.renderer, tex, verts, 4, kIndices, 6);
+    SDL_RenderGeometry(gS.renderer, tex, clipped, n, kFan, (n - 2) * 3);
 }
 
 void MakeTarget() {

@@ -39,7 +39,7 @@ void UpdateMouseMapping() {
 
 bool Window::Init() {
     if (gInited) return true;
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!SDL_getenv("SDL_RENDER_BATCHING")) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Closing by the window manager or by SIGTERM must reach the game as a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AppDirs.h"
@@ -40,6 +41,10 @@ const Expected kFixed[] = {
     {"gfx/gui/loading/back.jpg", 1366, 768},      // drawn at -171 across the wide space
     {"gfx/gui/loading/LoadingBarBG.png", 0, 0},
     {"gfx/gui/loading/Bar.png", 342, 0},          // fills 341..683
+    {"gfx/gui/mainmenu/MenuBack.jpg", 1366, 768},  // drawn at -171 like the loading backdrop
+    {"gfx/gui/mainmenu/MenuButton.png", 300, 64},  // the menu layout spaces its buttons by this size
+    {"gfx/gui/mainmenu/TitlePlate.png", 560, 140},
+    {"gfx/gui/mainmenu/ProfilePlate.png", 360, 56},
     {"gfx/TransSpin.png", 0, 0},
     {"gfx/PlayShine.png", 0, 0},
     {"gfx/match3/tiles/Tile2a.png", 0, 0},
@@ -162,6 +167,42 @@ TEST(ArtContent, PicturesCoverTheAreasTheGameCutsFromThem) {
     Surface mid = Load("gfx/effects/lightning/line1.png");
     ASSERT_TRUE(cap && mid);
     EXPECT_EQ(cap->h, mid->h);
+}
+
+TEST(ArtContent, MainMenuPiecesAreCutOutAndMidToned) {
+    // Drawn over the backdrop, so nothing may be left round them; the button is a light button that
+    // the game brightens additively on hover, so its body must leave room to brighten.
+    struct Piece {
+        const char* path;
+        double maxMeanBrightness;  // over the opaque pixels, 0..255
+    };
+    const Piece pieces[] = {
+        {"gfx/gui/mainmenu/MenuButton.png", 150.0},
+        {"gfx/gui/mainmenu/TitlePlate.png", 255.0},
+        {"gfx/gui/mainmenu/ProfilePlate.png", 255.0},
+    };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.path);
+        Surface s = Load(p.path);
+        ASSERT_TRUE(s);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{s->w - 1, 0}, std::pair{0, s->h - 1},
+                                   std::pair{s->w - 1, s->h - 1}}) {
+            EXPECT_EQ(AlphaAt(*s, x, y), 0) << "corner " << x << "," << y;
+        }
+        double sum = 0;
+        long opaque = 0;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < s->w; ++x) {
+                if (row[x * 4 + 3] < 128) continue;
+                sum += (row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2]) / 3.0;
+                ++opaque;
+            }
+        }
+        // Most of the picture is the piece itself, not a thin frame round an empty middle.
+        ASSERT_GT(opaque, static_cast<long>(s->w) * s->h / 2);
+        EXPECT_LT(sum / opaque, p.maxMeanBrightness);
+    }
 }
 
 TEST(ArtContent, ParticleListNamesEighteenPictures) {

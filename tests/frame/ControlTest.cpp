@@ -77,7 +77,7 @@ TEST_F(ControlRegistry, ScreensAreFoundByNameIgnoringCaseButPopUpsAreNot) {
     EXPECT_EQ(Control::GetPopUpByName("options"), options_);
     // A loading job keeps its name but not its identifier.
     EXPECT_EQ(loader_->Name, "CaptionsLoader");
-    EXPECT_EQ(loader_->id, 0);
+    EXPECT_EQ(loader_->Id, 0);
 }
 
 TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Game-screen panels, power-up slots, tool cursors, the loading bar, the iris
-transition, stars, coins and the window icon."""
+transition, the main menu's plank button and plates, stars, coins and the window icon."""
 import math
 
 from artlib import (Family, Svg, el, group, path_poly, round_rect, star_pts, circle_pts, shade, mix, sparkle,
-                    fmt, INK, GOLD, GOLD_DARK, GOLD_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, PARCHMENT, LARKSPUR,
+                    ink_of, fmt, INK, GOLD, GOLD_DARK, GOLD_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, PARCHMENT, LARKSPUR,
                     LARKSPUR_LIGHT, NIGHT)
 from emblems import EMBLEMS, hammer, potion, book, larkspur, gold_star, coin, metal
 
@@ -382,6 +382,167 @@ def icon():
     return d
 
 
+# ------------------------------------------------------------ main menu
+def lozenge(x0, y0, x1, y1, tip, arch, inset=0.0):
+    """A plaque with pointed, rounded ends and gently arched long edges; `inset` shrinks it evenly
+    so the trim, the frame and the recess all follow one outline."""
+    x0, x1, y0, y1 = x0 + inset, x1 - inset, y0 + inset, y1 - inset
+    tip = max(4.0, tip - inset * 0.4)
+    my, cx = (y0 + y1) / 2, (x0 + x1) / 2
+    return ("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(
+        fmt(v) for v in (x0, my,
+                         x0 + tip * 0.25, y0, x0 + tip, y0,
+                         cx, y0 - arch, x1 - tip, y0,
+                         x1 - tip * 0.25, y0, x1, my,
+                         x1 - tip * 0.25, y1, x1 - tip, y1,
+                         cx, y1 + arch, x0 + tip, y1,
+                         x0 + tip * 0.25, y1, x0, my)))
+
+
+def trim_along(d, shape_at, width):
+    """The gold trim of gold_trim() on any outline: shape_at(inset) returns the path."""
+    s = shape_at(width / 2)
+    return [el("path", d=s, fill="none", stroke=INK, stroke_width=fmt(width + 2.6), stroke_linejoin="round"),
+            el("path", d=s, fill="none", stroke=GOLD_DARK, stroke_width=fmt(width), stroke_linejoin="round"),
+            el("path", d=s, fill="none", stroke=GOLD, stroke_width=fmt(width * 0.55), stroke_linejoin="round",
+               transform="translate(-0.5 -0.5)"),
+            el("path", d=s, fill="none", stroke=GOLD_LIGHT, stroke_width="1", stroke_linejoin="round",
+               transform="translate(-1.4 -1.4)")]
+
+
+def recess_along(d, shape):
+    clip = d.clip(el("path", d=shape))
+    return [el("path", d=shape, fill=d.lin([(0, "#1c120b"), (1, "#3a2517")], 0, 0, 0, 1)),
+            group([el("path", d=shape, fill="none", stroke="#000", stroke_width="7", opacity="0.6",
+                      transform="translate(1.5 2.5)")], clip_path=clip),
+            el("path", d=shape, fill="none", stroke=INK, stroke_width="2"),
+            el("path", d=shape, fill="none", stroke="#e8b870", stroke_width="1", opacity="0.45",
+               transform="translate(0.8 1.2)")]
+
+
+def walnut(d, shape, seed, grain="0.01 0.2"):
+    return el("path", d=shape, fill=d.lin([(0, WOOD_LIGHT), (0.3, WOOD), (1, WOOD_DARK)], 0, 0, 0.15, 1),
+              filter=d.noise(grain, 3, seed, 0.28))
+
+
+def gem(d, cx, cy, r):
+    """A larkspur-blue cabochon in a gold bezel."""
+    return [el("circle", cx=fmt(cx), cy=fmt(cy), r=fmt(r + 2.6), fill=metal(d, GOLD_LIGHT, GOLD, GOLD_DARK),
+               stroke=INK, stroke_width="1.4"),
+            el("circle", cx=fmt(cx), cy=fmt(cy), r=fmt(r), fill=d.rad([(0, LARKSPUR_LIGHT), (0.55, LARKSPUR),
+                                                                       (1, "#1f2a7a")], 0.38, 0.35, 0.7),
+               stroke=INK, stroke_width="1.1"),
+            el("circle", cx=fmt(cx - r * 0.35), cy=fmt(cy - r * 0.38), r=fmt(r * 0.28), fill="#ffffff",
+               opacity="0.8")]
+
+
+def menu_plank():
+    """The main menu's light button: one walnut plank with gold trim and banded ends. The game
+    writes the label over the middle and brightens the whole picture on hover, so it stays mid-toned."""
+    d = Svg(300, 64)
+    x, y, w, h, r = 5, 4, 288, 52, 13
+    shape = round_rect(x, y, w, h, r)
+    d.add(el("path", d=shape, fill="#000", opacity="0.45", filter=d.blur(2.5, 2, 3)))
+    d.add(el("path", d=shape, fill=d.lin([(0, "#94643a"), (0.28, "#74482a"), (1, "#3f2616")], 0, 0, 0.1, 1),
+             filter=d.noise("0.006 0.26", 3, 21, 0.3)))
+    clip = d.clip(el("path", d=shape))
+    grain = [el("path", d="M%s,%s Q%s,%s %s,%s" % (fmt(x0), fmt(gy), fmt((x0 + x1) / 2), fmt(gy + bend), fmt(x1),
+                                                    fmt(gy)),
+                fill="none", stroke="#2a170b", stroke_width="1", opacity="0.35")
+             for x0, x1, gy, bend in ((30, 190, 17, 3), (90, 270, 25, -2), (20, 150, 40, 2), (160, 280, 45, 3),
+                                      (60, 240, 33, -1))]
+    knot = [el("ellipse", cx="236", cy="40", rx="7", ry="3", fill="none", stroke="#2a170b", stroke_width="1",
+               opacity="0.45"),
+            el("ellipse", cx="236", cy="40", rx="3", ry="1.3", fill="#2a170b", opacity="0.45")]
+    d.add(group(grain + knot + [
+        el("path", d=shape, fill="none", stroke="#000", stroke_width="9", opacity="0.35", transform="translate(3 3)"),
+        el("path", d=shape, fill="none", stroke="#ffd9a0", stroke_width="6", opacity="0.16",
+           transform="translate(-2 -2)"),
+        el("ellipse", cx="110", cy="10", rx="120", ry="9", fill="#ffffff", opacity="0.12")], clip_path=clip))
+    # gold bands round the plank's ends, each fixed with a stud
+    for bx in (32, 260):
+        d.add(group(el("rect", x=fmt(bx), y="4", width="9", height="52", fill=metal(d, GOLD_LIGHT, GOLD, GOLD_DARK,
+                                                                                   0, 0, 0, 1)),
+                    clip_path=clip))
+        d.add(el("path", d="M%s,6 V54 M%s,6 V54" % (fmt(bx), fmt(bx + 9)), stroke=INK, stroke_width="1.6"))
+        d.add(el("path", d="M%s,8 V52" % fmt(bx + 2), stroke=GOLD_LIGHT, stroke_width="1", opacity="0.8"))
+    d.body += trim_along(d, lambda i: round_rect(x + i, y + i, w - 2 * i, h - 2 * i, r - i), 4.5)
+    for sx in (19, 281):
+        d.body += stud(d, sx, 30, 4.2)
+    d.add(sparkle(13, 11, 5, 0.9))
+    return d
+
+
+def title_plate():
+    """The banner behind the game's title: a walnut plaque on a larkspur ribbon with a crest on top."""
+    d = Svg(560, 140)
+    ribbon_fill = d.lin([(0, "#8c9ef4"), (0.45, LARKSPUR), (1, "#2c358e")], 0, 0, 0, 1)
+    fold_fill = d.lin([(0, "#2a3184"), (1, "#151a52")], 0, 0, 0, 1)
+    ink = ink_of(LARKSPUR)
+    for side in (-1, 1):
+        m = (lambda px: px) if side < 0 else (lambda px: 560 - px)
+        tail = [(m(8), 60), (m(96), 54), (m(96), 112), (m(8), 118), (m(32), 89)]
+        fold = [(m(80), 100), (m(108), 112), (m(108), 124), (m(80), 112)]
+        d.add(el("path", d=path_poly(tail), fill="#000", opacity="0.4", filter=d.blur(2.5, 2, 3)))
+        d.add(el("path", d=path_poly(tail), fill=ribbon_fill, stroke=ink, stroke_width="2.4", stroke_linejoin="round"))
+        d.add(el("path", d="M%s,64 L%s,60 M%s,108 L%s,112" % (fmt(m(18)), fmt(m(90)), fmt(m(18)), fmt(m(90))),
+                 stroke=GOLD, stroke_width="2.2", opacity="0.9"))
+        d.add(el("path", d=path_poly(fold), fill=fold_fill, stroke=ink, stroke_width="2", stroke_linejoin="round"))
+    plaque = lambda i: lozenge(56, 30, 504, 120, 46, 8, i)
+    d.add(el("path", d=plaque(0), fill="#000", opacity="0.5", filter=d.blur(3.5, 2, 4)))
+    d.add(walnut(d, plaque(0), 31, "0.006 0.2"))
+    clip = d.clip(el("path", d=plaque(0)))
+    d.add(group([el("path", d=plaque(0), fill="none", stroke="#000", stroke_width="10", opacity="0.35",
+                    transform="translate(3 3)"),
+                 el("path", d=plaque(0), fill="none", stroke="#ffd9a0", stroke_width="6", opacity="0.18",
+                    transform="translate(-2 -2)")], clip_path=clip))
+    d.body += trim_along(d, plaque, 5)
+    d.body += recess_along(d, plaque(15))
+    d.add(el("path", d=plaque(19), fill="none", stroke=GOLD, stroke_width="1", opacity="0.35"))
+    # the crest on the top edge: gold wings sweeping out of a medallion that holds a larkspur sprig
+    cx, cy = 280, 26
+    wing = "M0,0 C18,-16 52,-16 78,-2 C66,-6 58,-2 62,4 C44,-4 24,-2 10,10 Z"
+    for sx in (-1, 1):
+        t = "translate(%s %s) scale(%s 1)" % (fmt(cx), fmt(cy + 4), sx)
+        d.add(el("path", d=wing, fill="#000", opacity="0.4", filter=d.blur(1.5), transform=t + " translate(1 3)"))
+        d.add(el("path", d=wing, fill=metal(d, GOLD_LIGHT, GOLD, GOLD_DARK, 0, 0, 0, 1), stroke=INK,
+                 stroke_width="1.8", stroke_linejoin="round", transform=t))
+        d.add(el("path", d="M14,-2 C30,-12 50,-11 66,-4", fill="none", stroke=GOLD_LIGHT, stroke_width="1.2",
+                 opacity="0.9", transform=t))
+    d.add(el("circle", cx=fmt(cx + 1), cy=fmt(cy + 3), r="23", fill="#000", opacity="0.45", filter=d.blur(2)))
+    d.add(el("circle", cx=fmt(cx), cy=fmt(cy), r="22", fill=metal(d, GOLD_LIGHT, GOLD, GOLD_DARK), stroke=INK,
+             stroke_width="2.4"))
+    d.add(el("circle", cx=fmt(cx), cy=fmt(cy), r="16.5", fill=d.rad([(0, "#3b4cb0"), (0.7, NIGHT), (1, "#0d0f26")],
+                                                                   0.45, 0.35, 0.7), stroke=INK, stroke_width="1.8"))
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        d.body += stud(d, cx + 19.3 * math.cos(a), cy + 19.3 * math.sin(a), 1.5)
+    d.add(group(larkspur(d, 0, 0, 28, 1.0, "#8a9cf2"), transform="translate(%s %s)" % (fmt(cx), fmt(cy + 14))))
+    d.add(sparkle(cx - 11, cy - 12, 4.5, 0.95))
+    # a small gold drop under the middle of the bottom edge
+    drop = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(cx - 12), fmt(122), fmt(cx - 4), fmt(126), fmt(cx), fmt(136),
+                                                   fmt(cx + 4), fmt(126), fmt(cx + 12), fmt(122))
+    d.add(el("path", d=drop, fill=metal(d, GOLD_LIGHT, GOLD, GOLD_DARK, 0, 0, 0, 1), stroke=INK, stroke_width="1.6",
+             stroke_linejoin="round"))
+    # gems at the pointed ends, and the trim's glint at the top left
+    d.body += gem(d, 70, 75, 5.5) + gem(d, 490, 75, 5.5)
+    d.add(sparkle(96, 36, 6, 0.9))
+    return d
+
+
+def profile_plate():
+    """The smaller plate for the greeting line: the same frame and dark recess as the title plate."""
+    d = Svg(360, 56)
+    plaque = lambda i: lozenge(4, 5, 352, 49, 26, 2, i)
+    d.add(el("path", d=plaque(0), fill="#000", opacity="0.45", filter=d.blur(2, 1.5, 2.5)))
+    d.add(walnut(d, plaque(0), 37, "0.008 0.22"))
+    d.body += trim_along(d, plaque, 3.5)
+    d.body += recess_along(d, plaque(9))
+    d.body += gem(d, 17, 27, 3.2) + gem(d, 339, 27, 3.2)
+    d.add(sparkle(30, 9, 4, 0.9))
+    return d
+
+
 fam = Family("ui")
 fam.svg("gfx/icon.png", 128, 128, icon)
 fam.svg("gfx/TransDark.png", IRIS, IRIS, trans_dark)
@@ -389,6 +550,9 @@ fam.svg("gfx/TransSpin.png", IRIS, IRIS, trans_spin)
 fam.svg("gfx/PlayShine.png", 256, 256, play_shine)
 fam.svg("gfx/gui/loading/LoadingBarBG.png", 440, 96, loading_bar_bg)
 fam.svg("gfx/gui/loading/Bar.png", 342, 24, bar)
+fam.svg("gfx/gui/mainmenu/MenuButton.png", 300, 64, menu_plank)
+fam.svg("gfx/gui/mainmenu/TitlePlate.png", 560, 140, title_plate)
+fam.svg("gfx/gui/mainmenu/ProfilePlate.png", 360, 56, profile_plate)
 fam.svg("gfx/gui/maingame/TopPanel.png", 1024, 76, top_panel)
 fam.svg("gfx/gui/maingame/LeftPanel.png", 176, 612, left_panel)
 fam.svg("gfx/gui/maingame/TimePanel.png", 72, 372, time_panel)

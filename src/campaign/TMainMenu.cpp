@@ -1,0 +1,21 @@
+#include "campaign/TMainMenu.h"
+
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
+#include "ui/TGameUI.h"
+
+void TMainMenu::OnSetup() { Crosser()->Setup(); }
+
+void TMainMenu::SetupUIShortcuts() {
+    ButtonPlay = dynamic_cast<TUIObject*>(FindObject("ButtonPlay"));
+    ButtonOptions = dynamic_cast<TUIObject*>(FindObject("ButtonOptions"));
+    ButtonScores = dynamic_cast<TUIObject*>(FindObject("ButtonScores"));
+    ButtonQuit = dynamic_cast<TUIObject*>(FindObject("ButtonQuit"));
+}
+
+void TMainMenu::Interface() {
+    if (ButtonQuit && ButtonQuit->isPressed) {
+        Control::SaveOnExit();
+        Control::Quit();
+    }
+}

@@ -1,0 +1,55 @@
+#include "frame/GameAssembly.h"
+
+#include "audio/GlobalSnd.h"
+#include "campaign/TMainMenu.h"
+#include "frame/AppHooks.h"
+#include "frame/Control.h"
+#include "frame/TOlympPopUp.h"
+#include "resources/TLoadingScreen.h"
+#include "resources/TMouse.h"
+#include "ui/ClassManager.h"
+
+namespace {
+template <class T>
+std::shared_ptr<T> Make(int id, const char* name, bool registerIt) {
+    auto s = std::make_shared<T>();
+    s->Init(id, name, registerIt);
+    return s;
+}
+}  // namespace
+
+void GameAssembly::CreateScreens() {
+    // The order is the loading order; later screens replace these classes, not the table.
+    auto loading = std::make_shared<TLoadingScreen>();
+    loading->Init(-1, "LoadingScreen", false);
+    Control::SetLoadingScreen(loading);
+    Make<TScreen>(1, "MainGame", true);
+    Make<TMainMenu>(2, "MainMenu", true);
+    Make<TScreen>(3, "Intro", true);
+    Make<TScreen>(3, "Outro", true);
+    Make<TScreen>(4, "MapScreen", true);
+    Make<TScreen>(7, "DialogScreen", true);
+    Make<TScreen>(5, "UpgradeScreen", true);
+    Make<TOlympPopUp>(101, "Options", true);
+    Make<TOlympPopUp>(102, "Profiles", true);
+    Make<TOlympPopUp>(103, "EnterName", true);
+    Make<TOlympPopUp>(104, "YesOrNo", true);
+    Make<TOlympPopUp>(105, "Scores", true);
+    Make<TPopUp>(106, "LevelSummary", true);
+    Make<TOlympPopUp>(107, "PickMode", true);
+    Make<TOlympPopUp>(109, "Lose", true);
+    Make<TOlympPopUp>(111, "InGameMenu", true);
+    Make<TLoader>(-2, "CaptionsLoader", true);
+    Make<TLoader>(-1, "FairiesLoader", true);
+    Make<TScreen>(6, "Credits", true);
+    Make<TLoader>(-1, "CharactersLoader", true);
+    Make<TPopUp>(108, "Dialogs", true);
+    Make<TPopUp>(110, "Tutorial", true);
+}
+
+void GameAssembly::Install() {
+    Hooks().createScreens = &GameAssembly::CreateScreens;
+    InstallTextClassHooks();
+    InstallMouseHooks();
+    GlobalSnd::InstallHooks();
+}

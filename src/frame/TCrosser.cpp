@@ -1,0 +1,111 @@
+#include "frame/TCrosser.h"
+
+#include <algorithm>
+
+#include "frame/AppHooks.h"
+#include "frame/Control.h"
+#include "frame/FrameStep.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+
+std::shared_ptr<TCrosser> Crosser() {
+    static std::shared_ptr<TCrosser> crosser = std::make_shared<TCrosser>();
+    return crosser;
+}
+
+void TCrosser::Setup() {
+    Spin = GetImg(AppDirs::BaseDir() + "gfx/TransSpin.png", 6);
+    Dark = GetImg(AppDirs::BaseDir() + "gfx/TransDark.png", -1);
+    if (Spin) MidHandleImg(*Spin);
+    if (Dark) MidHandleImg(*Dark);
+}
+
+void TCrosser::Reset() {
+    Per = 0;
+    CrossState = 0;
+}
+
+void TCrosser::Update() {
+    if (Per == 1) CheckCrossStep();
+    Per = std::min(1.0f, Per + CrossSpeed * Delta);
+}
+
+void TCrosser::Draw() {
+    if (CrossState == 0) {
+        if (OldScreen) OldScreen->Draw();
+    } else if (NewScreen) {
+        NewScreen->Draw();
+    }
+    DrawSpin();
+}
+
+void TCrosser::DrawSpin() {
+    const float k = CrossState == 0 ? 1 - Per : Per;
+    const float s = 6 * k;
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetRotation(0);
+    Graphics::SetAlpha(1);
+    Graphics::SetScale(s, s);
+    if (Dark) Dark->draw(512, 384);
+    const float w = Dark ? Dark->w : 0, h = Dark ? Dark->h : 0;
+    const int left = static_cast<int>(513 - w / 2 * s), top = static_cast<int>(385 - h / 2 * s);
+    const int right = static_cast<int>(511 + w / 2 * s), bottom = static_cast<int>(383 + h / 2 * s);
+    Graphics::SetScale(1, 1);
+    Graphics::SetColor(0, 0, 0);
+    Graphics::DrawRect(-172, -1, static_cast<float>(left + 172), 768);
+    Graphics::DrawRect(static_cast<float>(right), -1, static_cast<float>(1366 - right), 768);
+    Graphics::DrawRect(static_cast<float>(left), -1, static_cast<float>(right - left), static_cast<float>(top + 1));
+    Graphics::DrawRect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
+                       static_cast<float>(768 - bottom));
+    Graphics::SetScale(s, s);
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetRotation(Per * 360);
+    if (Spin) Spin->draw(512, 384);
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+}
+
+void TCrosser::CheckCrossStep() {
+    if (CrossState == 0) Switch();
+    else Finish();
+}
+
+void TCrosser::Switch() {
+    if (OldScreen) OldScreen->Leave();
+    if (AtEndFunc) AtEndFunc();
+    Control::ShowLoadingText();
+    CrossState = 1;
+    Per = 0;
+    if (!NoPrepare) {
+        if (Hooks().restoreMusicFactor) Hooks().restoreMusicFactor();
+        Control::PrepareScreen(NewScreen);
+    }
+    if (Hooks().clearTutorialTip) Hooks().clearTutorialTip();
+    if (NewScreen) NewScreen->Draw();
+    Control::FlushFrameTime();
+}
+
+void TCrosser::Finish() { Control::SetCurrScreenInstantly(NewScreen); }
+
+namespace {
+void StartCross(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch, int noPrepare) {
+    auto crosser = Crosser();
+    // A second transition while one runs would make the transition its own old screen.
+    if (Control::CurrScreen() == crosser) return;
+    crosser->OldScreen = Control::CurrScreen();
+    crosser->NewScreen = screen;
+    crosser->AtEndFunc = std::move(atSwitch);
+    crosser->Reset();
+    crosser->NoPrepare = noPrepare;
+    Control::SetCurrScreenInstantly(crosser);
+}
+}  // namespace
+
+void CrossToScreen(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch) {
+    StartCross(screen, std::move(atSwitch), 0);
+}
+
+void CrossToScreenNoPrepare(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch) {
+    StartCross(screen, std::move(atSwitch), 1);
+}

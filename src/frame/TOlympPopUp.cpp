@@ -1,0 +1,79 @@
+#include "frame/TOlympPopUp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "datafiles/GlobalVars.h"
+#include "frame/FrameStep.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}
+
+int& TOlympPopUp::SideCounter() {
+    static int counter = 0;
+    return counter;
+}
+
+void TOlympPopUp::MakeCenter() { CenterPoint = NewAppObj("Center", 0, 0, this); }
+
+void TOlympPopUp::OnInit() {
+    // A pop-up without a layout still has its anchor.
+    if (!CenterPoint) MakeCenter();
+}
+
+void TOlympPopUp::OnSetupObjects() { MakeCenter(); }
+
+void TOlympPopUp::UpdateObjectType() {
+    if (PopUpStatus == 0) UpdateShow();
+    else if (PopUpStatus == 1) UpdateHide();
+    Per = std::min(1.0f, Per + Tuning::PopUpShowSpeed * Delta);
+}
+
+void TOlympPopUp::UpdateShow() {
+    const float s = std::sin(90.0f * Per * kDegToRad);
+    if (CenterPoint) CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
+    if (Per == 1) {
+        PopUpStatus = 2;
+        Unlock();
+    }
+}
+
+void TOlympPopUp::UpdateHide() {
+    const float s = std::sin(90.0f * (1 - Per) * kDegToRad);
+    if (CenterPoint) CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
+    if (Per == 1) {
+        Unlock();
+        Hide();
+    }
+}
+
+void TOlympPopUp::GoHide() {
+    PopUpStatus = 1;
+    Per = 0;
+    Lock();
+}
+
+void TOlympPopUp::GoShow() {
+    Show();
+    PopUpStatus = 0;
+    Per = 0;
+    SetSide();
+    Lock();
+}
+
+void TOlympPopUp::SetSide() {
+    Side = SideCounter();
+    SideCounter() = (SideCounter() + 1) % 4;
+    Calculate();
+    EndX = EndY = 0;
+    StartX = StartY = 0;
+    switch (Side) {
+        case 0: StartY = -768; break;
+        case 1: StartX = 1366; break;
+        case 2: StartY = 768; break;
+        default: StartX = -1366; break;
+    }
+    UpdateShow();
+    Calculate();
+}

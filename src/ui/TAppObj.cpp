@@ -1,0 +1,253 @@
+#include "ui/TAppObj.h"
+
+#include <cmath>
+
+#include "platform/Graphics.h"
+#include "platform/TextEncoding.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// A snapshot of the children, so a child may remove itself or others while the list is
+// walked; removed children are skipped.
+std::vector<std::shared_ptr<TAppObj>> Snapshot(const std::vector<std::shared_ptr<TAppObj>>& objects) {
+    return objects;
+}
+}  // namespace
+
+void RotateOffset(float dx, float dy, float angle, float& outX, float& outY) {
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float a = std::atan2(dy, dx) / kDegToRad;
+    outX = r * std::cos((a + angle) * kDegToRad);
+    outY = r * std::sin((a + angle) * kDegToRad);
+}
+
+void TAppObj::FreeObjects() {
+    auto children = std::move(Objects);
+    Objects.clear();
+    for (auto& c : children) c->Free();
+}
+
+void TAppObj::Free() {
+    FreeBasic();
+    OnFree();
+    FreeObjects();
+}
+
+void TAppObj::CopyStandardFrom(const TAppObj& o) {
+    Dim = o.Dim.Copy();
+    TFR = o.TFR.Copy();
+    Rgb = o.Rgb.Copy();
+}
+
+void TAppObj::CopyDataFrom(const TAppObj& o) {
+    CopyStandardFrom(o);
+    CopyOwnFrom(o);
+}
+
+std::string TAppObj::ToString2(const std::string& indent) const {
+    std::string s = indent + "OBJECT '" + Name + "' - " + std::to_string(Dim.x) + ", " + std::to_string(Dim.y) + "\n";
+    for (const auto& c : Objects) s += c->ToString2(indent + "\t");
+    return s;
+}
+
+void TAppObj::DrawSettings() {
+    Graphics::SetBlend(Blend);
+    Graphics::SetAlpha(Alpha);
+    Graphics::SetScale(ScaleX, ScaleY);
+    Graphics::SetRotation(Rotation);
+    Graphics::SetColor(Red, Green, Blue);
+}
+
+void TAppObj::DrawObjects() {
+    for (auto& c : Snapshot(Objects))
+        if (c->Parent == this) c->Draw();
+}
+
+void TAppObj::Draw() {
+    if (!isEnabled) return;
+    DrawSettings();
+    OnDraw();
+    DrawObjects();
+    DrawSettings();
+    OnDrawEnd();
+}
+
+void TAppObj::UpdateSettings() {
+    float px = 0, py = 0, psx = 1, psy = 1, prot = 0, palpha = 1;
+    if (Parent) {
+        px = Parent->x;
+        py = Parent->y;
+        psx = Parent->ScaleX;
+        psy = Parent->ScaleY;
+        prot = Parent->Rotation;
+        palpha = Parent->Alpha;
+    }
+    float rx, ry;
+    RotateOffset(Dim.x, Dim.y, prot, rx, ry);
+    x = px + rx * psx;
+    y = py + ry * psy;
+    ScaleX = psx * TFR.sx;
+    ScaleY = psy * TFR.sy;
+    Rotation = prot + TFR.Rotation;
+    Alpha = palpha * Rgb.a;
+    Red = Rgb.r;
+    Green = Rgb.g;
+    Blue = Rgb.b;
+}
+
+void TAppObj::UpdateObjects() {
+    for (auto& c : Snapshot(Objects))
+        if (c->Parent == this) c->Update();
+}
+
+void TAppObj::Update() {
+    if (!isEnabled) return;
+    OnCountSettings();
+    UpdateObjectType();
+    UpdateSettings();
+    OnUpdate();
+    UpdateObjects();
+}
+
+void TAppObj::AddObject(std::shared_ptr<TAppObj> o, bool atEnd) {
+    if (!o) return;
+    o->Name = TextEncoding::ToUpper(o->Name);
+    o->Parent = this;
+    if (atEnd) Objects.push_back(std::move(o));
+    else Objects.insert(Objects.begin(), std::move(o));
+}
+
+void TAppObj::RemoveObject(TAppObj* o) {
+    for (auto it = Objects.begin(); it != Objects.end(); ++it) {
+        if (it->get() == o) {
+            o->Parent = nullptr;
+            Objects.erase(it);
+            return;
+        }
+    }
+}
+
+void TAppObj::RemoveFromParent() {
+    if (Parent) Parent->RemoveObject(this);
+}
+
+void TAppObj::Calculate() {
+    UpdateSettings();
+    for (auto& c : Snapshot(Objects)) c->Calculate();
+}
+
+void TAppObj::ClearButtons() {
+    for (auto& c : Snapshot(Objects)) c->ClearButtons();
+}
+
+void TAppObj::Enable() {
+    isEnabled = 1;
+    OnEnable();
+}
+
+void TAppObj::Disable() {
+    isEnabled = 0;
+    OnDisable();
+}
+
+void TAppObj::SetTFR(const TTFR& t) {
+    SetS(t.sx, t.sy);
+    SetRot(t.Rotation);
+}
+
+void TAppObj::SetXY(float nx, float ny) {
+    Dim.x = nx;
+    Dim.y = ny;
+}
+
+void TAppObj::SetS(float sx, float sy) {
+    TFR.sx = sx;
+    TFR.sy = sy;
+}
+
+void TAppObj::SetRGB(int r, int g, int b) {
+    Rgb.r = r;
+    Rgb.g = g;
+    Rgb.b = b;
+}
+
+void TAppObj::SetStateData(float nx, float ny, float sx, float sy, float rotation, float /*spare*/, int r, int g,
+                           int b, float a) {
+    SetXY(nx, ny);
+    SetRot(rotation);
+    SetS(sx, sy);
+    SetA(a);
+    SetRGB(r, g, b);
+}
+
+TAppObj* TAppObj::FindObject(std::string_view name) const {
+    const std::string key = TextEncoding::ToUpper(name);
+    for (const auto& c : Objects)
+        if (c->Name == key) return c.get();
+    for (const auto& c : Objects)
+        if (TAppObj* hit = c->FindObject(key)) return hit;
+    return nullptr;
+}
+
+TAppObj* TAppObj::FindObjectInd(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= Objects.size()) return nullptr;
+    return Objects[static_cast<size_t>(i)].get();
+}
+
+TScreen* TAppObj::FindRootScreen() {
+    for (TAppObj* o = this; o; o = o->Parent)
+        if (TScreen* s = o->AsScreen()) return s;
+    return nullptr;
+}
+
+TAppObj* TAppObj::RootScreenObject() {
+    for (TAppObj* o = this; o; o = o->Parent)
+        if (o->AsScreen()) return o;
+    return nullptr;
+}
+
+void TAppObj::LoadBasic(const TBlockFilePtr& block) {
+    if (HasPath(block, "PinTo")) {
+        // Layouts attach objects to a named anchor elsewhere in the screen (a sliding
+        // pop-up's centre); a missing anchor leaves the object where it was loaded.
+        TAppObj* target = nullptr;
+        if (TAppObj* root = RootScreenObject()) target = root->FindObject(ReadString(block, "PinTo"));
+        if (target && target != this && Parent) {
+            auto self = shared_from_this();
+            Parent->RemoveObject(this);
+            target->AddObject(self);
+        }
+    }
+    Id = static_cast<int>(ReadFloat(block, "Id"));
+    Name = TextEncoding::ToUpper(ReadString(block, "Name"));
+    if (HasPath(block, "isAlphaSensitive")) isAlphaSensitive = ReadInt(block, "isAlphaSensitive");
+    const float nx = ReadFloat(block, "XY", 0), ny = ReadFloat(block, "XY", 1);
+    SetXY(nx, ny);
+    SetStandardPosition(nx, ny);
+    if (ReadFloat(block, "XY", 2) != 0) SetWH(ReadFloat(block, "XY", 2), ReadFloat(block, "XY", 3));
+    if (HasPath(block, "Scale")) SetS(ReadFloat(block, "Scale", 0), ReadFloat(block, "Scale", 1));
+    if (HasPath(block, "Alpha")) SetA(ReadFloat(block, "Alpha", 0));
+    if (HasPath(block, "RGB"))
+        SetRGB(static_cast<int>(ReadFloat(block, "RGB", 0)), static_cast<int>(ReadFloat(block, "RGB", 1)),
+               static_cast<int>(ReadFloat(block, "RGB", 2)));
+    if (HasPath(block, "Rotation")) SetRot(ReadFloat(block, "Rotation", 0));
+}
+
+void TAppObj::LoadSubObjects(const TBlockFilePtr& block) {
+    for (const auto& sub : GetAllBlocks(block)) CreateObjectFromBlock(sub, this);
+}
+
+void TAppObj::Load(const TBlockFilePtr& block) {
+    LoadBasic(block);
+    LoadTypeData(block);
+    LoadSubObjects(block);
+}
+
+std::shared_ptr<TAppObj> NewAppObj(std::string_view name, int nx, int ny, TAppObj* parent) {
+    auto o = std::make_shared<TAppObj>();
+    o->Name = TextEncoding::ToUpper(name);
+    o->SetXY(static_cast<float>(nx), static_cast<float>(ny));
+    if (parent) parent->AddObject(o);
+    return o;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The node of every screen's object tree: a local placement (Dim, TFR, Rgb) relative to
+// the parent, an absolute placement computed each update, drawing of itself then its
+// children, and building from a block of a layout file. Subclasses hook in through the
+// empty On... operations.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/TBlockFile.h"
+#include "ui/TDim.h"
+#include "ui/TRGB.h"
+#include "ui/TTFR.h"
+
+class TScreen;
+
+class TAppObj : public std::enable_shared_from_this<TAppObj> {
+public:
+    virtual ~TAppObj() = default;
+
+    // --- freeing ---
+    virtual void ResetUPDTimes() {}
+    virtual void FreeObjects();
+    virtual void FreeBasic() { Parent = nullptr; }
+    virtual void Free();
+
+    // --- copying ---
+    virtual void CopyStandardFrom(const TAppObj& o);
+    virtual void CopyOwnFrom(const TAppObj&) {}
+    virtual void CopyDataFrom(const TAppObj& o);
+    virtual std::string ToString2(const std::string& indent) const;
+
+    // --- drawing ---
+    virtual void DrawSettings();
+    virtual void DrawObjects();
+    virtual void OnDrawEnd() {}
+    virtual void Draw();
+
+    // --- updating ---
+    virtual void UpdateSettings();
+    virtual void UpdateObjectType() {}
+    virtual void UpdateObjects();
+    virtual void Update();
+
+    // --- events ---
+    virtual void OnCountSettings() {}
+    virtual void OnFree() {}
+    virtual void OnDraw() {}
+    virtual void OnUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnEnable() {}
+
+    // --- tree ---
+    // Upper-cases the child's name and makes this object its parent.
+    virtual void AddObject(std::shared_ptr<TAppObj> o, bool atEnd = true);
+    virtual void RemoveObject(TAppObj* o);
+    virtual void RemoveFromParent();
+    // Absolute state of this object and every descendant, without running updates.
+    virtual void Calculate();
+    virtual void ClearButtons();
+    virtual void Enable();
+    virtual void Disable();
+    virtual void SetParent(TAppObj* p) { Parent = p; }
+
+    // --- placement ---
+    virtual void SetDim(const TDim& d) { SetXY(d.x, d.y); }
+    virtual void SetTFR(const TTFR& t);
+    virtual void SetXY(float nx, float ny);
+    virtual void SetWH(float, float) {}
+    virtual void SetRot(float r) { TFR.Rotation = r; }
+    virtual void SetS(float sx, float sy);
+    virtual void SetA(float a) { Rgb.a = a; }
+    virtual void SetRGB(int r, int g, int b);
+    virtual void SetStateData(float nx, float ny, float sx, float sy, float rotation, float spare, int r, int g,
+                              int b, float a);
+    float GetA() const { return Rgb.a; }
+    float GetX() const { return Dim.x; }
+    float GetY() const { return Dim.y; }
+
+    // --- lookup ---
+    // Direct children first, then each child's own descendants; name compared upper-cased.
+    virtual TAppObj* FindObject(std::string_view name) const;
+    virtual TAppObj* FindObjectInd(int i) const;
+    TScreen* FindRootScreen();
+    // The same screen, as the object at the root of its tree.
+    TAppObj* RootScreenObject();
+    // A screen says yes; used to find the root of a tree.
+    virtual TScreen* AsScreen() { return nullptr; }
+
+    // --- loading ---
+    virtual void LoadBasic(const TBlockFilePtr& block);
+    virtual void LoadSubObjects(const TBlockFilePtr& block);
+    virtual void LoadTypeData(const TBlockFilePtr&) {}
+    virtual void Load(const TBlockFilePtr& block);
+
+    int Id = 0;
+    std::string Name;
+    std::vector<std::shared_ptr<TAppObj>> Objects;
+    TAppObj* Parent = nullptr;  // not owning
+    TDim Dim;
+    TTFR TFR;
+    TRGB Rgb = NewRGB(255, 255, 255);
+    int Blend = 3;
+    int isEnabled = 1;
+    int isAlphaSensitive = 0;
+    float x = 0, y = 0;
+    float Rotation = 0;
+    float ScaleX = 1, ScaleY = 1;
+    float Alpha = 1;
+    int Red = 255, Green = 255, Blue = 255;
+    int updTimes = 0;
+
+protected:
+    // Widgets (which have a size and a home position) take "XY"'s home position here.
+    virtual void SetStandardPosition(float, float) {}
+};
+
+// A plain object, appended to the parent when there is one.
+std::shared_ptr<TAppObj> NewAppObj(std::string_view name, int x, int y, TAppObj* parent);
+
+// Creates the object kind that a layout block names, appends it to the parent and loads
+// it; blocks of unknown kinds are skipped (null).
+std::shared_ptr<TAppObj> CreateObjectFromBlock(const TBlockFilePtr& block, TAppObj* parent);
+
+// Layout block kinds made elsewhere (the shop's aurora) register their maker here.
+using TAppObjFactory = std::shared_ptr<TAppObj> (*)();
+void RegisterObjectKind(std::string_view blockName, TAppObjFactory factory);
+
+// Local offset (dx, dy) turned by `angle` degrees (clockwise on screen).
+void RotateOffset(float dx, float dy, float angle, float& outX, float& outY);

@@ -1,0 +1,71 @@
+// Plays the real program from start-up to the main menu, headless, on a fixed-step clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/App.h"
+#include "frame/Control.h"
+#include "frame/GameAssembly.h"
+#include "frame/TCrosser.h"
+#include "frame/VirtualScreen.h"
+#include "platform/Graphics.h"
+#include "support/TempDir.h"
+
+namespace {
+// Mean brightness (0..255) of the game area of the frame just drawn.
+double MeanBrightness() {
+    const auto& l = VirtualScreen::Current();
+    std::vector<uint8_t> px;
+    if (!Graphics::ReadPixels(static_cast<int>(l.offsetX), static_cast<int>(l.offsetY), 1366, 768, px)) return -1;
+    double sum = 0;
+    for (size_t i = 0; i < px.size(); i += 4) sum += (px[i] + px[i + 1] + px[i + 2]) / 3.0;
+    return sum / (px.size() / 4);
+}
+
+void Capture(const std::string& name) {
+    const auto& l = VirtualScreen::Current();
+    Graphics::SavePNG(std::string(LARKSPIRE_BINARY_DIR) + "/" + name, static_cast<int>(l.offsetX),
+                      static_cast<int>(l.offsetY), 1366, 768);
+}
+
+TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
+    TempDir user;
+    GameAssembly::Install();
+    App::Options options;
+    options.fixedStep = true;
+    options.seed = 1;
+    options.maxFrames = 600;
+    options.userDir = user.Path();
+    options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+
+    int halfBarFrame = 0, closedIrisFrame = 0, menuFrame = 0;
+    double halfBarLight = -1, irisLight = -1, menuLight = -1;
+    options.afterFrame = [&](int frame) {
+        auto current = Control::CurrScreen();
+        if (!halfBarFrame && current == Control::LoadingScreen() && Control::LoadProgress() >= 0.5f) {
+            halfBarFrame = frame;
+            halfBarLight = MeanBrightness();
+            Capture("startup-half-bar.png");
+        }
+        if (!closedIrisFrame && current == Crosser() && Crosser()->CrossState == 1 && Crosser()->Per < 0.05f) {
+            closedIrisFrame = frame;
+            irisLight = MeanBrightness();
+            Capture("startup-closed-iris.png");
+        }
+        if (!menuFrame && current == Control::GetScreenByName("MainMenu")) {
+            menuFrame = frame;
+            menuLight = MeanBrightness();
+            Capture("startup-menu.png");
+            Control::Quit();
+        }
+    };
+    ASSERT_EQ(App::Run(options), 0);
+    ASSERT_GT(halfBarFrame, 20);  // loading waits for the cover to fade
+    EXPECT_GT(closedIrisFrame, halfBarFrame);
+    EXPECT_GT(menuFrame, closedIrisFrame);
+    EXPECT_GT(halfBarLight, 30);
+    EXPECT_LT(irisLight, 10);  // the closed iris covers everything
+    EXPECT_GT(menuLight, 30);
+}
+}  // namespace
