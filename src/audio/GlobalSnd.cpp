@@ -196,6 +196,10 @@ void GlobalSnd::InstallHooks() {
     hooks.resumeAllSounds = &GlobalSnd::ResumeAllSounds;
     hooks.loadSingleSound = &GlobalSnd::LoadSingleSound;
     hooks.restoreMusicFactor = [] { MusicFactorTarget = 1; };
+    hooks.shutdown = [] {
+        Reset();
+        AudioDevice::Close();
+    };
 }
 
 void GlobalSnd::Reset() {

@@ -158,6 +158,7 @@ int App::Run(const Options& options) {
         MessageBox::Show(kTitle, e.what());
         code = 1;
     }
+    if (Hooks().shutdown) Hooks().shutdown();
     Window::Shutdown();
     if (options.fixedStep) Clock::UseSystem();
     return code;

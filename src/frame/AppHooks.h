@@ -38,6 +38,10 @@ struct AppHooks {
     std::function<void()> restoreMusicFactor;
     std::function<void()> clearTutorialTip;
 
+    // After the main loop, before the window and the platform close (in this order: the
+    // sounds and the audio device first).
+    std::function<void()> shutdown;
+
     // Leaving the program: the profiles, then the options.
     std::function<void()> saveProfiles;
     std::function<void()> saveOptions;

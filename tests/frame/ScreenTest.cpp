@@ -109,7 +109,9 @@ TEST_F(Screens, SlidingPopUpsComeFromEachSideInTurnAndTakeNoInputWhileSliding) {
     while (p->isLocked && framesLocked < 100) {
         Frame();
         ++framesLocked;
-        if (p->isLocked) EXPECT_EQ(std::count(p->log.begin(), p->log.end(), "input S0"), 0);
+        if (p->isLocked) {
+            EXPECT_EQ(std::count(p->log.begin(), p->log.end(), "input S0"), 0);
+        }
     }
     // 40 frames of sliding at the default speed, and one more to see it arrive.
     EXPECT_NEAR(framesLocked, 41, 1);

@@ -1,0 +1,35 @@
+#include "effects/ParticleImages.h"
+
+#include "datafiles/TTxtFile.h"
+#include "frame/DebugText.h"
+#include "platform/AppDirs.h"
+#include "platform/TextEncoding.h"
+
+std::vector<TImgPtr>& ParticleImages() {
+    static std::vector<TImgPtr> images;
+    return images;
+}
+
+std::string DefaultParticleListPath() {
+    return AppDirs::BaseDir() + "gfx/Effects/Particles/ParticlesList.txt";
+}
+
+bool LoadParticleImages(const std::string& listPath) {
+    auto& images = ParticleImages();
+    images.clear();
+    const auto file = LoadTxtFile(listPath);
+    if (!file) {
+        DebugPrint("particle picture list missing: " + listPath);
+        return false;
+    }
+    for (const std::string& raw : file->txt) {
+        const std::string line = TextEncoding::Trim(raw);
+        if (line.empty()) continue;
+        TImgPtr img = GetImg(AppDirs::BaseDir() + line, -1, false, false);
+        // A missing picture has been reported by the loader; it takes no index.
+        if (!img || !img->GetImage()) continue;
+        MidHandleImg(*img);
+        images.push_back(std::move(img));
+    }
+    return true;
+}

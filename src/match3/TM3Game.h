@@ -1,0 +1,182 @@
+#pragma once
+// The board engine: the catalogue of tile, chip, obstacle and character kinds with the
+// engine's tuning settings, the level being played, and the board queries the rules and
+// the screen share (matches, possible moves, chip selections). The per-frame board cycle
+// builds on the pieces here: tiles and chips update themselves, the engine only orders
+// them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/TM3Data.h"
+
+class RandomStream;
+class TM3Chip;
+class TM3Host;
+class TM3Level;
+class TM3Tile;
+class TSwapHint;
+
+using TM3ChipPtr = std::shared_ptr<TM3Chip>;
+
+// One swap of two neighbouring cells; the first cell is left of or above the second.
+struct M3Move {
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    bool operator==(const M3Move&) const = default;
+};
+
+class TM3Game {
+public:
+    TM3Game();
+    ~TM3Game();
+    TM3Game(const TM3Game&) = delete;
+    TM3Game& operator=(const TM3Game&) = delete;
+
+    // ---- loading (each returns nothing; problems show in ValidateDefinitions) ----
+    void LoadM3Settings(const std::string& path);
+    // a, b: the deferred and skip-load arguments of every picture the loader makes.
+    void LoadM3Tiles(const std::string& path, int a, int b);
+    void LoadM3Chips(const std::string& path, int a, int b);
+    void LoadM3Obstacles(const std::string& path, int a, int b);
+    void LoadM3Characters(const std::string& path, int a, int b);
+    // settings, tiles, chips and obstacles of a folder (the game's is
+    // BaseDir + "data/Match3Engine/"), pictures deferred to their first draw; returns the
+    // problems found, each naming the file and the definition.
+    std::vector<std::string> LoadDefinitions(const std::string& folder);
+    // Definitions that would stall or break a board: zero speeds and sizes, an unknown
+    // control mode, unknown or endless younger/lower chains, missing power-up kinds.
+    std::vector<std::string> ValidateDefinitions() const;
+    // The border strip, the alternate floor picture and the chip light, which tiles and
+    // chips draw with; loaded on first use when nobody loaded them before.
+    void LoadSharedImages();
+
+    // ---- lookups: the first definition with that id, or null ----
+    TM3TileData* GetTileDataById(int id) const;
+    TM3ChipData* GetChipDataById(int id) const;
+    TM3Obstacle* GetObstacleById(int id) const;
+    TM3CharacterData* GetCharDataById(int id) const;
+    // A new chip of that kind, or null for an unknown kind.
+    TM3ChipPtr CreateChipById(int id);
+    // A kind drawn uniformly from the level's available chips (gameplay stream); 0 when the
+    // level has none.
+    int GetRandomChipId();
+    std::vector<TM3TileData*> GetAllUsedTilesFromLevel() const;
+    std::vector<TM3Obstacle*> GetAllUsedObstaclesFromLevel() const;
+    void LoadNeeded();
+    void FreeAll();
+
+    // ---- settings ----
+    void SetTileSizes(float w, float h);
+    void SetSideFallAvailable(int v) { isSideFallAvailable = v; }
+    void SetSlowFallAvailable(int v) { isSlowFallAvailable = v; }
+    void SetSpeedChip(float v) { speedChip = v; }
+    void SetSpeedFallAcc(float v) { speedFallAcc = v; }
+    void SetSpeedLandAcc(float v) { speedLandAcc = v; }
+    void SetSpeedFallChip(float v) { speedFallChip = v; }
+    void SetMatchType(int v);
+    void SetSpeedScroll(float v);
+    void SetChipShadow(float alpha, float adx, float ady);
+    void SetMinMoves(float x, float y);
+    void SetLevel(std::shared_ptr<TM3Level> lvl);
+    // The screen the board reports to; null means nobody listens.
+    void SetHost(TM3Host* h) { host = h; }
+    TM3Host& Host() const;
+
+    // ---- board queries ----
+    bool isPositionProper(int r, int c) const;
+    TM3Tile* GetTileRC(int r, int c) const;
+    TM3Tile* GetTileByVector(const TM3Tile* tile, int dr, int dc) const;
+    int isChipMatch(const TM3Chip* a, const TM3Chip* b) const;
+
+    // ---- match finding and moves ----
+    // The line match through a tile in swap mode; empty in the other modes.
+    std::vector<TM3Tile*> GetMatchedTiles(TM3Tile* tile);
+    // Swap mode: a line through a landed chip is destroyed at once (1), else 0.
+    int isChipMatchedAfterFall(TM3Tile* tile);
+    // The literal line test from a moved chip: the chip and the next two cells one way.
+    int CheckIfSwapPossible(TM3Tile* tile);
+    int CheckIfSwapPossible_LEFT(TM3Tile* tile);
+    int CheckIfSwapPossible_RIGHT(TM3Tile* tile);
+    int CheckIfSwapPossible_UP(TM3Tile* tile);
+    int CheckIfSwapPossible_DOWN(TM3Tile* tile);
+    // Every swap that the real resolution would not reverse: a line at either cell after
+    // the exchange, or a power-up chip moved (it fires). Row-major, right neighbour first.
+    std::vector<M3Move> GetPossibleMoves() const;
+    int isAnyMoveAvailable_SWAP() const;
+    // The no-moves check of the current control mode: a swap that resolves (swap), three
+    // chips of one kind anywhere (chain), or a joined group of three (group).
+    int isAnyMoveAvailable() const;
+    // A hint on one possible move picked with the cosmetic stream, or null.
+    std::unique_ptr<TSwapHint> GetSwapHint();
+    // The tiles that would match at (r2, c2) after exchanging the two chips; the board is
+    // left as it was.
+    std::vector<TM3Tile*> SwapChipsTemp(int r1, int c1, int r2, int c2);
+
+    // ---- chip selections ----
+    std::vector<TM3Chip*> CreateFreeChipsList() const;
+    std::vector<TM3Chip*> GetAllFreeChips() const;
+    // The same list object on every call; its content is replaced each time.
+    const std::vector<TM3Chip*>& GetAllChipsOfType(const TM3ChipData* kind, int includeObstacled);
+    // Up to n distinct tiles with a chip and no obstacles (gameplay stream).
+    std::vector<TM3Tile*> GetRandomChipsList(int n);
+    TM3Tile* isChipOnBoard(int kindId) const;
+    int CountAllChips() const;
+    void MatchTilesList(const std::vector<TM3Tile*>& tiles);
+    void MatchChipsList(const std::vector<TM3Chip*>& chips);
+    // A power-up chip goes off on its tile. Until the board commands exist this clears
+    // the tile's layer only.
+    void FireBoardPowerUp(int kindId, TM3Tile& tile);
+
+    // ---- events ----
+    void ResetEvents();
+    void EVENT_ObstacleRemove(int typ) { M3EVENT_ObstacleRemove = typ; }
+    void EVENT_SomethingIsHappening() { M3EVENT_SomethingIshappening = 1; }
+
+    // ---- definitions ----
+    std::vector<std::unique_ptr<TM3ChipData>> chipsList;
+    std::vector<std::unique_ptr<TM3TileData>> tilesList;
+    std::vector<std::unique_ptr<TM3CharacterData>> charsList;
+    std::vector<std::unique_ptr<TM3Obstacle>> obstaclesList;
+    // Which file each definition came from, for messages.
+    std::string settingsPath, tilesPath, chipsPath, obstaclesPath;
+
+    // ---- settings ----
+    float tileW = 0, tileH = 0;
+    float centerLevelX = 512, centerLevelY = 384;
+    float MinMoveX = 0, MinMoveY = 0;
+    float speedScroll = 0.02f;
+    float speedChip = 0, speedFallChip = 0, speedFallAcc = 0, speedLandAcc = 0;
+    float ChipShadowAlpha = 0, ChipShadowAdX = 0, ChipShadowAdY = 0;
+    int isSideFallAvailable = 0, isSlowFallAvailable = 0;
+    int MatchType = 0;
+    int oneFrameTime = 1000;
+
+    // ---- the level and its per-level state ----
+    std::shared_ptr<TM3Level> level;
+    TM3Tile* pTile = nullptr;  // the picked tile in swap mode
+    std::vector<TM3ChipPtr> dropsList;  // chips dropped off tiles, still falling off screen
+
+    // ---- events: set during a frame, cleared when the next frame's update begins ----
+    int M3EVENT_ChangedOverTile = 0;
+    int M3EVENT_SomethingIshappening = 0;
+    int M3EVENT_NothingHappeningStarts = 0;
+    int M3EVENT_ObstacleRemove = 0;
+    int M3EVENT_SwapPerformed = 0;
+    int UnclearedTiles = 0;
+    int ChipsAreMoving = 0;
+
+    // ---- shared pictures ----
+    std::shared_ptr<class Image> boardBorder;  // 24 frames of 72 x 72, centre-handled
+    TImgPtr tileAlt;                           // floor picture of the alternate squares
+    TImgPtr chipLight;
+
+private:
+    TM3Host* host = nullptr;
+    std::vector<TM3Chip*> chipsOfType_;
+};
+
+// Chip kinds the board makes from long lines; they must be defined.
+namespace M3PowerUp {
+enum : int { Cross = 101, Lightning = 102, Bomb = 103 };
+}

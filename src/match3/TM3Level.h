@@ -1,0 +1,91 @@
+#pragma once
+// One level: the grid of tiles (holes included), the chip kinds that fall into it, the
+// creator tiles, an optional route, the time limit and the counters that fill while it is
+// played. Definitions belong to the board engine, which the level points to. A level
+// that is missing, empty or refers to things that do not exist is reported as invalid
+// instead of being played: an empty board would count as won at once.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TM3ChipData;
+class TM3Game;
+class TM3Tile;
+class TRCMFile;
+
+class TM3Level {
+public:
+    explicit TM3Level(TM3Game* game);
+    ~TM3Level();
+    TM3Level(const TM3Level&) = delete;
+    TM3Level& operator=(const TM3Level&) = delete;
+
+    // Creates, loads and initialises a level in one go (the argument is unused).
+    static std::shared_ptr<TM3Level> Create(const std::string& path, TM3Game& game, int arg = 0);
+
+    void Load(const std::string& path);
+    void Init(int arg = 0);
+    void Free();
+
+    // The problems that make this level unplayable, each naming the file and line.
+    const std::vector<std::string>& Problems() const { return problems; }
+    bool isValid() const { return problems.empty(); }
+
+    // ---- queries ----
+    int isTileHere(int row, int col) const;
+    // The cell's tile (holes too); null outside the grid.
+    TM3Tile* GetTileByPosition(int row, int col) const;
+    std::array<int, 9> GetAroundArray(int row, int col) const;
+    std::string GetAvailablesString() const;
+    int GetLevelWidth() const;
+    int GetLevelHeight() const;
+    TM3Tile* GetRouteStartTile() const;
+    TM3Tile* GetRouteEndTile() const;
+    // Distinct chip kinds among the available chips.
+    int CountDistinctKinds() const;
+
+    // ---- commands ----
+    void CenterAtPosition(float x, float y);
+    void CenterAtTile(const TM3Tile& t);
+    void CenterMove(float dx, float dy);
+    // Puts the centre of the whole grid at (x, y).
+    void CenterLevelCenterAt(float x, float y);
+    void CountTotalCoins();
+    void AddSecond() { ++Seconds; }
+
+    // ---- initialisation steps ----
+    void InitTileArray();
+    void InitData();
+    void InitPositions();
+    void InitFrame();
+    void InitTrace();
+
+    TM3Game* myM3Game = nullptr;
+    std::vector<TM3ChipData*> availableChips;
+    std::vector<std::unique_ptr<TM3Tile>> tiles;  // row-major, rows x cols
+    int rows = 0, cols = 0;
+    int width = 0, height = 0;
+    float mx = 0, my = 0;
+    int Seconds = 0;
+    int MaxSeconds = 420;
+    int Score = 0;
+    int Cash = 0;
+    int TotalCoins = 0;
+    float tileW = 0, tileH = 0;
+    std::string path;
+
+private:
+    void _loadData(const TRCMFile& f);
+    void _loadTiles(const TRCMFile& f);
+    void _loadCreators(const TRCMFile& f);
+    void _loadCharacters(const TRCMFile& f);
+    void CheckDescriptor(const std::string& text, int row, int col, int line);
+    void Problem(int line, const std::string& text);
+
+    std::vector<std::string> problems;
+};
+
+// The level file of a stage and level: BaseDir + "data/levels/stage-S/Level-L.txt".
+std::string LevelFilePath(int stage, int level);

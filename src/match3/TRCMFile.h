@@ -1,0 +1,102 @@
+#pragma once
+// The match-3 engine's data files: named groups in braces holding one-line entries, each a
+// key with a list of values, all numbers or all quoted strings. Entries are found by
+// "::" paths ("level::data::size") without regard to letter case. Missing groups, entries
+// and values read as "" or 0, never as errors; problems a content author must fix are
+// printed with the file and line they were found at.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TRCMEntry {
+public:
+    virtual ~TRCMEntry() = default;
+
+    // The entry as one line: key " = " values joined by ", ".
+    virtual std::string toTxt() const;
+    // Stores a value at an index, growing the value list with empty strings.
+    virtual void setValue(const std::string& value, int index);
+    virtual std::vector<std::string> createArray(int n) const;
+
+    std::string _id;
+    std::vector<std::string> _value;  // a number's text keeps the blank written before it
+    int _type = 0;                    // 0 strings, 1 numbers
+    std::string _key;                 // _id in upper case, for lookups
+    int _line = 0;                    // line of the file it was read from
+};
+
+class TRCMGroup {
+public:
+    virtual ~TRCMGroup() = default;
+
+    virtual std::string save(const std::string& indent) const;
+    virtual void showGroup(const std::string& indent) const;
+    // The first child group / entry of that name, any letter case; null when none.
+    virtual TRCMGroup* getGroup(std::string_view name) const;
+    virtual TRCMEntry* getEntry(std::string_view name) const;
+    virtual void setStringEntry(const std::string& name, const std::string& value, int index);
+    virtual void setFloatEntry(const std::string& name, float value, int index);
+    virtual TRCMEntry* _addEntry(const std::string& name, const std::string& value, int index);
+
+    std::string _id;
+    std::string _key;  // _id in upper case
+    int _pos = 0;      // characters of the reader's text consumed, up to and including "}"
+    std::vector<std::unique_ptr<TRCMGroup>> _listaGrup;
+    std::vector<std::unique_ptr<TRCMEntry>> _listaWpisow;
+};
+
+// A problem found while reading: the line it was found at (0 when it concerns the whole
+// file) and the text printed for it.
+struct TRCMMessage {
+    int line = 0;
+    std::string text;
+};
+
+class TRCMFile {
+public:
+    TRCMFile();
+    virtual ~TRCMFile() = default;
+
+    virtual bool save(const std::string& path) const;
+    // Always 0: a missing or broken file only prints a message and stays empty.
+    virtual int Load(const std::string& path);
+    virtual bool checkGroups();
+    virtual void checkTxt();
+    virtual std::unique_ptr<TRCMGroup> readAll(std::string_view text, const std::string& name);
+    virtual std::string myTrim(std::string_view text) const;
+    virtual std::unique_ptr<TRCMEntry> readEntry(std::string_view line) const;
+    virtual TRCMGroup* getGroupSet(const std::vector<std::string>& parts);
+    virtual void setString(const std::string& key, const std::string& value, int index);
+    virtual void setFloat(const std::string& key, float value, int index);
+    virtual std::string getString(std::string_view key, int index) const;
+    virtual float getFloat(std::string_view key, int index, int debugPrint = 0) const;
+    virtual TRCMGroup* getGroup(const std::vector<std::string>& parts) const;
+    virtual void printAll() const;
+    virtual void errorMsg(const std::string& text, int line = 0);
+
+    // Whole number: the number value truncated toward zero.
+    int getInt(std::string_view key, int index) const;
+    // The entry a key names, or null.
+    const TRCMEntry* findEntry(std::string_view key) const;
+    // True when a file was read and its braces balanced.
+    bool isLoaded() const { return loaded_; }
+
+    std::unique_ptr<TRCMGroup> _grupa;
+    std::string _path;
+    std::string _realPath;
+    std::string _txt;
+    // Everything printed while loading, for callers that report it further.
+    std::vector<TRCMMessage> messages;
+
+private:
+    std::unique_ptr<TRCMGroup> readGroup(std::string_view text, size_t begin, size_t end, int& line,
+                                         const std::string& name);
+    bool loaded_ = false;
+};
+
+// Creates a file object and loads it; the object is returned also when loading failed.
+std::unique_ptr<TRCMFile> LoadRCMFile(const std::string& path);
+// Quiet mode for tools that expect broken files (tests); messages are still collected.
+void SetRCMConsoleOutput(bool on);

@@ -1,0 +1,76 @@
+#include "match3/TSwapHint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/FrameStep.h"
+#include "frame/GameClock.h"
+#include "match3/TM3Chip.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+#include "resources/TImg.h"
+#include "resources/TMouse.h"
+
+namespace {
+constexpr float kDeg = 3.14159265358979f / 180.0f;
+constexpr int kShowMs = 3000;
+
+TImg* Arrow() {
+    static TImgPtr arrow = [] {
+        TImgPtr img = GetImg(AppDirs::BaseDir() + "gfx/gui/mainGame/HintArrow.png", -1, false, true);
+        if (img) MidHandleImg(*img);
+        return img;
+    }();
+    return arrow.get();
+}
+}  // namespace
+
+TSwapHint::TSwapHint()
+    : p1(TPulsar::NewPulsar(0.025f, 1)), p2(TPulsar::NewPulsar(0.025f, 1)), Time(GameTimeNow() + kShowMs) {}
+
+void TSwapHint::Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr<TM3Chip>& chip2) {
+    Chip1 = chip1;
+    Chip2 = chip2;
+    if (!chip1 || !chip2) return;
+    chip1->CountDrawPosition();
+    chip2->CountDrawPosition();
+    x1 = static_cast<int>(chip1->actDrawX);
+    y1 = static_cast<int>(chip1->actDrawY);
+    x2 = static_cast<int>(chip2->actDrawX);
+    y2 = static_cast<int>(chip2->actDrawY);
+    rot1 = static_cast<int>(std::atan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1)) / kDeg);
+    rot2 = rot1 + 180;
+}
+
+bool TSwapHint::Update() {
+    // Only neighbours in a row or a column make a swap; anything else never shows.
+    if (x1 != x2 && y1 != y2) Alpha = dAlpha = 0;
+    if (Mouse.leftPressed) Time = 0;
+    const float step = 0.05f * Delta;
+    if (Alpha < dAlpha) Alpha = std::min(Alpha + step, dAlpha);
+    else if (Alpha > dAlpha) Alpha = std::max(Alpha - step, dAlpha);
+    if (GameTimeNow() > Time) dAlpha = 0;
+    return Alpha == 0 && dAlpha == 0;
+}
+
+bool TSwapHint::Draw() {
+    const bool over = Update();
+    TImg* arrow = Arrow();
+    if (over || !arrow) return over;
+    Graphics::SetScale(1, 1);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(Alpha);
+    Graphics::SetColor(255, 255, 255);
+    const float s1 = std::sin(90 * p1.Update() * kDeg), s2 = std::sin(90 * p2.Update() * kDeg);
+    const float c1 = std::cos(rot1 * kDeg), n1 = std::sin(rot1 * kDeg);
+    const float c2 = std::cos(rot2 * kDeg), n2 = std::sin(rot2 * kDeg);
+    Graphics::SetRotation(static_cast<float>(rot1));
+    if (x1 == x2) arrow->draw(x1 + 16 + 16 * s1 * c1, y1 + 16 * s1 * n1);
+    else arrow->draw(x1 + 16 * s1 * c1, y1 + 16 + 16 * s1 * n1);
+    Graphics::SetRotation(static_cast<float>(rot2));
+    if (x1 == x2) arrow->draw(x2 - 16 + 16 * s2 * c2, y2 + 16 * s2 * n2);
+    else arrow->draw(x2 + 16 * s2 * c2, y2 - 16 + 16 * s2 * n2);
+    Graphics::SetRotation(0);
+    Graphics::SetAlpha(1);
+    return false;
+}
