@@ -101,6 +101,7 @@ int RunGame(const App::Options& options) {
     const std::string title = TextEncoding::Trim(RequiredFile("local/" + AppDirs::Language() + "/appname.txt"));
     // Text classes may name fonts per language, so they are read once the language is known.
     if (Hooks().loadTextClasses) Hooks().loadTextClasses();
+    if (Hooks().loadSharedResources) Hooks().loadSharedResources();
 
     GlobalVars::RegisterTuningVars();
     Control::SetStartScreen(Control::LoadingScreen());

@@ -10,6 +10,8 @@ struct AppHooks {
     std::function<void()> createScreens;
     // Start-up: read the text classes.
     std::function<void()> loadTextClasses;
+    // Start-up: pictures and pools shared by many screens (particle pictures and pools).
+    std::function<void()> loadSharedResources;
     // Start-up: the sound registry.
     std::function<void()> soundSetup;
     // Start-up: the splash sequence, run to its end.

@@ -2,6 +2,8 @@
 
 #include "audio/GlobalSnd.h"
 #include "campaign/TMainMenu.h"
+#include "effects/ParticleImages.h"
+#include "effects/TParticlePackage.h"
 #include "frame/AppHooks.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
@@ -50,6 +52,10 @@ void GameAssembly::CreateScreens() {
 void GameAssembly::Install() {
     Hooks().createScreens = &GameAssembly::CreateScreens;
     InstallTextClassHooks();
+    Hooks().loadSharedResources = [] {
+        DefaultParticles();
+        LoadParticleImages();
+    };
     InstallMouseHooks();
     GlobalSnd::InstallHooks();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/App.h"
+#include "frame/AppHooks.h"
 #include "frame/Control.h"
 #include "frame/GameAssembly.h"
 #include "frame/TCrosser.h"
@@ -60,7 +61,9 @@ TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
             Control::Quit();
         }
     };
-    ASSERT_EQ(App::Run(options), 0);
+    const int code = App::Run(options);
+    Hooks() = AppHooks{};
+    ASSERT_EQ(code, 0);
     ASSERT_GT(halfBarFrame, 20);  // loading waits for the cover to fade
     EXPECT_GT(closedIrisFrame, halfBarFrame);
     EXPECT_GT(menuFrame, closedIrisFrame);

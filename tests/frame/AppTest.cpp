@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/App.h"
+#include "frame/AppHooks.h"
 #include "frame/Settings.h"
 #include "frame/VirtualScreen.h"
 #include "platform/FileSystem.h"
@@ -25,6 +26,8 @@ int BrightPixels(int x, int y, int w, int h) {
 }
 
 TEST(App, RunsHeadlessWithAFixedStepAndWritesDefaultSettings) {
+    // The bare loop, without the game's screens and subsystems.
+    Hooks() = AppHooks{};
     TempDir user;
     App::Options options;
     options.fixedStep = true;
@@ -59,6 +62,7 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         {"unreadable limit is ignored", "abc", true, "local.txt"},
         {"zero limit is ignored", "0", true, "local.txt"},
     };
+    Hooks() = AppHooks{};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir base, user;
