@@ -144,6 +144,9 @@ int RunGame(const App::Options& options) {
 int App::Run() { return Run(Options{}); }
 
 int App::Run(const Options& options) {
+    // A run inside another program (the tests) leaves the folders as it found them.
+    const std::string savedBase = AppDirs::BaseDir(), savedUser = AppDirs::UserDir(),
+                      savedLanguage = AppDirs::Language();
     if (options.fixedStep) {
         Clock::UseManual();
         Window::SetFrameLimit(0);
@@ -162,5 +165,8 @@ int App::Run(const Options& options) {
     if (Hooks().shutdown) Hooks().shutdown();
     Window::Shutdown();
     if (options.fixedStep) Clock::UseSystem();
+    AppDirs::SetBaseDir(savedBase);
+    AppDirs::SetUserDir(savedUser);
+    AppDirs::SetLanguage(savedLanguage);
     return code;
 }

@@ -135,22 +135,14 @@ void TScreen::Update() {
     if (!ShowedPopUps.empty()) {
         UpdatePopUps();
     } else if (isEnabled) {
-        OnCountSettings();
-        UpdateObjectType();
-        UpdateSettings();
-        OnUpdate();
-        UpdateObjects();
+        UpdateSelf();
     }
     if (Switches().cheats && Input::KeyDown(Key::LeftCtrl) && Input::KeyHit(Key::R)) ReloadData();
 }
 
 void TScreen::Draw() {
     if (!isEnabled) return;
-    DrawSettings();
-    OnDraw();
-    DrawObjects();
-    DrawSettings();
-    OnDrawEnd();
+    DrawSelf();
     if (!IsPopUp() && Control::LoadingScreen().get() != this && !FairiesDisabled && DrawFairies) DrawFairies();
     DrawPopUps();
 }

@@ -73,4 +73,9 @@ void VirtualScreen::SetVirtualOrigin(float x, float y) {
 float VirtualScreen::VirtualMouseX() { return Input::MouseX() - gLayout.offsetX; }
 float VirtualScreen::VirtualMouseY() { return Input::MouseY() - gLayout.offsetY; }
 const VirtualLayout& VirtualScreen::Current() { return gLayout; }
+
+void VirtualScreen::Reset() {
+    gLayout = VirtualLayout{};
+    gMode = 0;
+}
 int VirtualScreen::Mode() { return gMode; }

@@ -28,6 +28,8 @@ public:
     static float VirtualMouseY();
 
     static const VirtualLayout& Current();
+    // Back to no letterbox offsets and mode 0 (a fresh start in tests).
+    static void Reset();
     static int Mode();
     static int BorderR, BorderG, BorderB;
 };

@@ -7,6 +7,7 @@
 #include "match3/TM3Chip.h"
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
+#include "match3/TM3Pair.h"
 #include "match3/TM3Tile.h"
 #include "match3/TRCMFile.h"
 #include "platform/AppDirs.h"
@@ -314,9 +315,16 @@ void TM3Game::SetMinMoves(float x, float y) {
 }
 
 void TM3Game::SetLevel(std::shared_ptr<TM3Level> lvl) {
+    ClearPairs();
     level = std::move(lvl);
     pTile = nullptr;
     dropsList.clear();
+    lastOverTile = overTile = oTile = nullptr;
+    chainList.clear();
+    groupList.clear();
+    lastOChip = chainCHip = nullptr;
+    holded = 0;
+    SwapsResolved = SwapsReversed = 0;
 }
 
 void TM3Game::ResetEvents() {

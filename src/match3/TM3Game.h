@@ -15,6 +15,7 @@ class RandomStream;
 class TM3Chip;
 class TM3Host;
 class TM3Level;
+class TM3Pair;
 class TM3Tile;
 class TSwapHint;
 
@@ -124,12 +125,52 @@ public:
     int CountAllChips() const;
     void MatchTilesList(const std::vector<TM3Tile*>& tiles);
     void MatchChipsList(const std::vector<TM3Chip*>& chips);
-    // A power-up chip goes off on its tile. Until the board commands exist this clears
-    // the tile's layer only.
+    // A power-up chip goes off on its tile: cross, lightning or bomb by its kind; any
+    // other kind only clears the tile's layer.
     void FireBoardPowerUp(int kindId, TM3Tile& tile);
+
+    // ---- board commands ----
+    void Cross(TM3Tile& tile);
+    void Lightning(TM3Tile& tile);
+    void Bomb(TM3Tile& tile);
+    // A match of 5 to 8 tiles turns the chip on `tile` into a power-up chip; the other
+    // matched chips spiral into it as ghosts.
+    void CreateBoardPowerUp(TM3Tile& tile, std::vector<TM3Tile*> matched);
+    void LightUpTiles(int durationMs);
+    void LightUpBoard();
+    // Both return the same list object, refilled by every call.
+    const std::vector<TM3Tile*>& GetCrossTiles(int r, int c, int n);
+    const std::vector<TM3Tile*>& GetBoxTiles(int r, int c, int n);
+    // Drag direction: 0 left, 1 up, 2 right, 3 down, 4 none.
+    int CountDistance(float x0, float y0, float x1, float y1) const;
+    void MoveChipsCentricFromTile(TM3Tile* tile, float force, int radius);
+
+    // ---- the board cycle (one step per frame) ----
+    void update();
+    void CONTROL_INTERFACE();
+    void draw();
+    void PickTile(TM3Tile* tile);
+    void SwapTiles(TM3Tile* a, TM3Tile* b);
+    void ClearPairs();
+    void ClearTempData();
+    void Calculate();
+    static bool isTileANeighbor(const TM3Tile* a, const TM3Tile* b);
+    bool isTileFreeForFall(int r, int c) const;
+    bool isTileUnavailable(int r, int c) const;
+    bool isChipBlockedBySide(int r, int c) const;
+    bool isChipDoingNothing(int r, int c) const;
+    bool isChipAvailableToFall(const TM3Tile& tile) const;
+    bool isChipAvailableToFallLeft(const TM3Tile& tile) const;
+    bool isChipAvailableToFallRight(const TM3Tile& tile) const;
+    bool isChipInColumnFalling(int r, int c) const;
+    // Nothing is sliding, falling, landing or being destroyed, and no chip is changing.
+    bool isBoardAtRest() const;
 
     // ---- events ----
     void ResetEvents();
+    void EVENT_ChangedOverTile() { M3EVENT_ChangedOverTile = 1; }
+    void EVENT_NothingHappeningStarts() { M3EVENT_NothingHappeningStarts = 1; }
+    void EVENT_SwapPerformed() { M3EVENT_SwapPerformed = 1; }
     void EVENT_ObstacleRemove(int typ) { M3EVENT_ObstacleRemove = typ; }
     void EVENT_SomethingIsHappening() { M3EVENT_SomethingIshappening = 1; }
 
@@ -156,6 +197,20 @@ public:
     std::shared_ptr<TM3Level> level;
     TM3Tile* pTile = nullptr;  // the picked tile in swap mode
     std::vector<TM3ChipPtr> dropsList;  // chips dropped off tiles, still falling off screen
+    std::vector<std::unique_ptr<TM3Pair>> pairsList;  // swaps in progress
+    TM3Tile* lastOverTile = nullptr;
+    TM3Tile* overTile = nullptr;  // under the mouse this frame
+    TM3Tile* oTile = nullptr;     // overTile when it holds a chip
+    // Chain and group: held by reference so a chip that leaves the board is never reused.
+    std::vector<TM3ChipPtr> chainList;
+    std::vector<TM3ChipPtr> groupList;
+    TM3ChipPtr lastOChip, chainCHip;
+    float lastCDrawX = 0, lastCDrawY = 0;
+    int hx = 0, hy = 0;
+    int holded = 0;
+    int actFrameTime = 0;
+    // Swaps that went ahead and swaps that slid back, since the level was set.
+    int SwapsResolved = 0, SwapsReversed = 0;
 
     // ---- events: set during a frame, cleared when the next frame's update begins ----
     int M3EVENT_ChangedOverTile = 0;
@@ -172,8 +227,23 @@ public:
     TImgPtr chipLight;
 
 private:
+    void _updateTiles();
+    void _updateTileFall(TM3Tile& tile);
+    void _updateChips();
+    void _updatePairs();
+    void FallChip(TM3Tile& tile);
+    int FallSideChip(TM3Tile& tile);
+    void _CONTROL_SWAP();
+    void _CONTROL_SWAP_CheckPowerUp();
+    void _CONTROL_SWAP_Holded();
+    void _CONTROL_SWAP_NotHolded();
+    void _CONTROL_CHAIN();
+    void _CONTROL_GROUP();
+    void _CONTROL_GROUP_FindMathes();
+
     TM3Host* host = nullptr;
     std::vector<TM3Chip*> chipsOfType_;
+    std::vector<TM3Tile*> area_;
 };
 
 // Chip kinds the board makes from long lines; they must be defined.

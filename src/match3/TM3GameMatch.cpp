@@ -114,8 +114,6 @@ void TM3Game::MatchChipsList(const std::vector<TM3Chip*>& chips) {
         if (c) c->Destroy(0, TM3Chip::DESTROY_PLAIN);
 }
 
-void TM3Game::FireBoardPowerUp(int, TM3Tile& tile) { tile.MatchAtMe(); }
-
 // ---------------------------------------------------------------- literal swap tests
 
 namespace {

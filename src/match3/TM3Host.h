@@ -47,6 +47,16 @@ public:
         (void)x, (void)y, (void)angle, (void)distance;
     }
     virtual void RayBurst(float x, float y) { (void)x, (void)y; }
+    // The smaller, staggered burst of a cross power-up.
+    virtual void RayBurstStaggered(float x, float y) { (void)x, (void)y; }
+    // A lightning bolt from (x1, y1) to (x2, y2) that lives `lifeMs`; when it has grown
+    // to its end it heats `chip` up, if one is given.
+    virtual void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
+                               const std::shared_ptr<TM3Chip>& chip) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)thick, (void)r, (void)g, (void)b, (void)lifeMs, (void)chip;
+    }
+    // The swap hint on show goes away (the player is busy).
+    virtual void HideHint() {}
     // Tool: 0 hammer, 1 potion, 2 book.
     virtual void ToolSparks(int tool, float x, float y, int count) { (void)tool, (void)x, (void)y, (void)count; }
 

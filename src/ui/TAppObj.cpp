@@ -64,13 +64,16 @@ void TAppObj::DrawObjects() {
         if (c->Parent == this) c->Draw();
 }
 
-void TAppObj::Draw() {
-    if (!isEnabled) return;
+void TAppObj::DrawSelf() {
     DrawSettings();
     OnDraw();
     DrawObjects();
     DrawSettings();
     OnDrawEnd();
+}
+
+void TAppObj::Draw() {
+    if (isEnabled) DrawSelf();
 }
 
 void TAppObj::UpdateSettings() {
@@ -101,13 +104,16 @@ void TAppObj::UpdateObjects() {
         if (c->Parent == this) c->Update();
 }
 
-void TAppObj::Update() {
-    if (!isEnabled) return;
+void TAppObj::UpdateSelf() {
     OnCountSettings();
     UpdateObjectType();
     UpdateSettings();
     OnUpdate();
     UpdateObjects();
+}
+
+void TAppObj::Update() {
+    if (isEnabled) UpdateSelf();
 }
 
 void TAppObj::AddObject(std::shared_ptr<TAppObj> o, bool atEnd) {

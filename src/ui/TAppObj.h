@@ -113,6 +113,9 @@ public:
     int updTimes = 0;
 
 protected:
+    // The update and draw order of an enabled object, shared with screens.
+    void UpdateSelf();
+    void DrawSelf();
     // Widgets (which have a size and a home position) take "XY"'s home position here.
     virtual void SetStandardPosition(float, float) {}
 };

@@ -32,6 +32,7 @@ protected:
         Control::Reset();
         Input::Reset();
         WideScreen = false;
+        VirtualScreen::Reset();
         Delta = 1;
         TOlympPopUp::SideCounter() = 0;
         screen_ = Make<Probe<TScreen>>(1, "Board");

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 #include "platform/Window.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 using Rgb = std::array<int, 3>;
@@ -19,13 +20,7 @@ protected:
     static void TearDownTestSuite() { Window::Shutdown(); }
 
     void SetUp() override {
-        Graphics::SetVirtualResolution(1366, 768);
-        Graphics::SetViewport(0, 0, 1366, 768);
-        Graphics::SetOrigin(0, 0);
-        Graphics::SetRotation(0);
-        Graphics::SetScale(1, 1);
-        Graphics::SetAlpha(1);
-        Graphics::SetColor(255, 255, 255);
+        ResetDrawingSurface();
         Graphics::SetClsColor(0, 0, 0);
         Graphics::Cls();
     }

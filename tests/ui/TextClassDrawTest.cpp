@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "resources/TFormatedText.h"
 #include "resources/TMyFont.h"
+#include "support/DrawingSurface.h"
 #include "ui/ClassManager.h"
 
 namespace {
@@ -25,14 +26,7 @@ class TextDrawing : public testing::Test {
     static void TearDownTestSuite() { Window::Shutdown(); }
 
     void SetUp() override {
-        Graphics::SetVirtualResolution(1366, 768);
-        Graphics::SetViewport(0, 0, 1366, 768);
-        Graphics::SetOrigin(0, 0);
-        Graphics::SetRotation(0);
-        Graphics::SetScale(1, 1);
-        Graphics::SetAlpha(1);
-        Graphics::SetColor(255, 255, 255);
-        Graphics::SetBlend(Blend::Alpha);
+        ResetDrawingSurface();
         ClassManager::Clear();
         SetTextClass(nullptr);
         font_ = GetFont(AppDirs::BaseDir() + "gfx/font.ttf", 40);

@@ -1,0 +1,221 @@
+#include "match3/M3AutoPlayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "frame/FrameStep.h"
+#include "frame/GameClock.h"
+#include "match3/M3ChipRandomizer.h"
+#include "match3/TM3Chip.h"
+#include "match3/TM3ChipFantom.h"
+#include "match3/TM3Data.h"
+#include "match3/TM3Game.h"
+#include "match3/TM3Level.h"
+#include "match3/TM3Tile.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "resources/TMouse.h"
+
+namespace {
+constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 1099511628211ull;
+// A board with no move is shuffled at most this many times in a row before giving up.
+constexpr int kMaxShufflesInARow = 3;
+
+void Mix(uint64_t& h, uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+        h ^= (v >> (8 * i)) & 0xff;
+        h *= kFnvPrime;
+    }
+}
+
+uint64_t Bits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// A layer still to clear on the tile.
+bool HasLayerToClear(const TM3Tile& t) { return t.td[1] || (t.td[0] && t.td[0]->youngerId > 0); }
+}  // namespace
+
+M3AutoPlayer::M3AutoPlayer(TM3Game& engine) : engine_(engine) {}
+
+M3AutoPlayer::~M3AutoPlayer() {
+    engine_.SetHost(nullptr);
+    engine_.SetLevel(nullptr);
+}
+
+bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
+    Clock::UseManual();
+    ResetGameTime();
+    GameTime();
+    Delta = 1.0f;
+    Random::SeedAll(seed);
+    choice_.Seed(seed ^ 0x9e3779b97f4a7c15ull);
+    ghosts_.clear();
+    script_.clear();
+    frames_ = frameMsRemainder_ = reshuffles_ = shufflesInARow_ = 0;
+    stuck_ = false;
+    trace_ = kFnvOffset;
+    Input::OnMouseButton(1, false);
+    Input::OnMouseButton(2, false);
+    Input::OnMouseMoveVirtual(-1000, -1000);
+    Mouse.update();
+    engine_.SetHost(this);
+    engine_.SetLevel(nullptr);
+    level_ = TM3Level::Create(levelPath, engine_);
+    if (!level_ || !level_->isValid()) return false;
+    engine_.SetLevel(level_);
+    return true;
+}
+
+// ---------------------------------------------------------------- host
+
+void M3AutoPlayer::AddScore(int points, float, float) {
+    if (level_) level_->Score += points;
+}
+
+void M3AutoPlayer::LaunchCoin(float, float) {
+    if (level_) ++level_->Cash;
+}
+
+void M3AutoPlayer::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
+    if (ghost) ghosts_.push_back(std::move(ghost));
+}
+
+// ---------------------------------------------------------------- frames
+
+void M3AutoPlayer::Frame() {
+    if (!script_.empty()) {
+        const Step s = script_.front();
+        script_.erase(script_.begin());
+        // The mouse reads game-area units; find where the virtual point lands first.
+        Input::OnMouseMoveVirtual(0, 0);
+        Mouse.update();
+        const float ox = Mouse.x, oy = Mouse.y;
+        Input::OnMouseMoveVirtual(s.x - ox, s.y - oy);
+        if (s.press) Input::OnMouseButton(1, true);
+        if (s.release) Input::OnMouseButton(1, false);
+    }
+    Mouse.update();
+    // 60 frames a second in whole milliseconds: 17, 17, 16, ...
+    frameMsRemainder_ += 1000;
+    const int ms = frameMsRemainder_ / 60;
+    frameMsRemainder_ -= ms * 60;
+    Clock::Advance(static_cast<uint64_t>(ms));
+    GameTime();
+    Delta = 1.0f;
+    engine_.update();
+    engine_.CONTROL_INTERFACE();
+    for (auto& g : ghosts_) g->Update();
+    std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
+    ++frames_;
+    Mix(trace_, BoardHash());
+}
+
+bool M3AutoPlayer::isWon() const {
+    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving;
+}
+
+uint64_t M3AutoPlayer::BoardHash() const {
+    uint64_t h = kFnvOffset;
+    if (!level_) return h;
+    for (const auto& t : level_->tiles) {
+        Mix(h, (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 | t->obstacles.size() << 16);
+        const TM3Chip* c = t->chip.get();
+        if (!c) continue;
+        Mix(h, (c->cd ? c->cd->id : 0) | static_cast<uint64_t>(c->state) << 16);
+        Mix(h, Bits(c->adx) | Bits(c->ady) << 32);
+    }
+    Mix(h, static_cast<uint64_t>(level_->Score) | static_cast<uint64_t>(level_->Cash) << 32);
+    return h;
+}
+
+M3PlayResult M3AutoPlayer::Play(int frameBudget) {
+    M3PlayResult res;
+    res.loaded = level_ && level_->isValid();
+    if (!res.loaded) {
+        res.why = "the level did not load";
+        return res;
+    }
+    while (frames_ < frameBudget && !stuck_) {
+        if (script_.empty() && engine_.isBoardAtRest() && frames_ > 0) ChooseMove();
+        Frame();
+        if (isWon()) {
+            res.won = true;
+            break;
+        }
+    }
+    if (!res.won) res.why = stuck_ ? "no move left after reshuffling" : "out of frames";
+    res.frames = frames_;
+    res.moves = engine_.SwapsResolved;
+    res.reversals = engine_.SwapsReversed;
+    res.reshuffles = reshuffles_;
+    res.score = level_->Score;
+    res.coins = level_->Cash;
+    res.totalCoins = level_->TotalCoins;
+    res.traceHash = trace_;
+    return res;
+}
+
+// ---------------------------------------------------------------- strategy
+
+int M3AutoPlayer::MoveValue(int r1, int c1, int r2, int c2) {
+    TM3Tile* a = engine_.GetTileRC(r1, c1);
+    TM3Tile* b = engine_.GetTileRC(r2, c2);
+    if (a->chip->cd->isPowerUp() || b->chip->cd->isPowerUp()) return 25;
+    TM3ChipPtr ca = a->chip, cb = b->chip;
+    a->SetChip(cb);
+    b->SetChip(ca);
+    std::vector<TM3Tile*> all = engine_.GetMatchedTiles(a);
+    for (TM3Tile* t : engine_.GetMatchedTiles(b))
+        if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
+    a->SetChip(ca);
+    b->SetChip(cb);
+    int value = static_cast<int>(all.size());
+    for (TM3Tile* t : all) value += HasLayerToClear(*t) ? 10 : 0;
+    return value;
+}
+
+void M3AutoPlayer::ChooseMove() {
+    const auto moves = engine_.GetPossibleMoves();
+    if (moves.empty()) {
+        if (shufflesInARow_ >= kMaxShufflesInARow || !Reshuffle()) stuck_ = true;
+        return;
+    }
+    shufflesInARow_ = 0;
+    int best = -1;
+    std::vector<const M3Move*> top;
+    for (const M3Move& m : moves) {
+        const int v = MoveValue(m.r1, m.c1, m.r2, m.c2);
+        if (v > best) {
+            best = v;
+            top.clear();
+        }
+        if (v == best) top.push_back(&m);
+    }
+    const M3Move& m = *top[static_cast<size_t>(choice_.Int(0, static_cast<int>(top.size()) - 1))];
+    TM3Tile* a = engine_.GetTileRC(m.r1, m.c1);
+    TM3Tile* b = engine_.GetTileRC(m.r2, m.c2);
+    // Grabbing a power-up chip fires it at once; drag the other chip onto it instead.
+    if (a->chip->cd->isPowerUp()) std::swap(a, b);
+    a->CountDrawPosition();
+    b->CountDrawPosition();
+    script_.push_back({a->ActDrawX, a->actDrawY, 1, 0});
+    script_.push_back({b->ActDrawX, b->actDrawY, 0, 0});
+    script_.push_back({b->ActDrawX, b->actDrawY, 0, 1});
+}
+
+bool M3AutoPlayer::Reshuffle() {
+    ++reshuffles_;
+    ++shufflesInARow_;
+    std::string ids;
+    for (const TM3ChipData* cd : level_->availableChips) ids += std::to_string(cd->id) + " ";
+    const auto fill = M3ChipRandomizer::RandomizeArray(level_->rows, level_->cols, ids);
+    for (auto& t : level_->tiles) {
+        TM3Chip* c = t->chip.get();
+        if (!c || !c->cd || c->cd->isPowerUp() || !t->obstacles.empty()) continue;
+        c->ChangeInto_NOW(engine_.GetChipDataById(fill.ids[static_cast<size_t>(t->r) * level_->cols + t->c]));
+    }
+    return true;
+}

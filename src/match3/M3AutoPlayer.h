@@ -1,0 +1,74 @@
+#pragma once
+// Plays a level through the real board engine with no screen: a fixed frame step, seeded
+// random streams, and mouse input injected as a player's hand would give it. Used to
+// prove that shipped levels can be won and to measure the engine. The same seed gives
+// the same game, frame for frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/TM3Host.h"
+#include "platform/RandomStream.h"
+
+class TM3ChipFantom;
+class TM3Game;
+class TM3Level;
+
+struct M3PlayResult {
+    bool won = false;
+    bool loaded = false;
+    std::string why;  // why the run stopped when it was not won
+    int frames = 0;
+    int moves = 0;      // swaps that went ahead
+    int reversals = 0;  // swaps that slid back
+    int reshuffles = 0;
+    int score = 0;
+    int coins = 0, totalCoins = 0;
+    uint64_t traceHash = 0;
+};
+
+class M3AutoPlayer : public TM3Host {
+public:
+    // The engine must have its definitions loaded; it is handed each level in turn.
+    explicit M3AutoPlayer(TM3Game& engine);
+    ~M3AutoPlayer() override;
+
+    // Loads the level file and resets the clock, the streams and the mouse.
+    bool Load(const std::string& levelPath, uint64_t seed);
+    // Plays until won, stuck or out of frames.
+    M3PlayResult Play(int frameBudget);
+    // One frame: input, engine update and control, ghosts.
+    void Frame();
+    bool isWon() const;
+    // The board, chip states and counters folded into one number.
+    uint64_t BoardHash() const;
+    const TM3Level* Level() const { return level_.get(); }
+
+    // ---- the screen's part of the board ----
+    void AddScore(int points, float x, float y) override;
+    void LaunchCoin(float x, float y) override;
+    void AddGhost(std::unique_ptr<TM3ChipFantom> ghost) override;
+
+private:
+    struct Step {
+        float x = 0, y = 0;
+        int press = 0, release = 0;
+    };
+    void ChooseMove();
+    bool Reshuffle();
+    int MoveValue(int r1, int c1, int r2, int c2);
+
+    TM3Game& engine_;
+    std::shared_ptr<TM3Level> level_;
+    std::vector<std::unique_ptr<TM3ChipFantom>> ghosts_;
+    std::vector<Step> script_;  // input still to give, one step per frame
+    RandomStream choice_;       // the player's own tie breaks
+    int frames_ = 0;
+    int frameMsRemainder_ = 0;
+    int reshuffles_ = 0;
+    int shufflesInARow_ = 0;
+    bool stuck_ = false;
+    uint64_t trace_ = 0;
+};

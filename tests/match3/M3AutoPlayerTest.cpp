@@ -1,0 +1,53 @@
+// The headless player on the shipped stage-1 levels: every level is won with every seed,
+// and a game replays exactly from its seed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match3/M3AutoPlayer.h"
+#include "match3/TM3Game.h"
+#include "match3/TM3Level.h"
+
+namespace {
+constexpr int kStage1Levels = 14;
+// Generous: a level that takes longer than this is being played badly or cannot be won.
+constexpr int kFrameBudget = 60 * 60 * 5;
+
+const std::string kGame = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+
+TM3Game& ShippedEngine() {
+    static TM3Game game;
+    static const std::vector<std::string> problems = game.LoadDefinitions(kGame + "data/Match3Engine/");
+    for (const auto& p : problems) ADD_FAILURE() << p;
+    return game;
+}
+
+std::string Stage1Level(int n) { return kGame + "data/levels/stage-1/Level-" + std::to_string(n) + ".txt"; }
+
+M3PlayResult PlayOnce(int level, uint64_t seed) {
+    M3AutoPlayer player(ShippedEngine());
+    EXPECT_TRUE(player.Load(Stage1Level(level), seed)) << Stage1Level(level);
+    return player.Play(kFrameBudget);
+}
+}  // namespace
+
+TEST(M3AutoPlayer, WinsEveryStage1LevelWithSeveralSeeds) {
+    for (int level = 1; level <= kStage1Levels; ++level)
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            const M3PlayResult r = PlayOnce(level, seed);
+            EXPECT_TRUE(r.won) << "level " << level << " seed " << seed << ": " << r.why << " after " << r.frames
+                               << " frames, " << r.moves << " moves";
+            if (r.won) {
+                // Every coin of the level is paid by the time the last layer goes.
+                EXPECT_EQ(r.coins, r.totalCoins) << "level " << level << " seed " << seed;
+            }
+        }
+}
+
+TEST(M3AutoPlayer, TheSameSeedReplaysExactlyAndAnotherSeedDiffers) {
+    const M3PlayResult a = PlayOnce(3, 7), b = PlayOnce(3, 7), c = PlayOnce(3, 8);
+    EXPECT_EQ(a.traceHash, b.traceHash);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_NE(a.traceHash, c.traceHash);
+}

@@ -1,0 +1,191 @@
+// The board cycle on small boards: swaps that slide back, line sizes and the power-up
+// chips they make, the rest event, and chain play from scripted mouse input.
+#include <gtest/gtest.h>
+
+#include "M3Boards.h"
+#include "frame/FrameStep.h"
+#include "frame/GameClock.h"
+#include "match3/TM3Chip.h"
+#include "match3/TM3Data.h"
+#include "match3/TM3Game.h"
+#include "match3/TM3Level.h"
+#include "match3/TM3Tile.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/RandomStream.h"
+#include "resources/TMouse.h"
+#include "support/TempDir.h"
+
+namespace {
+using Rows = std::vector<std::string>;
+
+struct Mouse60 {
+    // Puts the pointer on a tile's centre in game-area units.
+    static void To(TM3Tile* t, bool held) {
+        Input::OnMouseMoveVirtual(0, 0);
+        Mouse.update();
+        const float ox = Mouse.x, oy = Mouse.y;
+        t->CountDrawPosition();
+        Input::OnMouseMoveVirtual(t->ActDrawX - ox, t->actDrawY - oy);
+        Input::OnMouseButton(1, held);
+    }
+};
+
+class M3CycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseManual();
+        ResetGameTime();
+        Random::SeedAll(1);
+        Input::OnMouseButton(1, false);
+        Input::OnMouseMoveVirtual(-5000, -5000);
+        Mouse.update();
+        game().SetMatchType(0);
+    }
+    void TearDown() override {
+        game().SetMatchType(0);
+        game().SetLevel(nullptr);
+    }
+    TM3Game& game() { return M3Boards::Game(); }
+    TM3Level& Load(const Rows& rows) {
+        level_ = M3Boards::Load(dir_.Path(), rows);
+        return *level_;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Mouse.update();
+            Clock::Advance(17);
+            GameTime();
+            Delta = 1;
+            game().update();
+            game().CONTROL_INTERFACE();
+        }
+    }
+    TM3Tile* T(int r, int c) { return game().GetTileRC(r, c); }
+    int Kind(int r, int c) {
+        TM3Chip* chip = T(r, c)->chip.get();
+        return chip && chip->cd ? chip->cd->id : 0;
+    }
+
+    TempDir dir_;
+    std::shared_ptr<TM3Level> level_;
+};
+}  // namespace
+
+TEST_F(M3CycleTest, ASwapWithoutALineSlidesBackAndLeavesTheBoardAsItWas) {
+    Load({"1 2 3", "4 5 6"});
+    TM3Chip* a = T(0, 0)->GetMyChip();
+    TM3Chip* b = T(0, 1)->GetMyChip();
+    game().SwapTiles(T(0, 0), T(0, 1));
+    EXPECT_EQ(game().M3EVENT_SwapPerformed, 1);
+    Frames(60);
+    EXPECT_TRUE(game().pairsList.empty());
+    EXPECT_EQ(T(0, 0)->GetMyChip(), a);
+    EXPECT_EQ(T(0, 1)->GetMyChip(), b);
+    EXPECT_EQ(a->myTile, T(0, 0));
+    EXPECT_EQ(b->myTile, T(0, 1));
+    EXPECT_EQ(a->_pair, nullptr);
+    EXPECT_EQ(game().SwapsReversed, 1);
+    EXPECT_EQ(game().SwapsResolved, 0);
+    EXPECT_EQ(level_->Score, 0);
+}
+
+TEST_F(M3CycleTest, LineSizeDecidesWhatTheSwappedCellBecomes) {
+    // Row 0 holds the line with one gap; the chip below the gap completes it.
+    struct Case {
+        std::string top;
+        int gap;
+        int expect;  // kind left on the gap cell; 0: destroyed
+    };
+    const Case cases[] = {
+        {"1 1 2 3 4 5 6 3 4", 2, 0},        // 3
+        {"1 1 2 1 4 5 6 3 4", 2, 0},        // 4
+        {"1 1 2 1 1 5 6 3 4", 2, 101},      // 5: cross
+        {"1 1 2 1 1 1 6 3 4", 2, 102},      // 6: lightning
+        {"1 1 1 2 1 1 1 3 4", 3, 103},      // 7: bomb
+        {"1 1 1 2 1 1 1 1 4", 3, 101},      // 8: cross again
+        {"1 1 1 1 2 1 1 1 1", 4, 0},        // 9: a plain line
+    };
+    for (const Case& k : cases) {
+        std::string below;
+        for (int c = 0; c < 9; ++c) below += (c ? " " : "") + std::string(c == k.gap ? "1" : c % 2 ? "5" : "6");
+        Load({k.top, below, "3 4 3 4 3 4 3 4 3"});
+        game().SwapTiles(T(0, k.gap), T(1, k.gap));
+        Frames(120);
+        EXPECT_EQ(Kind(0, k.gap), k.expect) << k.top;
+        // The rest of the line is gone, destroyed or spiralled into the new chip.
+        EXPECT_EQ(T(0, 0)->chip, nullptr) << k.top;
+    }
+}
+
+TEST_F(M3CycleTest, ASwapThatMovesAPowerUpFiresItWithoutALine) {
+    Load({"3 + 4 5", "6 3 5 4", "4 5 6 3"});
+    game().SwapTiles(T(0, 0), T(0, 1));
+    Frames(120);
+    // The cross went off at its new cell and took its neighbours with it.
+    EXPECT_EQ(T(0, 0)->chip, nullptr);
+    EXPECT_EQ(T(1, 0)->chip, nullptr);
+    EXPECT_EQ(T(0, 1)->chip, nullptr);
+    EXPECT_NE(T(0, 2)->chip, nullptr);
+    EXPECT_EQ(game().SwapsResolved, 1);
+}
+
+TEST_F(M3CycleTest, TheBoardComesToRestInExactlyOneFrame) {
+    Load({"_ _ _ _", "1 2 1 1", "3 1 4 5", "4 5 6 3"});
+    game().SwapTiles(T(1, 1), T(2, 1));
+    int rests = 0, frames = 0;
+    for (; frames < 200; ++frames) {
+        Frames(1);
+        rests += game().M3EVENT_NothingHappeningStarts;
+    }
+    EXPECT_EQ(rests, 1);
+    EXPECT_TRUE(game().isBoardAtRest());
+}
+
+TEST_F(M3CycleTest, ADragSwapsOnlyPastTheMinimumMove) {
+    Load({"1 2 1 1", "3 4 5 6"});
+    Mouse60::To(T(0, 1), true);
+    Frames(1);
+    // A short drag (less than the minimum move) picks but does not swap.
+    Input::OnMouseMoveVirtual(Mouse.x - 10, Mouse.y);
+    Frames(1);
+    EXPECT_TRUE(game().pairsList.empty());
+    Mouse60::To(T(0, 0), true);
+    Frames(1);
+    EXPECT_EQ(game().pairsList.size(), 1u);
+    Input::OnMouseButton(1, false);
+    Frames(60);
+    EXPECT_EQ(game().SwapsResolved, 1);
+    EXPECT_EQ(game().CountDistance(0, 0, 25, 25), 4);
+    EXPECT_EQ(game().CountDistance(0, 0, -25, 3), 0);
+    EXPECT_EQ(game().CountDistance(0, 0, 3, 25), 3);
+}
+
+TEST_F(M3CycleTest, ChainModeMatchesThreeOrMoreOnRelease) {
+    for (int length : {2, 3}) {
+        Load({"1 2 1 3 1", "4 5 6 4 5"});
+        game().SetMatchType(1);
+        const int cells[] = {0, 2, 4};  // same kind, not neighbours
+        for (int i = 0; i < length; ++i) {
+            Mouse60::To(T(0, cells[i]), true);
+            Frames(1);
+        }
+        EXPECT_EQ(game().chainList.size(), static_cast<size_t>(length));
+        Input::OnMouseButton(1, false);
+        Frames(40);
+        EXPECT_EQ(T(0, 0)->chip == nullptr, length == 3) << length;
+        game().SetMatchType(0);
+    }
+}
+
+TEST_F(M3CycleTest, LandingChipsMatchOnlyInSwapMode) {
+    for (int mode : {0, 2}) {
+        // The 2 drops onto the row and makes "2 2 2" as it lands.
+        Load({"_ 2 _", "2 _ 2", "3 4 5"});
+        game().SetMatchType(mode);
+        Frames(60);
+        const bool gone = T(1, 1)->chip == nullptr && T(1, 0)->chip == nullptr;
+        EXPECT_EQ(gone, mode == 0) << mode;
+        game().SetMatchType(0);
+    }
+}
