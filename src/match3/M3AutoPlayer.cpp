@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "effects/TLightningBolt.h"
 #include "frame/FrameStep.h"
 #include "frame/GameClock.h"
 #include "match3/M3ChipRandomizer.h"
@@ -53,6 +54,9 @@ bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
     Random::SeedAll(seed);
     choice_.Seed(seed ^ 0x9e3779b97f4a7c15ull);
     ghosts_.clear();
+    effects_.Clear();
+    bolts_.clear();
+    drops_.Clear();
     script_.clear();
     frames_ = frameMsRemainder_ = reshuffles_ = shufflesInARow_ = 0;
     stuck_ = false;
@@ -83,6 +87,21 @@ void M3AutoPlayer::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
     if (ghost) ghosts_.push_back(std::move(ghost));
 }
 
+void M3AutoPlayer::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
+    drops_.Add(chip, x, y, this, GameTimeNow());
+}
+
+void M3AutoPlayer::TileCrushed(int tileKindId, float x, float y) { effects_.CrushTile(tileKindId, x, y, GameTimeNow()); }
+
+void M3AutoPlayer::ObstacleBroken(int obstacleId, float x, float y) {
+    effects_.ObstacleBroken(obstacleId, x, y, GameTimeNow());
+}
+
+void M3AutoPlayer::LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
+                                 const std::shared_ptr<TM3Chip>& chip) {
+    bolts_.push_back(std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs, chip, GameTimeNow()));
+}
+
 // ---------------------------------------------------------------- frames
 
 void M3AutoPlayer::Frame() {
@@ -109,12 +128,17 @@ void M3AutoPlayer::Frame() {
     engine_.CONTROL_INTERFACE();
     for (auto& g : ghosts_) g->Update();
     std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
+    // What the screen draws; nothing shows, but their lives run as in the game.
+    const int64_t now = GameTimeNow();
+    effects_.DrawAll(now);
+    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->draw(now); });
+    drops_.UpdateAndDraw(now, this);
     ++frames_;
     Mix(trace_, BoardHash());
 }
 
 bool M3AutoPlayer::isWon() const {
-    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving;
+    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving && effects_.empty();
 }
 
 uint64_t M3AutoPlayer::BoardHash() const {
@@ -139,8 +163,9 @@ M3PlayResult M3AutoPlayer::Play(int frameBudget) {
         return res;
     }
     while (frames_ < frameBudget && !stuck_) {
-        if (script_.empty() && engine_.isBoardAtRest() && frames_ > 0) ChooseMove();
+        if (script_.empty() && restFrames_ >= 2) ChooseMove();
         Frame();
+        restFrames_ = engine_.isBoardAtRest() ? restFrames_ + 1 : 0;
         if (isWon()) {
             res.won = true;
             break;

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "effects/BoardEffects.h"
+#include "match3/TM3Drop.h"
 #include "match3/TM3Host.h"
 #include "platform/RandomStream.h"
 
 class TM3ChipFantom;
 class TM3Game;
 class TM3Level;
+class TLightningBolt;
 
 struct M3PlayResult {
     bool won = false;
@@ -39,17 +42,27 @@ public:
     bool Load(const std::string& levelPath, uint64_t seed);
     // Plays until won, stuck or out of frames.
     M3PlayResult Play(int frameBudget);
-    // One frame: input, engine update and control, ghosts.
+    // One frame: input, engine update and control, ghosts, debris, bolts and drops.
     void Frame();
+    // As the game screen judges it: the board cleared, nothing falling, and the debris
+    // of the last crush gone.
     bool isWon() const;
     // The board, chip states and counters folded into one number.
     uint64_t BoardHash() const;
     const TM3Level* Level() const { return level_.get(); }
+    const BoardEffects& Effects() const { return effects_; }
+    const TM3DropList& Drops() const { return drops_; }
+    size_t BoltCount() const { return bolts_.size(); }
 
     // ---- the screen's part of the board ----
     void AddScore(int points, float x, float y) override;
     void LaunchCoin(float x, float y) override;
     void AddGhost(std::unique_ptr<TM3ChipFantom> ghost) override;
+    void DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) override;
+    void TileCrushed(int tileKindId, float x, float y) override;
+    void ObstacleBroken(int obstacleId, float x, float y) override;
+    void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
+                       const std::shared_ptr<TM3Chip>& chip) override;
 
 private:
     struct Step {
@@ -63,9 +76,15 @@ private:
     TM3Game& engine_;
     std::shared_ptr<TM3Level> level_;
     std::vector<std::unique_ptr<TM3ChipFantom>> ghosts_;
+    BoardEffects effects_;
+    std::vector<std::unique_ptr<TLightningBolt>> bolts_;
+    TM3DropList drops_;
     std::vector<Step> script_;  // input still to give, one step per frame
     RandomStream choice_;       // the player's own tie breaks
     int frames_ = 0;
+    // Frames in a row the board has been at rest; a cell emptied by a match is refilled on
+    // the frame after, so a move is chosen only after two.
+    int restFrames_ = 0;
     int frameMsRemainder_ = 0;
     int reshuffles_ = 0;
     int shufflesInARow_ = 0;

@@ -300,7 +300,7 @@ void TM3Game::SetMatchType(int v) {
 
 void TM3Game::SetSpeedScroll(float v) {
     speedScroll = v;
-    dropsList.clear();
+    dropsList.Clear();
 }
 
 void TM3Game::SetChipShadow(float alpha, float adx, float ady) {
@@ -318,7 +318,7 @@ void TM3Game::SetLevel(std::shared_ptr<TM3Level> lvl) {
     ClearPairs();
     level = std::move(lvl);
     pTile = nullptr;
-    dropsList.clear();
+    dropsList.Clear();
     lastOverTile = overTile = oTile = nullptr;
     chainList.clear();
     groupList.clear();

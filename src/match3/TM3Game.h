@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "match3/TM3Data.h"
+#include "match3/TM3Drop.h"
 
 class RandomStream;
 class TM3Chip;
@@ -196,7 +197,7 @@ public:
     // ---- the level and its per-level state ----
     std::shared_ptr<TM3Level> level;
     TM3Tile* pTile = nullptr;  // the picked tile in swap mode
-    std::vector<TM3ChipPtr> dropsList;  // chips dropped off tiles, still falling off screen
+    TM3DropList dropsList;  // chips dropped off tiles, still falling off screen
     std::vector<std::unique_ptr<TM3Pair>> pairsList;  // swaps in progress
     TM3Tile* lastOverTile = nullptr;
     TM3Tile* overTile = nullptr;  // under the mouse this frame

@@ -47,6 +47,8 @@ public:
         (void)x, (void)y, (void)angle, (void)distance;
     }
     virtual void RayBurst(float x, float y) { (void)x, (void)y; }
+    // One spark burst near a chip falling off the board, after `delayMs`.
+    virtual void DropSpark(float x, float y, int delayMs) { (void)x, (void)y, (void)delayMs; }
     // The smaller, staggered burst of a cross power-up.
     virtual void RayBurstStaggered(float x, float y) { (void)x, (void)y; }
     // A lightning bolt from (x1, y1) to (x2, y2) that lives `lifeMs`; when it has grown

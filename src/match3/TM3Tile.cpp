@@ -125,7 +125,7 @@ void TM3Tile::DropChip() {
     CountDrawPosition();
     chip->actDrawX = ActDrawX;
     chip->actDrawY = actDrawY;
-    if (myM3Game) myM3Game->dropsList.push_back(chip);
+    if (myM3Game) myM3Game->dropsList.Add(chip, ActDrawX, actDrawY, &myM3Game->Host(), GameTimeNow());
     SetChip(nullptr);
 }
 

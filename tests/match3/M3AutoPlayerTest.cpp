@@ -37,6 +37,8 @@ TEST(M3AutoPlayer, WinsEveryStage1LevelWithSeveralSeeds) {
             const M3PlayResult r = PlayOnce(level, seed);
             EXPECT_TRUE(r.won) << "level " << level << " seed " << seed << ": " << r.why << " after " << r.frames
                                << " frames, " << r.moves << " moves";
+            // The player only makes moves the move test accepts, so none may slide back.
+            EXPECT_EQ(r.reversals, 0) << "level " << level << " seed " << seed;
             if (r.won) {
                 // Every coin of the level is paid by the time the last layer goes.
                 EXPECT_EQ(r.coins, r.totalCoins) << "level " << level << " seed " << seed;
@@ -50,4 +52,25 @@ TEST(M3AutoPlayer, TheSameSeedReplaysExactlyAndAnotherSeedDiffers) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.score, b.score);
     EXPECT_NE(a.traceHash, c.traceHash);
+}
+
+TEST(M3AutoPlayer, TheWinWaitsForTheDebrisOfTheLastCrush) {
+    M3AutoPlayer player(ShippedEngine());
+    ASSERT_TRUE(player.Load(Stage1Level(1), 5));
+    const TM3Game& engine = ShippedEngine();
+    int cleared = -1;
+    M3PlayResult r;
+    for (int f = 0; f < kFrameBudget && !r.won; f = r.frames) {
+        r = player.Play(f + 1);
+        if (cleared < 0 && engine.UnclearedTiles == 0) {
+            cleared = r.frames;
+            // The last layer has just crushed: its shards are still flying.
+            EXPECT_FALSE(player.Effects().empty());
+            EXPECT_FALSE(r.won);
+        }
+    }
+    ASSERT_TRUE(r.won);
+    EXPECT_TRUE(player.Effects().empty());
+    // A shard lives 1.5 s, about 90 frames.
+    EXPECT_GE(r.frames - cleared, 85);
 }
