@@ -189,3 +189,24 @@ TEST_F(M3CycleTest, LandingChipsMatchOnlyInSwapMode) {
         game().SetMatchType(0);
     }
 }
+
+TEST_F(M3CycleTest, ChipsOfASlidingPairCannotBeDestroyedByAnythingElse) {
+    Load({"1 2 3 4", "5 6 1 2", "3 4 5 6"});
+    TM3Chip* a = T(0, 0)->GetMyChip();
+    TM3Chip* b = T(0, 1)->GetMyChip();
+    game().SwapTiles(T(0, 0), T(0, 1));
+    Frames(2);
+    ASSERT_FALSE(game().pairsList.empty());
+    // Blasts that reach the pair while it slides: direct destruction and a cross beneath.
+    a->Destroy(0, 0);
+    b->Destroy(0, 0);
+    game().Cross(*T(1, 0));
+    Frames(120);
+    EXPECT_TRUE(game().pairsList.empty());
+    // Both slid back whole and are still on the board (wherever the blast let them fall).
+    for (TM3Chip* chip : {a, b}) {
+        EXPECT_FALSE(chip->isDestroyed());
+        ASSERT_NE(chip->myTile, nullptr);
+        EXPECT_EQ(chip->myTile->GetMyChip(), chip);
+    }
+}
