@@ -8,11 +8,10 @@
 // with SDL_RENDER_DRIVER=opengl. Without an argument, PARTICLES_BENCH_RENDERER or software.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,32 +26,7 @@
 #include "platform/Graphics.h"
 #include "platform/RandomStream.h"
 #include "platform/Window.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 using Ms = std::chrono::duration<double, std::milli>;
@@ -132,7 +106,8 @@ int main(int argc, char** argv) {
     const int warmUp = 120;
     for (int k = 0; k < warmUp + frames; ++k) {
         const bool measured = k >= warmUp;
-        if (measured) gCounting = true;
+        std::optional<AllocationCounter> counter;
+        if (measured) counter.emplace();
         Clock::Advance(kFrameMs);
         GameTime();
         Refill(*main_, *second, live);
@@ -144,7 +119,8 @@ int main(int argc, char** argv) {
         const auto t2 = std::chrono::steady_clock::now();
         Window::Present();  // the renderer works through the frame here
         const auto t3 = std::chrono::steady_clock::now();
-        gCounting = false;
+        if (counter) f.allocations += counter->Count();
+        counter.reset();
 
         live = main_->CountInUse() + second->CountInUse();
         if (measured) {
@@ -153,7 +129,6 @@ int main(int argc, char** argv) {
             f.drawn += main_->Counter + second->Counter;
         }
     }
-    f.allocations = gAllocations.load();
 
     // An empty frame on the same renderer, to tell the particles' share from the fixed cost.
     double empty = 0;

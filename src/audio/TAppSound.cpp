@@ -1,7 +1,6 @@
 #include "audio/TAppSound.h"
 
 #include <cstdio>
-#include <set>
 
 #include "audio/GlobalSnd.h"
 #include "datafiles/TTxtFile.h"
@@ -13,15 +12,10 @@
 #include "resources/MissingFiles.h"
 
 namespace {
-// A file that is missing is reported on its first load only; the game goes on silently.
+// A file that is missing or undecodable is reported on its first load only, never as a
+// box; the game goes on without the sound.
 void ReportOnce(const std::string& path, bool missing) {
-    static std::set<std::string> reported;
-    if (!reported.insert(path).second) return;
-    // Never a box: a missing sound must not stop play.
-    if (missing)
-        MissingFiles::Report("No Sound file: '", path);
-    else
-        std::fprintf(stderr, "Sound file cannot be decoded: %s\n", path.c_str());
+    MissingFiles::Report(missing ? "No Sound file: '" : "Sound file cannot be decoded: ", path);
 }
 }  // namespace
 

@@ -1,24 +1,8 @@
 #include "datafiles/TTxtFile.h"
 
 #include "platform/AppDirs.h"
+#include "datafiles/TextSplit.h"
 #include "platform/FileSystem.h"
-
-namespace {
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    // Built into a new string: linear however many placeholders there are, and a
-    // replacement is never expanded again.
-    std::string out;
-    out.reserve(text.size());
-    size_t start = 0;
-    for (size_t pos = text.find(from); pos != std::string_view::npos; pos = text.find(from, start)) {
-        out.append(text.substr(start, pos - start));
-        out.append(to);
-        start = pos + from.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
-}  // namespace
 
 TTxtFile NewTxtFile() {
     return {};
@@ -30,6 +14,10 @@ std::string ExpandPath(std::string_view path) {
 
 std::string ExpandBaseDir(std::string_view text) {
     return ReplaceAll(text, "[BDIR]", AppDirs::BaseDir());
+}
+
+std::string ExpandLayoutPath(std::string_view path) {
+    return ReplaceAll(ReplaceAll(path, "#BDIR#", AppDirs::BaseDir()), "#LANGDIR#", AppDirs::Language());
 }
 
 TTxtFile ParseTxtLines(std::string_view text) {

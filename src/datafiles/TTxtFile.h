@@ -18,6 +18,8 @@ TTxtFile NewTxtFile();
 std::string ExpandPath(std::string_view path);
 // Every "[BDIR]" becomes BaseDir.
 std::string ExpandBaseDir(std::string_view text);
+// Picture paths of layouts and story scenes: "#BDIR#" becomes BaseDir, "#LANGDIR#" Language.
+std::string ExpandLayoutPath(std::string_view path);
 // Each line feed ends a line (empty lines count); text after the last one is a line
 // only when it is not empty.
 TTxtFile ParseTxtLines(std::string_view text);

@@ -72,3 +72,18 @@ std::vector<std::string> SplitQuoted(std::string_view text, std::string_view sep
                                      std::string_view close) {
     return Split(text, separator, open, close, true);
 }
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    // Built into a new string: linear however many placeholders there are.
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t pos = text.find(from); pos != std::string_view::npos; pos = text.find(from, start)) {
+        out.append(text.substr(start, pos - start));
+        out.append(to);
+        start = pos + from.size();
+    }
+    out.append(text.substr(start));
+    return out;
+}

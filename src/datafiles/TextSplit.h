@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// Every occurrence of `from` replaced by `to`, left to right; a replacement is never
+// searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 // Pieces between separators; empty pieces count, except a trailing one.
 std::vector<std::string> SplitChar(std::string_view text, char separator);
 std::vector<std::string> SplitWords(std::string_view text);

@@ -25,13 +25,6 @@
 namespace {
 const char* kTitle = "Larkspire";
 
-std::string RequiredFile(const std::string& relPath) {
-    const std::string path = AppDirs::BaseDir() + relPath;
-    auto text = FileSystem::ReadText(path);
-    if (!text) throw FatalError("A required data file is missing: " + path);
-    return *text;
-}
-
 // The language code becomes part of every localized path, so only a plain code is taken.
 std::string CheckedLanguage(const std::string& code) {
     bool ok = !code.empty() && code.size() <= 10;
@@ -97,8 +90,8 @@ int RunGame(const App::Options& options) {
     InstanceLimit(lock);
 
     DebugText::SetEnabled(true);
-    AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredFile("local.txt"))));
-    const std::string title = TextEncoding::Trim(RequiredFile("local/" + AppDirs::Language() + "/appname.txt"));
+    AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredDataText("local.txt"))));
+    const std::string title = TextEncoding::Trim(RequiredDataText("local/" + AppDirs::Language() + "/appname.txt"));
     // Text classes may name fonts per language, so they are read once the language is known.
     if (Hooks().loadTextClasses) Hooks().loadTextClasses();
     if (Hooks().loadSharedResources) Hooks().loadSharedResources();

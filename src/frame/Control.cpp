@@ -40,13 +40,6 @@ ControlState& S() {
     return state;
 }
 
-std::string RequiredText(const std::string& relPath) {
-    const std::string path = AppDirs::BaseDir() + relPath;
-    auto text = FileSystem::ReadText(path);
-    if (!text) throw FatalError("A required data file is missing: " + path);
-    return TextEncoding::Trim(*text);
-}
-
 bool AltF4() {
     return (Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt)) && Input::KeyHit(Key::F4) > 0;
 }
@@ -121,8 +114,8 @@ void Control::Setup() {
     if (!S().systemFont) std::fprintf(stderr, "The system font could not be loaded; text uses the built-in font\n");
     else Graphics::SetBuiltinFont(S().systemFont);
     const std::string lang = "Local/" + AppDirs::Language() + "/";
-    S().pauseText = RequiredText(lang + "Txt/Pause.txt");
-    S().loadingText = RequiredText(lang + "Txt/LoadingText.txt");
+    S().pauseText = TextEncoding::Trim(RequiredDataText(lang + "Txt/Pause.txt"));
+    S().loadingText = TextEncoding::Trim(RequiredDataText(lang + "Txt/LoadingText.txt"));
 }
 
 void Control::MainLoop() {

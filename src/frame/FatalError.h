@@ -9,3 +9,6 @@ class FatalError : public std::runtime_error {
 public:
     explicit FatalError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// A text file every installation has (BaseDir + relPath), whole; its absence ends the program.
+std::string RequiredDataText(const std::string& relPath);

@@ -8,6 +8,7 @@
 
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
+#include "platform/TextEncoding.h"
 
 namespace {
 struct DrawState {
@@ -319,7 +320,7 @@ void Graphics::DrawText(std::string_view utf8, float x, float y) {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const SDL_Color color = VertexColor(false);
     float pen = 0;
-    for (uint32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : TextEncoding::Utf8ToCodePoints(utf8)) {
         const ImageFont::Glyph& g = font->Find(cp);
         if (g.w > 0 && g.h > 0) {
             const float gx = pen + g.left, gy = static_cast<float>(font->Ascent() - g.top);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Graphics.h"
+#include "platform/TextEncoding.h"
 
 namespace {
 FT_Library Library() {
@@ -29,31 +30,6 @@ std::vector<uint32_t> CharacterSet() {
     return set;
 }
 }  // namespace
-
-std::vector<uint32_t> DecodeUtf8(std::string_view s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        bool ok = extra >= 0 && i + extra < s.size();
-        uint32_t cp = ok ? (extra == 0 ? c : c & (0x3F >> extra)) : 0;
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (ok) {
-            out.push_back(cp);
-            i += extra + 1;
-        } else {
-            out.push_back(c);
-            ++i;
-        }
-    }
-    return out;
-}
 
 ImageFont::~ImageFont() {
     if (texture_ && Graphics::RendererGeneration() == rendererGeneration_) SDL_DestroyTexture(texture_);
@@ -141,7 +117,7 @@ const ImageFont::Glyph& ImageFont::Find(uint32_t codePoint) const {
 
 int ImageFont::TextWidth(std::string_view utf8) const {
     int w = 0;
-    for (uint32_t cp : DecodeUtf8(utf8)) w += Find(cp).advance;
+    for (char32_t cp : TextEncoding::Utf8ToCodePoints(utf8)) w += Find(cp).advance;
     return w;
 }
 

@@ -54,6 +54,3 @@ private:
     Glyph missing_;
     int size_ = 0, height_ = 0, ascent_ = 0;
 };
-
-// Decodes UTF-8 into code points; malformed bytes are read as Latin-1.
-std::vector<uint32_t> DecodeUtf8(std::string_view utf8);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/TextEncoding.h"
+
 namespace {
 struct State {
     float mouseX = 0, mouseY = 0;  // virtual units
@@ -21,27 +23,6 @@ State gIn;
 bool ValidButton(int b) { return b > 0 && b < MouseButton::Count; }
 bool ValidKey(int k) { return k > 0 && k < Key::Count; }
 
-// Decodes UTF-8; malformed bytes are skipped rather than guessed at.
-void AppendUtf8(std::string_view s, std::deque<uint32_t>& out) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size()) {
-            ++i;
-            continue;
-        }
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (ok) out.push_back(cp);
-        i += ok ? extra + 1 : 1;
-    }
-}
 }  // namespace
 
 float Input::MouseX() { return gIn.mouseX; }
@@ -118,7 +99,9 @@ void Input::OnKey(int key, bool down) {
     gIn.keyDown[key] = down;
 }
 
-void Input::OnText(std::string_view utf8) { AppendUtf8(utf8, gIn.typed); }
+void Input::OnText(std::string_view utf8) {
+    for (char32_t cp : TextEncoding::Utf8ToCodePoints(utf8)) gIn.typed.push_back(cp);
+}
 void Input::OnCloseRequest() { gIn.terminate = true; }
 void Input::OnFocus(bool focused) { gIn.unfocused = !focused; }
 void Input::OnMinimized(bool minimized) { gIn.minimized = minimized; }

@@ -1,5 +1,6 @@
 #include "resources/TImg.h"
 
+#include "datafiles/NumberText.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -11,16 +12,6 @@ namespace {
 std::vector<std::unique_ptr<TImgTexture>>& Textures() {
     static std::vector<std::unique_ptr<TImgTexture>> textures;
     return textures;
-}
-
-// Whole number of a description line; anything unreadable is 0.
-int LineInt(std::string_view text) {
-    int value = 0, sign = 1;
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return sign * value;
 }
 
 std::string DescriptionPath(const std::string& path) {
@@ -108,10 +99,10 @@ void TImgTexture::loadTex(const std::string& path, int newFlags, bool deferred, 
         sub->tex = this;
         sub->flags = flags;
         sub->name = TextEncoding::ToUpper(lines[i]);
-        sub->x = static_cast<float>(LineInt(lines[i + 1]));
-        sub->y = static_cast<float>(LineInt(lines[i + 2]));
-        sub->w = static_cast<float>(LineInt(lines[i + 3]));
-        sub->h = static_cast<float>(LineInt(lines[i + 4]));
+        sub->x = static_cast<float>(NumberText::ReadInt(lines[i + 1]));
+        sub->y = static_cast<float>(NumberText::ReadInt(lines[i + 2]));
+        sub->w = static_cast<float>(NumberText::ReadInt(lines[i + 3]));
+        sub->h = static_cast<float>(NumberText::ReadInt(lines[i + 4]));
         imgs.push_back(std::move(sub));
     }
 }

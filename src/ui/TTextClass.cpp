@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datafiles/TextSplit.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/TextEncoding.h"
@@ -19,12 +20,6 @@ TTextClassPtr gCurrent;
 TRGB ReadColor(const TBlockFilePtr& block, std::string_view key) {
     const float a = ReadFloat(block, key, 3);
     return NewRGB(ReadInt(block, key, 0), ReadInt(block, key, 1), ReadInt(block, key, 2), a == 0 ? 1 : a);
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 // Glyphs sampled between texels look soft, so upright unscaled text snaps to whole pixels.

@@ -8,17 +8,6 @@
 #include "resources/ImageCache.h"
 
 namespace {
-// "#BDIR#" and "#LANGDIR#" in layout picture paths.
-std::string ExpandLayoutPath(std::string path) {
-    auto replaceAll = [&](const std::string& from, const std::string& to) {
-        for (size_t at = path.find(from); at != std::string::npos; at = path.find(from, at + to.size()))
-            path.replace(at, from.size(), to);
-    };
-    replaceAll("#BDIR#", AppDirs::BaseDir());
-    replaceAll("#LANGDIR#", AppDirs::Language());
-    return path;
-}
-
 std::shared_ptr<Image> LoadPicture(const std::string& path, int flags) {
     if (path.empty() || path == "[EMPTY]") return nullptr;
     return ImageCache::Get(path, flags);

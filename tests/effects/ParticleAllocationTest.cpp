@@ -2,7 +2,7 @@
 // sets state and draws.
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "ParticleClock.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
