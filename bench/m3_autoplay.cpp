@@ -15,21 +15,22 @@ int main(int argc, char** argv) {
     const int last = argc > 3 ? std::atoi(argv[3]) : 14;
     const int seeds = argc > 4 ? std::atoi(argv[4]) : 1;
     TM3Game engine;
-    for (const auto& p : engine.LoadDefinitions(game + "data/Match3Engine/")) std::printf("> %s\n", p.c_str());
+    for (const auto& p : engine.LoadDefinitions(game + "data/Match3Engine/"))
+        std::printf("> %s\n", p.c_str());
     int failures = 0;
-    std::printf("%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s\n", "level", "seed", "result", "frames", "moves", "revs",
-                "shuf", "score", "coins");
+    std::printf("%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s\n", "level", "seed", "result", "frames", "moves",
+                "revs", "shuf", "score", "coins");
     for (int level = first; level <= last; ++level)
         for (int seed = 1; seed <= seeds; ++seed) {
             M3AutoPlayer player(engine);
-            const std::string path =
-                game + "data/levels/stage-" + std::to_string(stage) + "/Level-" + std::to_string(level) + ".txt";
+            const std::string path = game + "data/levels/stage-" + std::to_string(stage) + "/Level-" +
+                                     std::to_string(level) + ".txt";
             player.Load(path, static_cast<uint64_t>(seed));
             const M3PlayResult r = player.Play(60 * 60 * 10);
             failures += r.won ? 0 : 1;
             std::printf("%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d%s%s\n", stage, level, seed,
-                        r.won ? "won" : "stuck", r.frames, r.moves, r.reversals, r.reshuffles, r.score, r.coins,
-                        r.totalCoins, r.won ? "" : "  ", r.why.c_str());
+                        r.won ? "won" : "stuck", r.frames, r.moves, r.reversals, r.reshuffles, r.score,
+                        r.coins, r.totalCoins, r.won ? "" : "  ", r.why.c_str());
         }
     return failures == 0 ? 0 : 1;
 }

@@ -21,24 +21,30 @@ namespace {
 using Wall = std::chrono::steady_clock;
 const std::string kGame = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
 
-double Seconds(Wall::time_point a) { return std::chrono::duration<double>(Wall::now() - a).count(); }
+double Seconds(Wall::time_point a) {
+    return std::chrono::duration<double>(Wall::now() - a).count();
+}
 
 // A full rectangle of two-layer tiles with random chips and a creator on every column.
 std::string WriteBoard(int rows, int cols) {
     RandomStream rnd(42);
     const auto fill = M3ChipRandomizer::RandomizeArray(rows, cols, "1 2 3 4 5 6", rnd);
-    std::string text = "level {\n\tdata {\n\t\tavailableChips = \"1 2 3 4 5 6\"\n\t\tsize = " + std::to_string(rows) +
-                       ", " + std::to_string(cols) + "\n\t}\n\ttile {\n";
+    std::string text =
+        "level {\n\tdata {\n\t\tavailableChips = \"1 2 3 4 5 6\"\n\t\tsize = " + std::to_string(rows) + ", " +
+        std::to_string(cols) + "\n\t}\n\ttile {\n";
     for (int r = 0; r < rows; ++r) {
         text += "\t\trow" + std::to_string(r) + " = ";
         for (int c = 0; c < cols; ++c)
-            text += (c ? ", \"3 " : "\"3 ") + std::to_string(fill.ids[static_cast<size_t>(r) * cols + c]) + " 0 0 0\"";
+            text += (c ? ", \"3 " : "\"3 ") + std::to_string(fill.ids[static_cast<size_t>(r) * cols + c]) +
+                    " 0 0 0\"";
         text += "\n";
     }
     text += "\t}\n\tcreators {\n\t\ti = " + std::to_string(cols) + "\n";
-    for (int c = 0; c < cols; ++c) text += "\t\tc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
+    for (int c = 0; c < cols; ++c)
+        text += "\t\tc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
     text += "\t}\n}\n";
-    const std::string path = "/tmp/larkspire-bench-" + std::to_string(rows) + "x" + std::to_string(cols) + ".txt";
+    const std::string path =
+        "/tmp/larkspire-bench-" + std::to_string(rows) + "x" + std::to_string(cols) + ".txt";
     std::ofstream(path) << text;
     return path;
 }
@@ -93,7 +99,9 @@ int main() {
             ++runs;
         }
     const double wall = Seconds(t0);
-    std::printf("player: stage 1 x 5 seeds: %d/%d won, %.3f s wall, %d moves (%.0f moves/s), %d frames (%.0f frames/s)\n",
-                won, runs, wall, moves, moves / wall, frames, frames / wall);
+    std::printf(
+        "player: stage 1 x 5 seeds: %d/%d won, %.3f s wall, %d moves (%.0f moves/s), %d frames (%.0f "
+        "frames/s)\n",
+        won, runs, wall, moves, moves / wall, frames, frames / wall);
     return 0;
 }

@@ -4,7 +4,9 @@
 #include "frame/TCrosser.h"
 #include "ui/TGameUI.h"
 
-void TMainMenu::OnSetup() { Crosser()->Setup(); }
+void TMainMenu::OnSetup() {
+    Crosser()->Setup();
+}
 
 void TMainMenu::SetupUIShortcuts() {
     ButtonPlay = dynamic_cast<TUIObject*>(FindObject("ButtonPlay"));

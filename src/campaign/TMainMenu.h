@@ -6,7 +6,7 @@
 class TUIObject;
 
 class TMainMenu : public TScreen {
-public:
+  public:
     // Loads the transition pictures, so they are ready before the first transition.
     void OnSetup() override;
     void SetupUIShortcuts() override;

@@ -1,7 +1,7 @@
 #include "datafiles/TTxtFile.h"
 
-#include "platform/AppDirs.h"
 #include "datafiles/TextSplit.h"
+#include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 
 TTxtFile NewTxtFile() {

@@ -14,7 +14,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kLifeMs = 1500;
 
-float Sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
+float Sign(float v) {
+    return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f;
+}
 }  // namespace
 
 const BoardEffectImages& LoadBoardEffectImages() {
@@ -213,7 +215,10 @@ void BoardEffects::CrushTile(int tileKindId, float x, float y, int64_t now) {
 }
 
 void BoardEffects::ObstacleBroken(int obstacleId, float x, float y, int64_t now) {
-    if (obstacleId == 1) ChainBreak(x, y, now);
-    else if (obstacleId == 2) ChainBreakMirrored(x, y, now);
-    else if (obstacleId == 3) ChestBreak(x, y, now);
+    if (obstacleId == 1)
+        ChainBreak(x, y, now);
+    else if (obstacleId == 2)
+        ChainBreakMirrored(x, y, now);
+    else if (obstacleId == 3)
+        ChestBreak(x, y, now);
 }

@@ -11,7 +11,7 @@
 #include "resources/TImg.h"
 
 class TGameBoardEffect {
-public:
+  public:
     virtual ~TGameBoardEffect() = default;
 
     // One frame at game time `now`: advances and draws the piece. False once it has
@@ -32,46 +32,46 @@ public:
     int64_t lifeTime = 0;  // when it actually started moving; 0 while waiting
     int MaxLifeTime = 0;   // 0: removes itself at once
 
-protected:
+  protected:
     virtual void update() {}
     // The fade of the last quarter of the life, starting from `fadeFrom`.
     void FadeOut(float fadeFrom, float span);
 
-private:
+  private:
     bool started_ = false;
 };
 
 class TChestEffect : public TGameBoardEffect {
-public:
+  public:
     float adx = 0, ady = 0, rotSpeed = 0;
 
-protected:
+  protected:
     void update() override;
 };
 
 class TChainEffect : public TGameBoardEffect {
-public:
+  public:
     float ax = 0, ay = 0, rotSpeed = 0;
 
-protected:
+  protected:
     void update() override;
 };
 
 // A 13 x 13 piece of the whole tile picture.
 class TCrashedTilePart : public TGameBoardEffect {
-public:
+  public:
     void DrawNormal() override;
     float DrawX = 0, DrawY = 0, DrawW = 13, DrawH = 13;
     float ax = 0, ay = 0, rotSpeed = 0;
 
-protected:
+  protected:
     void update() override;
 };
 
 // The live debris of one board. Walking it while pieces end is safe: finished pieces
 // are swept after the walk, never while it runs.
 class BoardEffects {
-public:
+  public:
     void Add(std::unique_ptr<TGameBoardEffect> effect);
     // Draws every piece in order and lets the finished ones go.
     void DrawAll(int64_t now);
@@ -91,7 +91,7 @@ public:
     // Obstacle 1 breaks leaning left, 2 leaning right, 3 is a chest; others leave nothing.
     void ObstacleBroken(int obstacleId, float x, float y, int64_t now);
 
-private:
+  private:
     std::vector<std::unique_ptr<TGameBoardEffect>> effects_;
 };
 

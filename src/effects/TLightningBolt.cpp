@@ -61,8 +61,8 @@ void TLGLine::draw() {
     Graphics::SetAlpha(outer);
 }
 
-TLightningBolt::TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
-                               std::weak_ptr<TM3Chip> chip, int64_t now)
+TLightningBolt::TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
+                               int lifeMs, std::weak_ptr<TM3Chip> chip, int64_t now)
     : chip_(std::move(chip)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), red_(r), green_(g), blue_(b) {
     lifeTime_ = now + lifeMs;
     length_ = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));

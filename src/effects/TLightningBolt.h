@@ -24,7 +24,7 @@ struct TLGLine {
 };
 
 class TLightningBolt {
-public:
+  public:
     // The chip is held weakly and heated only while it is still a live chip on the board.
     TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
                    std::weak_ptr<TM3Chip> chip, int64_t now);
@@ -38,7 +38,7 @@ public:
     float Front() const { return n_; }
     float Tail() const { return e_; }
 
-private:
+  private:
     void RandomizeMe();
 
     std::vector<TLGLine> lines_;

@@ -91,7 +91,8 @@ int RunGame(const App::Options& options) {
 
     DebugText::SetEnabled(true);
     AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredDataText("local.txt"))));
-    const std::string title = TextEncoding::Trim(RequiredDataText("local/" + AppDirs::Language() + "/appname.txt"));
+    const std::string title =
+        TextEncoding::Trim(RequiredDataText("local/" + AppDirs::Language() + "/appname.txt"));
     // Text classes may name fonts per language, so they are read once the language is known.
     if (Hooks().loadTextClasses) Hooks().loadTextClasses();
     if (Hooks().loadSharedResources) Hooks().loadSharedResources();
@@ -116,7 +117,8 @@ int RunGame(const App::Options& options) {
     if (Hooks().splash && !Switches().noSplash) Hooks().splash();
     Control::BuildLoadQueue();
     if (Hooks().dialogCompiler) Hooks().dialogCompiler();
-    if (!Switches().testBackground.empty() && Hooks().testBackground) Hooks().testBackground(Switches().testBackground);
+    if (!Switches().testBackground.empty() && Hooks().testBackground)
+        Hooks().testBackground(Switches().testBackground);
     if (!Switches().playStoryOnly.empty() && Hooks().playStoryOnly &&
         Hooks().playStoryOnly(Switches().playStoryOnly)) {
         return 0;
@@ -134,7 +136,9 @@ int RunGame(const App::Options& options) {
 }
 }  // namespace
 
-int App::Run() { return Run(Options{}); }
+int App::Run() {
+    return Run(Options{});
+}
 
 int App::Run(const Options& options) {
     // A run inside another program (the tests) leaves the folders as it found them.

@@ -7,7 +7,7 @@
 #include <string>
 
 class App {
-public:
+  public:
     struct Options {
         // Frames advance a manual clock by exactly 1/60 s instead of reading real time,
         // and are not held back to 60 per second.

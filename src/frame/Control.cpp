@@ -60,12 +60,24 @@ void PlainTextState() {
 }
 }  // namespace
 
-std::vector<std::shared_ptr<TScreen>>& Control::Screens() { return S().screens; }
-std::vector<std::shared_ptr<TPopUp>>& Control::PopUps() { return S().popUps; }
-std::vector<std::shared_ptr<TLoader>>& Control::Loaders() { return S().loaders; }
-void Control::AddScreen(std::shared_ptr<TScreen> screen) { S().screens.push_back(std::move(screen)); }
-void Control::AddPopUp(std::shared_ptr<TPopUp> popUp) { S().popUps.push_back(std::move(popUp)); }
-void Control::AddLoader(std::shared_ptr<TLoader> loader) { S().loaders.push_back(std::move(loader)); }
+std::vector<std::shared_ptr<TScreen>>& Control::Screens() {
+    return S().screens;
+}
+std::vector<std::shared_ptr<TPopUp>>& Control::PopUps() {
+    return S().popUps;
+}
+std::vector<std::shared_ptr<TLoader>>& Control::Loaders() {
+    return S().loaders;
+}
+void Control::AddScreen(std::shared_ptr<TScreen> screen) {
+    S().screens.push_back(std::move(screen));
+}
+void Control::AddPopUp(std::shared_ptr<TPopUp> popUp) {
+    S().popUps.push_back(std::move(popUp));
+}
+void Control::AddLoader(std::shared_ptr<TLoader> loader) {
+    S().loaders.push_back(std::move(loader));
+}
 
 std::shared_ptr<TScreen> Control::GetScreenByName(std::string_view name) {
     for (auto& s : S().screens)
@@ -79,9 +91,15 @@ std::shared_ptr<TPopUp> Control::GetPopUpByName(std::string_view name) {
     return nullptr;
 }
 
-void Control::SetLoadingScreen(std::shared_ptr<TScreen> screen) { S().loading = std::move(screen); }
-std::shared_ptr<TScreen> Control::LoadingScreen() { return S().loading; }
-std::shared_ptr<TScreen> Control::CurrScreen() { return S().current; }
+void Control::SetLoadingScreen(std::shared_ptr<TScreen> screen) {
+    S().loading = std::move(screen);
+}
+std::shared_ptr<TScreen> Control::LoadingScreen() {
+    return S().loading;
+}
+std::shared_ptr<TScreen> Control::CurrScreen() {
+    return S().current;
+}
 
 void Control::PrepareScreen(const std::shared_ptr<TScreen>& screen) {
     Input::FlushKeys();
@@ -101,18 +119,24 @@ void Control::SetCurrScreen(const std::shared_ptr<TScreen>& screen) {
     SetCurrScreenInstantly(screen);
 }
 
-void Control::SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen) { S().current = screen; }
+void Control::SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen) {
+    S().current = screen;
+}
 
 void Control::SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp) {
     if (S().current) S().current->ShowPopUpOnScreen(popUp);
 }
 
-void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) { S().current = screen; }
+void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) {
+    S().current = screen;
+}
 
 void Control::Setup() {
     S().systemFont = GetFont(AppDirs::BaseDir() + "Gfx/font.ttf", 32);
-    if (!S().systemFont) std::fprintf(stderr, "The system font could not be loaded; text uses the built-in font\n");
-    else Graphics::SetBuiltinFont(S().systemFont);
+    if (!S().systemFont)
+        std::fprintf(stderr, "The system font could not be loaded; text uses the built-in font\n");
+    else
+        Graphics::SetBuiltinFont(S().systemFont);
     const std::string lang = "Local/" + AppDirs::Language() + "/";
     S().pauseText = TextEncoding::Trim(RequiredDataText(lang + "Txt/Pause.txt"));
     S().loadingText = TextEncoding::Trim(RequiredDataText(lang + "Txt/LoadingText.txt"));
@@ -236,8 +260,12 @@ void Control::SaveOnExit() {
     if (Hooks().saveOptions) Hooks().saveOptions();
 }
 
-void Control::Quit() { S().quitting = true; }
-bool Control::IsQuitting() { return S().quitting; }
+void Control::Quit() {
+    S().quitting = true;
+}
+bool Control::IsQuitting() {
+    return S().quitting;
+}
 
 void Control::BuildLoadQueue() {
     auto& s = S();
@@ -273,9 +301,19 @@ float Control::LoadProgress() {
     return 1.0f - static_cast<float>(s.loadQueue.size()) / static_cast<float>(s.loadCount);
 }
 
-TDeltaTime& Control::FrameTimer() { return S().frameTimer; }
-std::shared_ptr<ImageFont> Control::SystemFont() { return S().systemFont; }
-const std::string& Control::PauseText() { return S().pauseText; }
-const std::string& Control::LoadingText() { return S().loadingText; }
+TDeltaTime& Control::FrameTimer() {
+    return S().frameTimer;
+}
+std::shared_ptr<ImageFont> Control::SystemFont() {
+    return S().systemFont;
+}
+const std::string& Control::PauseText() {
+    return S().pauseText;
+}
+const std::string& Control::LoadingText() {
+    return S().loadingText;
+}
 
-void Control::Reset() { S() = ControlState{}; }
+void Control::Reset() {
+    S() = ControlState{};
+}

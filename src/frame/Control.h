@@ -13,7 +13,7 @@
 class ImageFont;
 
 class Control {
-public:
+  public:
     // --- registry ---
     static std::vector<std::shared_ptr<TScreen>>& Screens();
     static std::vector<std::shared_ptr<TPopUp>>& PopUps();

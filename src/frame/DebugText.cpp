@@ -11,12 +11,16 @@ bool gEnabled = false;
 struct Rgb {
     int r, g, b;
 };
-constexpr Rgb kDebugColors[] = {{255, 255, 255}, {255, 0, 0},     {0, 255, 0},   {0, 0, 255},  {0, 255, 255},
-                                {255, 255, 0},   {255, 0, 255},   {255, 150, 0}, {0, 150, 255}};
+constexpr Rgb kDebugColors[] = {{255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},  {0, 255, 255},
+                                {255, 255, 0},   {255, 0, 255}, {255, 150, 0}, {0, 150, 255}};
 }  // namespace
 
-void DebugText::SetEnabled(bool on) { gEnabled = on; }
-bool DebugText::Enabled() { return gEnabled; }
+void DebugText::SetEnabled(bool on) {
+    gEnabled = on;
+}
+bool DebugText::Enabled() {
+    return gEnabled;
+}
 
 void DebugPrint(std::string_view text) {
     if (!gEnabled) return;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 class DebugText {
-public:
+  public:
     static void SetEnabled(bool on);
     static bool Enabled();
 };

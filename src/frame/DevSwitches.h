@@ -5,11 +5,11 @@
 #include <string>
 
 struct DevSwitches {
-    bool cheats = false;       // "Cheats.txt": developer keys
-    bool noSound = false;      // "NoSound.txt"
-    bool noDialogs = false;    // "NoDialogs.txt"
-    bool noStory = false;      // "Nostory.txt"
-    bool noSplash = false;     // "nosplash.txt"
+    bool cheats = false;         // "Cheats.txt": developer keys
+    bool noSound = false;        // "NoSound.txt"
+    bool noDialogs = false;      // "NoDialogs.txt"
+    bool noStory = false;        // "Nostory.txt"
+    bool noSplash = false;       // "nosplash.txt"
     std::string testBackground;  // "testbackground.txt": a background folder to preview
     std::string playStoryOnly;   // "PlayStoryOnly.txt": "INTRO" or "OUTRO"
 

@@ -17,9 +17,15 @@ int64_t GameTime() {
     return gTotal;
 }
 
-int64_t GameTimeNow() { return gTotal; }
-void PauseGameTime() { gLast = 0; }
-int64_t GameTimeStep() { return gStep; }
+int64_t GameTimeNow() {
+    return gTotal;
+}
+void PauseGameTime() {
+    gLast = 0;
+}
+int64_t GameTimeStep() {
+    return gStep;
+}
 
 void ResetGameTime() {
     gTotal = 0;

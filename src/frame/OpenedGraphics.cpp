@@ -18,8 +18,8 @@ bool OpenedGraphics::ApplyGraphicsMode() {
     Window::DesktopSize(dw, dh);
     Plan plan = PlanFor(Settings::FullScreen, dw, dh);
     if (!Window::Open(plan.windowW, plan.windowH, plan.fullscreen)) {
-        std::fprintf(stderr, "Could not open a %dx%d %s; trying a 1024x768 window\n", plan.windowW, plan.windowH,
-                     plan.fullscreen ? "full screen" : "window");
+        std::fprintf(stderr, "Could not open a %dx%d %s; trying a 1024x768 window\n", plan.windowW,
+                     plan.windowH, plan.fullscreen ? "full screen" : "window");
         plan = PlanFor(0, ScreenWidth, ScreenHeight);
         if (!Window::Open(plan.windowW, plan.windowH, false)) return false;
     }

@@ -2,7 +2,7 @@
 // The window's mode: full screen on the desktop, or a window sized to the desktop.
 
 class OpenedGraphics {
-public:
+  public:
     static constexpr int ScreenWidth = 1024;
     static constexpr int ScreenHeight = 768;
     static constexpr int WideWidth = 1366;

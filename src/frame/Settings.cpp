@@ -16,10 +16,14 @@ int Settings::SoundOn = 1;
 int Settings::TutorialOn = 1;
 
 namespace {
-float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.7f; }
+float ClampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.7f;
+}
 
 // Flags are read as numbers and cut to integers; junk must not overflow the cut.
-int CutToInt(float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0; }
+int CutToInt(float v) {
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0;
+}
 }  // namespace
 
 std::string Settings::Path() {

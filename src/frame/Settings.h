@@ -4,7 +4,7 @@
 #include <string>
 
 class Settings {
-public:
+  public:
     static float SoundVolume;
     static float MusicVolume;
     static int FullScreen;

@@ -2,7 +2,7 @@
 // Timers that run over a period in milliseconds, stepped once per frame.
 
 class TAppTimer {
-public:
+  public:
     void Start();
     // Advances one frame; 1 on the frame that completes a period (and restarts), else 0.
     int Update();
@@ -13,7 +13,7 @@ public:
 };
 
 class TAppPerTimer : public TAppTimer {
-public:
+  public:
     static TAppPerTimer NewPerTimer(int milliseconds);
     // Progress of the current period: with loop it wraps to 0 on arrival, without it
     // stays at 1.

@@ -55,7 +55,8 @@ void TCrosser::DrawSpin() {
     Graphics::SetColor(0, 0, 0);
     Graphics::DrawRect(-172, -1, static_cast<float>(left + 172), 768);
     Graphics::DrawRect(static_cast<float>(right), -1, static_cast<float>(1366 - right), 768);
-    Graphics::DrawRect(static_cast<float>(left), -1, static_cast<float>(right - left), static_cast<float>(top + 1));
+    Graphics::DrawRect(static_cast<float>(left), -1, static_cast<float>(right - left),
+                       static_cast<float>(top + 1));
     Graphics::DrawRect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
                        static_cast<float>(768 - bottom));
     Graphics::SetScale(s, s);
@@ -67,8 +68,10 @@ void TCrosser::DrawSpin() {
 }
 
 void TCrosser::CheckCrossStep() {
-    if (CrossState == 0) Switch();
-    else Finish();
+    if (CrossState == 0)
+        Switch();
+    else
+        Finish();
 }
 
 void TCrosser::Switch() {
@@ -86,7 +89,9 @@ void TCrosser::Switch() {
     Control::FlushFrameTime();
 }
 
-void TCrosser::Finish() { Control::SetCurrScreenInstantly(NewScreen); }
+void TCrosser::Finish() {
+    Control::SetCurrScreenInstantly(NewScreen);
+}
 
 namespace {
 void StartCross(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch, int noPrepare) {

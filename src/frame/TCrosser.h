@@ -9,7 +9,7 @@
 #include "resources/TImg.h"
 
 class TCrosser : public TScreen {
-public:
+  public:
     // Loads the spinner and the iris.
     void Setup() override;
     void Draw() override;

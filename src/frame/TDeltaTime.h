@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class TDeltaTime {
-public:
+  public:
     explicit TDeltaTime(float fps = 60) { SetFPS(fps); }
 
     void SetFPS(float fps);

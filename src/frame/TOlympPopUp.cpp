@@ -15,18 +15,24 @@ int& TOlympPopUp::SideCounter() {
     return counter;
 }
 
-void TOlympPopUp::MakeCenter() { CenterPoint = NewAppObj("Center", 0, 0, this); }
+void TOlympPopUp::MakeCenter() {
+    CenterPoint = NewAppObj("Center", 0, 0, this);
+}
 
 void TOlympPopUp::OnInit() {
     // A pop-up without a layout still has its anchor.
     if (!CenterPoint) MakeCenter();
 }
 
-void TOlympPopUp::OnSetupObjects() { MakeCenter(); }
+void TOlympPopUp::OnSetupObjects() {
+    MakeCenter();
+}
 
 void TOlympPopUp::UpdateObjectType() {
-    if (PopUpStatus == 0) UpdateShow();
-    else if (PopUpStatus == 1) UpdateHide();
+    if (PopUpStatus == 0)
+        UpdateShow();
+    else if (PopUpStatus == 1)
+        UpdateHide();
     Per = std::min(1.0f, Per + Tuning::PopUpShowSpeed * Delta);
 }
 
@@ -69,10 +75,18 @@ void TOlympPopUp::SetSide() {
     EndX = EndY = 0;
     StartX = StartY = 0;
     switch (Side) {
-        case 0: StartY = -768; break;
-        case 1: StartX = 1366; break;
-        case 2: StartY = 768; break;
-        default: StartX = -1366; break;
+        case 0:
+            StartY = -768;
+            break;
+        case 1:
+            StartX = 1366;
+            break;
+        case 2:
+            StartY = 768;
+            break;
+        default:
+            StartX = -1366;
+            break;
     }
     UpdateShow();
     Calculate();

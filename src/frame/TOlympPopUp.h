@@ -6,7 +6,7 @@
 #include "frame/TScreen.h"
 
 class TOlympPopUp : public TPopUp {
-public:
+  public:
     void OnSetupObjects() override;
     void UpdateObjectType() override;
     void OnInit() override;
@@ -28,6 +28,6 @@ public:
     int Side = 0;
     float Per = 0;
 
-private:
+  private:
     void MakeCenter();
 };

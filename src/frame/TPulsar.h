@@ -2,7 +2,7 @@
 // A value that runs linearly from 0 to 1 and back for ever (a triangle wave).
 
 class TPulsar {
-public:
+  public:
     // start -1 picks 0 or 1 at random.
     static TPulsar NewPulsar(float speed, float start);
     // One step; returns the new value.

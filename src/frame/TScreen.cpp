@@ -143,7 +143,8 @@ void TScreen::Update() {
 void TScreen::Draw() {
     if (!isEnabled) return;
     DrawSelf();
-    if (!IsPopUp() && Control::LoadingScreen().get() != this && !FairiesDisabled && DrawFairies) DrawFairies();
+    if (!IsPopUp() && Control::LoadingScreen().get() != this && !FairiesDisabled && DrawFairies)
+        DrawFairies();
     DrawPopUps();
 }
 

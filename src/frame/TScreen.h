@@ -14,7 +14,7 @@
 class TPopUp;
 
 class TScreen : public TAppObj {
-public:
+  public:
     // Gives the screen its identifier and name (kept as written); registered screens join
     // Control's list. Then OnInit.
     virtual void Init(int id, const std::string& name, bool registerIt);
@@ -68,7 +68,7 @@ public:
 };
 
 class TPopUp : public TScreen {
-public:
+  public:
     void Init(int id, const std::string& name, bool registerIt) override;
     bool IsPopUp() const override { return true; }
     void UpdatePopUpFade() override {}
@@ -88,7 +88,7 @@ public:
 
 // A loading job: a screen that is only ever set up, never shown.
 class TLoader : public TScreen {
-public:
+  public:
     void Init(int id, const std::string& name, bool registerIt) override;
     bool IsLoader() const override { return true; }
 };

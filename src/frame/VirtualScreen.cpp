@@ -70,12 +70,20 @@ void VirtualScreen::SetVirtualOrigin(float x, float y) {
     Graphics::SetOrigin(x + gLayout.offsetX, y + gLayout.offsetY);
 }
 
-float VirtualScreen::VirtualMouseX() { return Input::MouseX() - gLayout.offsetX; }
-float VirtualScreen::VirtualMouseY() { return Input::MouseY() - gLayout.offsetY; }
-const VirtualLayout& VirtualScreen::Current() { return gLayout; }
+float VirtualScreen::VirtualMouseX() {
+    return Input::MouseX() - gLayout.offsetX;
+}
+float VirtualScreen::VirtualMouseY() {
+    return Input::MouseY() - gLayout.offsetY;
+}
+const VirtualLayout& VirtualScreen::Current() {
+    return gLayout;
+}
 
 void VirtualScreen::Reset() {
     gLayout = VirtualLayout{};
     gMode = 0;
 }
-int VirtualScreen::Mode() { return gMode; }
+int VirtualScreen::Mode() {
+    return gMode;
+}

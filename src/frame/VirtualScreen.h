@@ -14,7 +14,7 @@ struct VirtualLayout {
 };
 
 class VirtualScreen {
-public:
+  public:
     // The layout for a window of windowW x windowH showing width x height of content.
     static VirtualLayout Compute(int windowW, int windowH, float width, float height, int flags);
 

@@ -15,7 +15,8 @@ std::vector<TM3Chip*> GroupMatchFinder::FindMatches(TM3Tile* tile) {
         static constexpr int kDirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         for (const auto& d : kDirs) {
             TM3Tile* n = from->GetTileNeighbor(d[0], d[1]);
-            if (!n || n->FinderInt || !n->chip || !n->chip->isDoingNothing() || n->isNonMatchObstacled()) continue;
+            if (!n || n->FinderInt || !n->chip || !n->chip->isDoingNothing() || n->isNonMatchObstacled())
+                continue;
             n->FinderInt = 1;  // marked when offered, so a chip of another kind is looked at once
             queue.push_back(n);
         }

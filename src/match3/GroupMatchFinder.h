@@ -9,7 +9,7 @@ class TM3Chip;
 class TM3Tile;
 
 class GroupMatchFinder {
-public:
+  public:
     // The group of the tile's resting chip, start chip first; empty below three chips.
     static std::vector<TM3Chip*> FindMatches(TM3Tile* tile);
 };

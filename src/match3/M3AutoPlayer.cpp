@@ -36,7 +36,9 @@ uint64_t Bits(float f) {
 }
 
 // A layer still to clear on the tile.
-bool HasLayerToClear(const TM3Tile& t) { return t.td[1] || (t.td[0] && t.td[0]->youngerId > 0); }
+bool HasLayerToClear(const TM3Tile& t) {
+    return t.td[1] || (t.td[0] && t.td[0]->youngerId > 0);
+}
 }  // namespace
 
 M3AutoPlayer::M3AutoPlayer(TM3Game& engine) : engine_(engine) {}
@@ -91,15 +93,18 @@ void M3AutoPlayer::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float
     drops_.Add(chip, x, y, this, GameTimeNow());
 }
 
-void M3AutoPlayer::TileCrushed(int tileKindId, float x, float y) { effects_.CrushTile(tileKindId, x, y, GameTimeNow()); }
+void M3AutoPlayer::TileCrushed(int tileKindId, float x, float y) {
+    effects_.CrushTile(tileKindId, x, y, GameTimeNow());
+}
 
 void M3AutoPlayer::ObstacleBroken(int obstacleId, float x, float y) {
     effects_.ObstacleBroken(obstacleId, x, y, GameTimeNow());
 }
 
-void M3AutoPlayer::LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
-                                 const std::shared_ptr<TM3Chip>& chip) {
-    bolts_.push_back(std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs, chip, GameTimeNow()));
+void M3AutoPlayer::LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
+                                 int lifeMs, const std::shared_ptr<TM3Chip>& chip) {
+    bolts_.push_back(
+        std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs, chip, GameTimeNow()));
 }
 
 // ---------------------------------------------------------------- frames
@@ -138,14 +143,16 @@ void M3AutoPlayer::Frame() {
 }
 
 bool M3AutoPlayer::isWon() const {
-    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving && effects_.empty();
+    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving &&
+           effects_.empty();
 }
 
 uint64_t M3AutoPlayer::BoardHash() const {
     uint64_t h = kFnvOffset;
     if (!level_) return h;
     for (const auto& t : level_->tiles) {
-        Mix(h, (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 | t->obstacles.size() << 16);
+        Mix(h,
+            (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 | t->obstacles.size() << 16);
         const TM3Chip* c = t->chip.get();
         if (!c) continue;
         Mix(h, (c->cd ? c->cd->id : 0) | static_cast<uint64_t>(c->state) << 16);

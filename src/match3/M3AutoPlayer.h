@@ -33,7 +33,7 @@ struct M3PlayResult {
 };
 
 class M3AutoPlayer : public TM3Host {
-public:
+  public:
     // The engine must have its definitions loaded; it is handed each level in turn.
     explicit M3AutoPlayer(TM3Game& engine);
     ~M3AutoPlayer() override;
@@ -64,7 +64,7 @@ public:
     void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
                        const std::shared_ptr<TM3Chip>& chip) override;
 
-private:
+  private:
     struct Step {
         float x = 0, y = 0;
         int press = 0, release = 0;

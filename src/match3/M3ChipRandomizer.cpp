@@ -17,7 +17,9 @@ struct Board {
         return (at(r, c - 1) == id && at(r, c + 1) == id) || (at(r, c + 1) == id && at(r, c + 2) == id) ||
                (at(r, c - 1) == id && at(r, c - 2) == id);
     }
-    bool ChipNoMatch(int id, int r, int c) const { return !MatchVertical(id, r, c) && !MatchHorizontal(id, r, c); }
+    bool ChipNoMatch(int id, int r, int c) const {
+        return !MatchVertical(id, r, c) && !MatchHorizontal(id, r, c);
+    }
 };
 }  // namespace
 
@@ -50,8 +52,10 @@ M3ChipRandomizer::Result M3ChipRandomizer::RandomizeArray(int rows, int cols, st
                 allowed.clear();
                 for (int w : words)
                     if (b.ChipNoMatch(w, r, c)) allowed.push_back(w);
-                if (!allowed.empty()) id = allowed[rnd.Int(0, static_cast<int>(allowed.size()) - 1)];
-                else ++res.gaveUp;
+                if (!allowed.empty())
+                    id = allowed[rnd.Int(0, static_cast<int>(allowed.size()) - 1)];
+                else
+                    ++res.gaveUp;
             }
             res.ids[static_cast<size_t>(r) * cols + c] = id;
         }

@@ -10,7 +10,7 @@
 class RandomStream;
 
 class M3ChipRandomizer {
-public:
+  public:
     struct Result {
         std::vector<int> ids;  // rows x cols, row-major
         int gaveUp = 0;        // cells that had to accept a line

@@ -19,10 +19,18 @@ TRandBoard M3Randomizer::CreateM3Random_Level(int rows, int cols, RandomStream& 
     for (int walk = 0; walk < 4; ++walk) {
         int r = 0, c = 0;
         switch (walk) {
-            case 0: c = rnd.Int(0, cols - 1), r = rnd.Int(std::max(rows - 2, 0), rows - 1); break;
-            case 1: c = rnd.Int(0, cols - 1), r = rnd.Int(0, std::min(1, rows - 1)); break;
-            case 2: c = rnd.Int(std::max(cols - 2, 0), cols - 1), r = rnd.Int(0, rows - 1); break;
-            default: c = rnd.Int(0, std::min(1, cols - 1)), r = rnd.Int(0, rows - 1); break;
+            case 0:
+                c = rnd.Int(0, cols - 1), r = rnd.Int(std::max(rows - 2, 0), rows - 1);
+                break;
+            case 1:
+                c = rnd.Int(0, cols - 1), r = rnd.Int(0, std::min(1, rows - 1));
+                break;
+            case 2:
+                c = rnd.Int(std::max(cols - 2, 0), cols - 1), r = rnd.Int(0, rows - 1);
+                break;
+            default:
+                c = rnd.Int(0, std::min(1, cols - 1)), r = rnd.Int(0, rows - 1);
+                break;
         }
         for (int step = 0; step < 2 * (rows + cols); ++step) {
             const auto& d = kDirs[rnd.Int(0, 7)];
@@ -30,7 +38,8 @@ TRandBoard M3Randomizer::CreateM3Random_Level(int rows, int cols, RandomStream& 
             c = std::clamp(c + d[1], 0, cols - 1);
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc)
-                    if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < cols) b[r + dr][c + dc].id = 1;
+                    if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < cols)
+                        b[r + dr][c + dc].id = 1;
         }
     }
     CreateM3Random_Creators(b);

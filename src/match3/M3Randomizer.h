@@ -17,7 +17,7 @@ struct TRandTile {
 using TRandBoard = std::vector<std::vector<TRandTile>>;  // [row][column]
 
 class M3Randomizer {
-public:
+  public:
     static TRandBoard CreateM3Random_Level(int rows, int cols, RandomStream& rnd);
     static TRandBoard CreateM3Random_Level(int rows, int cols);
     // One vertical band per column whose start and height drift from column to column.

@@ -6,7 +6,9 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 
-bool SwapMatchFinder::isTileMatch(const TM3Tile& a, const TM3Tile& b) { return a.chip->cd->id == b.chip->cd->id; }
+bool SwapMatchFinder::isTileMatch(const TM3Tile& a, const TM3Tile& b) {
+    return a.chip->cd->id == b.chip->cd->id;
+}
 
 std::vector<TM3Tile*> SwapMatchFinder::FindMatches(const TM3Game* engine, TM3Tile* tile) {
     std::vector<TM3Tile*> result;
@@ -19,7 +21,8 @@ std::vector<TM3Tile*> SwapMatchFinder::FindMatches(const TM3Game* engine, TM3Til
         for (int k = 1; k <= kArm; ++k) {
             TM3Tile* t = level.GetTileByPosition(tile->r + kDirs[d][0] * k, tile->c + kDirs[d][1] * k);
             // An obstacle that keeps its chip out of matches ends the line.
-            if (!t || !t->chip || !engine->isChipMatch(t->chip.get(), tile->chip.get()) || t->isNonMatchObstacled())
+            if (!t || !t->chip || !engine->isChipMatch(t->chip.get(), tile->chip.get()) ||
+                t->isNonMatchObstacled())
                 break;
             list.push_back(t);
         }

@@ -8,7 +8,7 @@ class TM3Game;
 class TM3Tile;
 
 class SwapMatchFinder {
-public:
+  public:
     // The start tile, then the vertical line's tiles, then the horizontal line's, nearest
     // first; empty when neither line reaches three. Each arm looks at most 10 cells.
     static std::vector<TM3Tile*> FindMatches(const TM3Game* engine, TM3Tile* tile);

@@ -15,7 +15,9 @@
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-float SinDeg(float deg) { return std::sin(deg * kPi / 180.0f); }
+float SinDeg(float deg) {
+    return std::sin(deg * kPi / 180.0f);
+}
 
 // value toward target at rate k per frame unit, never past it.
 float Toward(float value, float target, float k) {
@@ -36,8 +38,8 @@ constexpr int kToolSparkMs = 50;
 }  // namespace
 
 const char* TM3Chip::StateName(int s) {
-    static const char* kNames[] = {"NOTHING", "FALL", "FALL LEFT", "FALL RIGHT", "WAIT FOR DESTROY", "DESTROY",
-                                   "DESTROY BASIC"};
+    static const char* kNames[] = {"NOTHING",          "FALL",    "FALL LEFT",    "FALL RIGHT",
+                                   "WAIT FOR DESTROY", "DESTROY", "DESTROY BASIC"};
     return s >= 0 && s <= 6 ? kNames[s] : "";
 }
 
@@ -194,8 +196,10 @@ void TM3Chip::_updateHeat() {
 
 void TM3Chip::_updatePicked() {
     pickedPer = Toward(pickedPer, dPickedPer, 0.05f);
-    if (!myM3Game || !myTile || myTile != myM3Game->pTile) dPickedPer = 0.5f;
-    else if (pickedPer == dPickedPer) dPickedPer = dPickedPer == 0 ? 1.0f : 0.0f;
+    if (!myM3Game || !myTile || myTile != myM3Game->pTile)
+        dPickedPer = 0.5f;
+    else if (pickedPer == dPickedPer)
+        dPickedPer = dPickedPer == 0 ? 1.0f : 0.0f;
     rot = -15 + 30 * pickedPer;
 }
 
@@ -236,13 +240,20 @@ void TM3Chip::_updateChange() {
 
 int TM3Chip::_updateState() {
     switch (state) {
-        case STATE_FALL: return _update_STATE_Fall();
-        case STATE_FALL_LEFT: return _update_STATE_Fall_Side(-1);
-        case STATE_FALL_RIGHT: return _update_STATE_Fall_Side(1);
-        case STATE_WAIT_FOR_DESTROY: return _update_STATE_WaitForDestroy();
-        case STATE_DESTROY: return _update_STATE_Destroy();
-        case STATE_LAND: return _update_STATE_Land();
-        default: return 0;
+        case STATE_FALL:
+            return _update_STATE_Fall();
+        case STATE_FALL_LEFT:
+            return _update_STATE_Fall_Side(-1);
+        case STATE_FALL_RIGHT:
+            return _update_STATE_Fall_Side(1);
+        case STATE_WAIT_FOR_DESTROY:
+            return _update_STATE_WaitForDestroy();
+        case STATE_DESTROY:
+            return _update_STATE_Destroy();
+        case STATE_LAND:
+            return _update_STATE_Land();
+        default:
+            return 0;
     }
 }
 
@@ -339,10 +350,13 @@ int TM3Chip::_update_STATE_Destroy() {
             }
             break;
         case DESTROY_HEAT:
-            if (statePer >= 0 && statePer <= 0.7f) Heat = statePer / 0.7f;
-            else Heat = 1 - (statePer - 0.7f) / 0.3f;
+            if (statePer >= 0 && statePer <= 0.7f)
+                Heat = statePer / 0.7f;
+            else
+                Heat = 1 - (statePer - 0.7f) / 0.3f;
             break;
-        default: break;
+        default:
+            break;
     }
     // Swell and flash, then spin away to nothing.
     if (statePer < 0.3f) {
@@ -409,7 +423,9 @@ void TM3Chip::drawInChain() {
     Graphics::SetAlpha(1);
 }
 
-void TM3Chip::drawInGroup() { drawInChain(); }
+void TM3Chip::drawInGroup() {
+    drawInChain();
+}
 
 void TM3Chip::DrawHeat() {
     if (!myM3Game || !myM3Game->chipLight) return;

@@ -19,7 +19,7 @@ class TM3Tile;
 class TFlyOutAndFlyInChip;
 
 class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
-public:
+  public:
     enum State : int {
         STATE_NOTHING = 0,
         STATE_FALL = 1,
@@ -30,7 +30,13 @@ public:
         STATE_LAND = 6,
     };
     // How a chip goes: 0 plain (collected or dropped, scores), the rest by board commands.
-    enum DestroyType : int { DESTROY_PLAIN = 0, DESTROY_CROSS = 1, DESTROY_BOMB = 2, DESTROY_BURN = 5, DESTROY_HEAT = 6 };
+    enum DestroyType : int {
+        DESTROY_PLAIN = 0,
+        DESTROY_CROSS = 1,
+        DESTROY_BOMB = 2,
+        DESTROY_BURN = 5,
+        DESTROY_HEAT = 6
+    };
     static const char* StateName(int state);
 
     // ---- queries ----
@@ -112,7 +118,7 @@ public:
     int CrossInterwal = 0;
     float pickedPer = 0.5f, dPickedPer = 0.5f;
 
-private:
+  private:
     bool MoveToTile(int dr, int dc);
     void _updateHeat();
     void _updatePicked();

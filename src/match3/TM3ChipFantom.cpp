@@ -13,8 +13,9 @@ namespace {
 constexpr float kDeg = 3.14159265358979f / 180.0f;
 }
 
-std::unique_ptr<TM3ChipFantom> TM3ChipFantom::Create(std::shared_ptr<TM3Chip> chip, float startX, float startY,
-                                                     float centreX, float centreY, float speed) {
+std::unique_ptr<TM3ChipFantom> TM3ChipFantom::Create(std::shared_ptr<TM3Chip> chip, float startX,
+                                                     float startY, float centreX, float centreY,
+                                                     float speed) {
     auto g = std::make_unique<TM3ChipFantom>();
     g->x = startX;
     g->y = startY;
@@ -31,7 +32,9 @@ std::unique_ptr<TM3ChipFantom> TM3ChipFantom::Create(std::shared_ptr<TM3Chip> ch
     return g;
 }
 
-TM3ChipFantom::~TM3ChipFantom() { Destroy(); }
+TM3ChipFantom::~TM3ChipFantom() {
+    Destroy();
+}
 
 bool TM3ChipFantom::Update() {
     if (done_) return true;

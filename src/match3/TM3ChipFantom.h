@@ -7,7 +7,7 @@
 class TM3Chip;
 
 class TM3ChipFantom {
-public:
+  public:
     // Takes the chip off its tile; the caller hands the ghost to the screen's ghost list.
     static std::unique_ptr<TM3ChipFantom> Create(std::shared_ptr<TM3Chip> chip, float startX, float startY,
                                                  float centreX, float centreY, float speed);
@@ -29,6 +29,6 @@ public:
     float Dist = 0;
     float Angle = 0;
 
-private:
+  private:
     bool done_ = false;
 };

@@ -11,8 +11,12 @@ void Free(const TImgPtr& img) {
 }
 }  // namespace
 
-void TM3TileData::LoadGFX() { Load(gfx); }
-void TM3TileData::FreeGFX() { Free(gfx); }
+void TM3TileData::LoadGFX() {
+    Load(gfx);
+}
+void TM3TileData::FreeGFX() {
+    Free(gfx);
+}
 
 void TM3TileData::Draw(float x, float y) const {
     if (gfx) gfx->draw(x, y);
@@ -33,7 +37,9 @@ TImg* TM3ChipData::GetGFX(int n) const {
     return gfx[n].get();
 }
 
-int TM3ChipData::SoftwareShadow() const { return gfxShadow.empty() || !gfxShadow[0] ? 1 : 0; }
+int TM3ChipData::SoftwareShadow() const {
+    return gfxShadow.empty() || !gfxShadow[0] ? 1 : 0;
+}
 
 void TM3ChipData::DrawShadow(float, float, int) const {}
 
@@ -53,8 +59,12 @@ const TM3AnimData* TM3ChipData::FindAnim(int animId) const {
     return nullptr;
 }
 
-void TM3Obstacle::LoadGFX() { Load(gfx); }
-void TM3Obstacle::FreeGFX() { Free(gfx); }
+void TM3Obstacle::LoadGFX() {
+    Load(gfx);
+}
+void TM3Obstacle::FreeGFX() {
+    Free(gfx);
+}
 
 void TM3Obstacle::draw(float x, float y) const {
     if (gfx) gfx->draw(x, y);

@@ -13,7 +13,7 @@ class TM3Game;
 // A tile kind. Its id doubles as "layers still to clear + 1": clearing a layer turns the
 // kind into its younger kind, and kind 1 (no younger kind) is bare floor.
 class TM3TileData {
-public:
+  public:
     void LoadGFX();
     void FreeGFX();
     void Draw(float x, float y) const;
@@ -35,7 +35,7 @@ struct TM3AnimData {
 };
 
 class TM3ChipData {
-public:
+  public:
     void LoadGFX();
     void FreeGFX();
     TImg* GetGFX(int n) const;
@@ -67,7 +67,7 @@ enum : int { Chest = 2 };
 }
 
 class TM3Obstacle {
-public:
+  public:
     void LoadGFX();
     void FreeGFX();
     void draw(float x, float y) const;
@@ -93,7 +93,7 @@ struct TM3CharAnim {
 
 // A board character kind. The game itself loads none; the format is kept for tools.
 class TM3CharacterData {
-public:
+  public:
     void LoadGFX();
     void FreeGFX();
 

@@ -12,7 +12,7 @@ class TM3Chip;
 class TM3Host;
 
 class TM3Drop {
-public:
+  public:
     TM3Drop(std::shared_ptr<TM3Chip> chip, float x, float y);
 
     // One frame at game time `now`; sparkles go to `host` (may be null). False once the
@@ -31,7 +31,7 @@ public:
     bool isRotating = false;
     float RotSpeed = 0;
 
-private:
+  private:
     void Repulse();
     void End();
 
@@ -42,7 +42,7 @@ private:
 // Drops in flight, updated and drawn together. Ended drops are swept after the walk,
 // so a drop ending during it never disturbs the others.
 class TM3DropList {
-public:
+  public:
     // Nothing for no chip; a new drop is updated once at once.
     void Add(std::shared_ptr<TM3Chip> chip, float x, float y, TM3Host* host, int64_t now);
     void UpdateAndDraw(int64_t now, TM3Host* host);
@@ -51,7 +51,7 @@ public:
     size_t size() const { return drops_.size(); }
     const TM3Drop& at(size_t i) const { return *drops_[i]; }
 
-private:
+  private:
     void Sweep();
     std::vector<std::unique_ptr<TM3Drop>> drops_;
 };

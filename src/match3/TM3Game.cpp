@@ -28,7 +28,9 @@ TImgPtr MakeImg(const std::string& path, int flags, int a, int b, bool midHandle
     return img;
 }
 
-std::string Num(int k) { return std::to_string(k); }
+std::string Num(int k) {
+    return std::to_string(k);
+}
 }  // namespace
 
 TM3Game::TM3Game() = default;
@@ -116,11 +118,12 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
             const int all = f->getInt(q + "::allFrames::i", 0);
             std::printf("> Len: %d\n", all);
             for (int i = 1; i <= all; ++i)
-                cd->gfx.push_back(MakeImg(f->getString(q + "::allFrames::Frame" + Num(i), 0), kAnimFlags, a, b, true));
+                cd->gfx.push_back(
+                    MakeImg(f->getString(q + "::allFrames::Frame" + Num(i), 0), kAnimFlags, a, b, true));
             if (f->getInt(q + "::allFrames::haveGFXShadows", 0) != 0) {
                 for (int i = 1; i <= all; ++i)
-                    cd->gfxShadow.push_back(
-                        MakeImg(f->getString(q + "::allShadowFrames::Frame" + Num(i), 0), kAnimFlags, a, b, true));
+                    cd->gfxShadow.push_back(MakeImg(f->getString(q + "::allShadowFrames::Frame" + Num(i), 0),
+                                                    kAnimFlags, a, b, true));
             }
             cd->standardAnim = f->getInt(q + "::standardAnim", 0);
         }
@@ -173,8 +176,11 @@ void TM3Game::LoadM3Characters(const std::string& path, int a, int b) {
             for (int d = 1; d <= 4; ++d) {
                 for (int fr = 0; fr < anim.frames; ++fr) {
                     const std::string dp = ap + "::dir" + Num(d);
-                    TImgPtr img = MakeImg(charPath + f->getString(dp + "::frame" + Num(fr), 0) + charEnd, -1, a, b, false);
-                    if (img) SetImgHandle(*img, f->getFloat(dp + "::handle" + Num(fr), 0), f->getFloat(dp + "::handle" + Num(fr), 1));
+                    TImgPtr img = MakeImg(charPath + f->getString(dp + "::frame" + Num(fr), 0) + charEnd, -1,
+                                          a, b, false);
+                    if (img)
+                        SetImgHandle(*img, f->getFloat(dp + "::handle" + Num(fr), 0),
+                                     f->getFloat(dp + "::handle" + Num(fr), 1));
                     anim.frame[d - 1].push_back(static_cast<int>(cd->gfx.size()));
                     cd->gfx.push_back(std::move(img));
                 }
@@ -199,8 +205,10 @@ void TM3Game::LoadSharedImages() {
         const std::string path = base + "gfx/Match3/BoardBorder.png";
         const std::string resolved = FileSystem::Resolve(path);
         if (FileSystem::Exists(resolved)) boardBorder = Image::LoadAnim(resolved, 72, 72, 0, 24);
-        if (boardBorder) boardBorder->MidHandle();
-        else MissingFiles::Report("TEXTURE FILE NOT FOUND: ", path);
+        if (boardBorder)
+            boardBorder->MidHandle();
+        else
+            MissingFiles::Report("TEXTURE FILE NOT FOUND: ", path);
     }
     if (!tileAlt) tileAlt = MakeImg(base + "gfx/Match3/Tiles/Tile2a.png", kAnimFlags, 0, 0, true);
     if (!chipLight) chipLight = MakeImg(base + "gfx/gui/mainGame/ChipLight.png", -1, 0, 0, true);

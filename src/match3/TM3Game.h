@@ -29,7 +29,7 @@ struct M3Move {
 };
 
 class TM3Game {
-public:
+  public:
     TM3Game();
     ~TM3Game();
     TM3Game(const TM3Game&) = delete;
@@ -196,8 +196,8 @@ public:
 
     // ---- the level and its per-level state ----
     std::shared_ptr<TM3Level> level;
-    TM3Tile* pTile = nullptr;  // the picked tile in swap mode
-    TM3DropList dropsList;  // chips dropped off tiles, still falling off screen
+    TM3Tile* pTile = nullptr;                         // the picked tile in swap mode
+    TM3DropList dropsList;                            // chips dropped off tiles, still falling off screen
     std::vector<std::unique_ptr<TM3Pair>> pairsList;  // swaps in progress
     TM3Tile* lastOverTile = nullptr;
     TM3Tile* overTile = nullptr;  // under the mouse this frame
@@ -227,7 +227,7 @@ public:
     TImgPtr tileAlt;                           // floor picture of the alternate squares
     TImgPtr chipLight;
 
-private:
+  private:
     void _updateTiles();
     void _updateTileFall(TM3Tile& tile);
     void _updateChips();

@@ -19,10 +19,18 @@ constexpr float kGhostSpeed = 0.02f;
 
 void TM3Game::FireBoardPowerUp(int kindId, TM3Tile& tile) {
     switch (kindId) {
-        case M3PowerUp::Cross: Cross(tile); break;
-        case M3PowerUp::Lightning: Lightning(tile); break;
-        case M3PowerUp::Bomb: Bomb(tile); break;
-        default: tile.MatchAtMe(); break;
+        case M3PowerUp::Cross:
+            Cross(tile);
+            break;
+        case M3PowerUp::Lightning:
+            Lightning(tile);
+            break;
+        case M3PowerUp::Bomb:
+            Bomb(tile);
+            break;
+        default:
+            tile.MatchAtMe();
+            break;
     }
 }
 
@@ -52,8 +60,8 @@ void TM3Game::Lightning(TM3Tile& tile) {
     for (int target : {left, right}) {
         TM3Tile* t = GetTileRC(r, target);
         t->CountDrawPosition();
-        Host().LightningBolt(tile.ActDrawX, tile.actDrawY, t->ActDrawX, t->actDrawY, 0.3f, 0, look.Int(200, 255),
-                             look.Int(200, 255), 750, nullptr);
+        Host().LightningBolt(tile.ActDrawX, tile.actDrawY, t->ActDrawX, t->actDrawY, 0.3f, 0,
+                             look.Int(200, 255), look.Int(200, 255), 750, nullptr);
     }
     for (int k = left; k <= right; ++k) {
         if (k == c) continue;  // the power-up's own chip goes as it fires
@@ -95,8 +103,8 @@ void TM3Game::CreateBoardPowerUp(TM3Tile& tile, std::vector<TM3Tile*> matched) {
             continue;
         }
         chip->CountDrawPosition();
-        Host().AddGhost(TM3ChipFantom::Create(chip, chip->actDrawX, chip->actDrawY, tile.ActDrawX, tile.actDrawY,
-                                              kGhostSpeed));
+        Host().AddGhost(TM3ChipFantom::Create(chip, chip->actDrawX, chip->actDrawY, tile.ActDrawX,
+                                              tile.actDrawY, kGhostSpeed));
     }
 }
 

@@ -52,15 +52,19 @@ bool SideFallPossible(const TM3Game& g, const TM3Tile& tile, int dc) {
     if (!tile.chip || !tile.chip->isFree() || !g.isTileFreeForFall(r + 1, c + dc)) return false;
     // A chip above that is on its way, with one below on its way too, keeps the column
     // together: the chip waits instead of slipping sideways.
-    if (g.isChipBlockedBySide(r - 1, c) && !g.isChipDoingNothing(r - 1, c) && g.isChipBlockedBySide(r + 1, c) &&
-        !g.isChipDoingNothing(r + 1, c))
+    if (g.isChipBlockedBySide(r - 1, c) && !g.isChipDoingNothing(r - 1, c) &&
+        g.isChipBlockedBySide(r + 1, c) && !g.isChipDoingNothing(r + 1, c))
         return false;
     return !g.isChipInColumnFalling(r + 1, c + dc);
 }
 }  // namespace
 
-bool TM3Game::isChipAvailableToFallLeft(const TM3Tile& tile) const { return SideFallPossible(*this, tile, -1); }
-bool TM3Game::isChipAvailableToFallRight(const TM3Tile& tile) const { return SideFallPossible(*this, tile, 1); }
+bool TM3Game::isChipAvailableToFallLeft(const TM3Tile& tile) const {
+    return SideFallPossible(*this, tile, -1);
+}
+bool TM3Game::isChipAvailableToFallRight(const TM3Tile& tile) const {
+    return SideFallPossible(*this, tile, 1);
+}
 
 bool TM3Game::isChipInColumnFalling(int r, int c) const {
     for (int row = r; row >= 0; --row) {
@@ -116,8 +120,10 @@ void TM3Game::_updateTiles() {
 
 void TM3Game::_updateTileFall(TM3Tile& tile) {
     if (!tile.obstacles.empty()) return;
-    if (isChipAvailableToFall(tile)) FallChip(tile);
-    else FallSideChip(tile);
+    if (isChipAvailableToFall(tile))
+        FallChip(tile);
+    else
+        FallSideChip(tile);
 }
 
 void TM3Game::FallChip(TM3Tile& tile) {
@@ -155,10 +161,12 @@ void TM3Game::_updateChips() {
             TM3ChipPtr chip = t.chip;  // the update may take it off the board
             if (chip->update() == 1 && chip->myTile == &t) {
                 chip->SetState(TM3Chip::STATE_NOTHING);
-                if (isChipAvailableToFall(t)) FallChip(t);
+                if (isChipAvailableToFall(t))
+                    FallChip(t);
                 else if (FallSideChip(t)) {
                 } else if (MatchType == 0 && isChipMatchedAfterFall(&t)) {
-                } else chip->StopFall();
+                } else
+                    chip->StopFall();
             }
             if (chip->isFalling()) ChipsAreMoving = 1;
             if (chip->state != TM3Chip::STATE_NOTHING) busy = true;
@@ -197,8 +205,10 @@ void TM3Game::Calculate() {
 
 void TM3Game::PickTile(TM3Tile* tile) {
     if (!tile || !tile->chip || !tile->isAvailableForPick() || tile == pTile) return;
-    if (pTile && isTileANeighbor(pTile, tile)) SwapTiles(pTile, tile);
-    else pTile = tile;
+    if (pTile && isTileANeighbor(pTile, tile))
+        SwapTiles(pTile, tile);
+    else
+        pTile = tile;
 }
 
 void TM3Game::SwapTiles(TM3Tile* a, TM3Tile* b) {
@@ -213,10 +223,17 @@ void TM3Game::SwapTiles(TM3Tile* a, TM3Tile* b) {
 void TM3Game::CONTROL_INTERFACE() {
     if (!level) return;
     switch (MatchType) {
-        case 0: _CONTROL_SWAP(); break;
-        case 1: _CONTROL_CHAIN(); break;
-        case 2: _CONTROL_GROUP(); break;
-        default: break;
+        case 0:
+            _CONTROL_SWAP();
+            break;
+        case 1:
+            _CONTROL_CHAIN();
+            break;
+        case 2:
+            _CONTROL_GROUP();
+            break;
+        default:
+            break;
     }
 }
 
@@ -226,8 +243,10 @@ void TM3Game::_CONTROL_SWAP() {
         return;
     }
     _CONTROL_SWAP_CheckPowerUp();
-    if (pTile && holded) _CONTROL_SWAP_Holded();
-    else _CONTROL_SWAP_NotHolded();
+    if (pTile && holded)
+        _CONTROL_SWAP_Holded();
+    else
+        _CONTROL_SWAP_NotHolded();
 }
 
 void TM3Game::_CONTROL_SWAP_CheckPowerUp() {
@@ -269,7 +288,8 @@ void TM3Game::_CONTROL_CHAIN() {
     }
     if (Mouse.leftHolded) {
         if (!over || !isChipMatch(over, chainCHip.get())) return;
-        auto it = std::find_if(chainList.begin(), chainList.end(), [&](const TM3ChipPtr& c) { return c.get() == over; });
+        auto it = std::find_if(chainList.begin(), chainList.end(),
+                               [&](const TM3ChipPtr& c) { return c.get() == over; });
         if (it != chainList.end()) {
             // Going back onto the chip before the last takes the last one off.
             if (chainList.size() < 2 || chainList[chainList.size() - 2].get() != over) return;
@@ -294,14 +314,15 @@ void TM3Game::_CONTROL_CHAIN() {
 void TM3Game::_CONTROL_GROUP_FindMathes() {
     if (!oTile || !oTile->chip) return;
     TM3Chip* over = oTile->chip.get();
-    if (std::any_of(groupList.begin(), groupList.end(), [&](const TM3ChipPtr& c) { return c.get() == over; })) return;
+    if (std::any_of(groupList.begin(), groupList.end(), [&](const TM3ChipPtr& c) { return c.get() == over; }))
+        return;
     groupList.clear();
     for (TM3Chip* c : GroupMatchFinder::FindMatches(oTile)) groupList.push_back(c->shared_from_this());
 }
 
 void TM3Game::_CONTROL_GROUP() {
-    const bool moving =
-        std::any_of(groupList.begin(), groupList.end(), [](const TM3ChipPtr& c) { return c->isMoving() || !c->myTile; });
+    const bool moving = std::any_of(groupList.begin(), groupList.end(),
+                                    [](const TM3ChipPtr& c) { return c->isMoving() || !c->myTile; });
     if (moving) {
         groupList.clear();
         oTile = nullptr;

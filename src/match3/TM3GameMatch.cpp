@@ -16,8 +16,8 @@ namespace {
 // the chip may be swapped.
 struct MoveGrid {
     int stride = 0;
-    std::vector<int> kind;     // 0: no chip, a hole, outside, or kept out of lines
-    std::vector<uint8_t> swap; // 1: chip, no obstacle; 2: the same, and a power-up
+    std::vector<int> kind;      // 0: no chip, a hole, outside, or kept out of lines
+    std::vector<uint8_t> swap;  // 1: chip, no obstacle; 2: the same, and a power-up
 
     void Build(const TM3Level& level) {
         stride = level.cols + 4;
@@ -77,9 +77,13 @@ void ScanMoves(const TM3Level& level, Found found) {
 
 // ---------------------------------------------------------------- board queries
 
-bool TM3Game::isPositionProper(int r, int c) const { return level && r >= 0 && c >= 0 && r < level->rows && c < level->cols; }
+bool TM3Game::isPositionProper(int r, int c) const {
+    return level && r >= 0 && c >= 0 && r < level->rows && c < level->cols;
+}
 
-TM3Tile* TM3Game::GetTileRC(int r, int c) const { return level ? level->GetTileByPosition(r, c) : nullptr; }
+TM3Tile* TM3Game::GetTileRC(int r, int c) const {
+    return level ? level->GetTileByPosition(r, c) : nullptr;
+}
 
 TM3Tile* TM3Game::GetTileByVector(const TM3Tile* tile, int dr, int dc) const {
     return tile ? GetTileRC(tile->r + dr, tile->c + dc) : nullptr;
@@ -121,20 +125,29 @@ int LineFrom(const TM3Game& g, TM3Tile* tile, int dr, int dc) {
     if (!tile || !tile->chip) return 0;
     for (int k = 0; k < 3; ++k) {
         TM3Tile* t = g.GetTileByVector(tile, dr * k, dc * k);
-        if (!t || !t->chip || !g.isChipMatch(t->chip.get(), tile->chip.get()) || t->isObstacledByChest()) return 0;
+        if (!t || !t->chip || !g.isChipMatch(t->chip.get(), tile->chip.get()) || t->isObstacledByChest())
+            return 0;
     }
     return 1;
 }
 }  // namespace
 
-int TM3Game::CheckIfSwapPossible_LEFT(TM3Tile* tile) { return LineFrom(*this, tile, 0, -1); }
-int TM3Game::CheckIfSwapPossible_RIGHT(TM3Tile* tile) { return LineFrom(*this, tile, 0, 1); }
-int TM3Game::CheckIfSwapPossible_UP(TM3Tile* tile) { return LineFrom(*this, tile, -1, 0); }
-int TM3Game::CheckIfSwapPossible_DOWN(TM3Tile* tile) { return LineFrom(*this, tile, 1, 0); }
+int TM3Game::CheckIfSwapPossible_LEFT(TM3Tile* tile) {
+    return LineFrom(*this, tile, 0, -1);
+}
+int TM3Game::CheckIfSwapPossible_RIGHT(TM3Tile* tile) {
+    return LineFrom(*this, tile, 0, 1);
+}
+int TM3Game::CheckIfSwapPossible_UP(TM3Tile* tile) {
+    return LineFrom(*this, tile, -1, 0);
+}
+int TM3Game::CheckIfSwapPossible_DOWN(TM3Tile* tile) {
+    return LineFrom(*this, tile, 1, 0);
+}
 
 int TM3Game::CheckIfSwapPossible(TM3Tile* tile) {
-    return CheckIfSwapPossible_LEFT(tile) || CheckIfSwapPossible_RIGHT(tile) || CheckIfSwapPossible_UP(tile) ||
-                   CheckIfSwapPossible_DOWN(tile)
+    return CheckIfSwapPossible_LEFT(tile) || CheckIfSwapPossible_RIGHT(tile) ||
+                   CheckIfSwapPossible_UP(tile) || CheckIfSwapPossible_DOWN(tile)
                ? 1
                : 0;
 }
@@ -162,14 +175,19 @@ int TM3Game::isAnyMoveAvailable() const {
     if (!level) return 0;
     if (MatchType == 0) return isAnyMoveAvailable_SWAP();
     // Chips that can take part: resting, and not kept out of matches.
-    auto usable = [](const TM3Tile& t) { return t.chip && t.chip->cd && t.chip->isDoingNothing() && !t.isNonMatchObstacled(); };
+    auto usable = [](const TM3Tile& t) {
+        return t.chip && t.chip->cd && t.chip->isDoingNothing() && !t.isNonMatchObstacled();
+    };
     if (MatchType == 1) {
         std::vector<std::pair<int, int>> count;  // kind, chips
         for (const auto& t : level->tiles) {
             if (!usable(*t)) continue;
-            auto it = std::find_if(count.begin(), count.end(), [&](auto& p) { return p.first == t->chip->cd->id; });
-            if (it == count.end()) count.push_back({t->chip->cd->id, 1});
-            else if (++it->second >= 3) return 1;
+            auto it =
+                std::find_if(count.begin(), count.end(), [&](auto& p) { return p.first == t->chip->cd->id; });
+            if (it == count.end())
+                count.push_back({t->chip->cd->id, 1});
+            else if (++it->second >= 3)
+                return 1;
         }
         return 0;
     }
@@ -240,7 +258,8 @@ std::vector<TM3Chip*> TM3Game::GetAllFreeChips() const {
     std::vector<TM3Chip*> list;
     if (level)
         for (const auto& t : level->tiles)
-            if (t->chip && t->chip->isFree() && t->obstacles.empty() && !t->locked && !t->character && t->td[0])
+            if (t->chip && t->chip->isFree() && t->obstacles.empty() && !t->locked && !t->character &&
+                t->td[0])
                 list.push_back(t->chip.get());
     return list;
 }

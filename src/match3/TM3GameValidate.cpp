@@ -34,9 +34,12 @@ std::vector<std::string> TM3Game::ValidateDefinitions() const {
         const std::string w = Where(tilesPath, "tile", static_cast<int>(k) + 1, t.id);
         need(t.id > 0, w + ": id must be above 0");
         need(seen.insert(t.id).second, w + ": id used twice");
-        need(t.youngerId == 0 || t.younger, w + ": YoungerTile " + std::to_string(t.youngerId) + " names no tile kind");
+        need(t.youngerId == 0 || t.younger,
+             w + ": YoungerTile " + std::to_string(t.youngerId) + " names no tile kind");
         int steps = 0;
-        for (const TM3TileData* y = t.younger; y && steps <= static_cast<int>(tilesList.size()); y = y->younger) ++steps;
+        for (const TM3TileData* y = t.younger; y && steps <= static_cast<int>(tilesList.size());
+             y = y->younger)
+            ++steps;
         need(steps <= static_cast<int>(tilesList.size()), w + ": the YoungerTile chain never ends");
         need(t.gfx != nullptr, w + ": no picture (gfx)");
     }
@@ -56,7 +59,8 @@ std::vector<std::string> TM3Game::ValidateDefinitions() const {
                      w + ": animation " + std::to_string(a.id) + " names a frame it does not have");
     }
     for (int id : {int(M3PowerUp::Cross), int(M3PowerUp::Lightning), int(M3PowerUp::Bomb)})
-        need(GetChipDataById(id) != nullptr, chipsPath + ": power-up chip kind " + std::to_string(id) + " is not defined");
+        need(GetChipDataById(id) != nullptr,
+             chipsPath + ": power-up chip kind " + std::to_string(id) + " is not defined");
 
     // Obstacles: what a hit turns an obstacle into exists, and hits end.
     seen.clear();
@@ -65,11 +69,14 @@ std::vector<std::string> TM3Game::ValidateDefinitions() const {
         const std::string w = Where(obstaclesPath, "obst", static_cast<int>(k) + 1, o.id);
         need(o.id > 0, w + ": id must be above 0");
         need(seen.insert(o.id).second, w + ": id used twice");
-        need(o.LowerId == 0 || o.LowerObstacle, w + ": LowerObstacle " + std::to_string(o.LowerId) + " names no obstacle");
+        need(o.LowerId == 0 || o.LowerObstacle,
+             w + ": LowerObstacle " + std::to_string(o.LowerId) + " names no obstacle");
         need(o.HigherId == 0 || o.HigherObstacle,
              w + ": HigherObstacle " + std::to_string(o.HigherId) + " names no obstacle");
         int steps = 0;
-        for (const TM3Obstacle* l = o.LowerObstacle; l && steps <= static_cast<int>(obstaclesList.size()); l = l->LowerObstacle) ++steps;
+        for (const TM3Obstacle* l = o.LowerObstacle; l && steps <= static_cast<int>(obstaclesList.size());
+             l = l->LowerObstacle)
+            ++steps;
         need(steps <= static_cast<int>(obstaclesList.size()), w + ": the LowerObstacle chain never ends");
         need(o.gfx != nullptr, w + ": no picture (gfx)");
     }

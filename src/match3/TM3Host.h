@@ -11,14 +11,12 @@ class TM3ChipFantom;
 class TSwapHint;
 
 class TM3Host {
-public:
+  public:
     virtual ~TM3Host() = default;
 
     // Sound effect by its number in the sound list.
     virtual void PlaySound(int id) { (void)id; }
-    virtual void AddScore(int points, float x, float y) {
-        (void)points, (void)x, (void)y;
-    }
+    virtual void AddScore(int points, float x, float y) { (void)points, (void)x, (void)y; }
     // A chip destroyed the plain way asks whether a power-up slot collects its kind; the
     // host starts the chip's flight there and answers true, or answers false.
     virtual bool CollectChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
@@ -53,14 +51,17 @@ public:
     virtual void RayBurstStaggered(float x, float y) { (void)x, (void)y; }
     // A lightning bolt from (x1, y1) to (x2, y2) that lives `lifeMs`; when it has grown
     // to its end it heats `chip` up, if one is given.
-    virtual void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
-                               const std::shared_ptr<TM3Chip>& chip) {
-        (void)x1, (void)y1, (void)x2, (void)y2, (void)thick, (void)r, (void)g, (void)b, (void)lifeMs, (void)chip;
+    virtual void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
+                               int lifeMs, const std::shared_ptr<TM3Chip>& chip) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)thick, (void)r, (void)g, (void)b, (void)lifeMs,
+            (void)chip;
     }
     // The swap hint on show goes away (the player is busy).
     virtual void HideHint() {}
     // Tool: 0 hammer, 1 potion, 2 book.
-    virtual void ToolSparks(int tool, float x, float y, int count) { (void)tool, (void)x, (void)y, (void)count; }
+    virtual void ToolSparks(int tool, float x, float y, int count) {
+        (void)tool, (void)x, (void)y, (void)count;
+    }
 
     // The alpha the board frame is drawn with (the screen fades it in).
     virtual float FrameAlpha() const { return 1.0f; }

@@ -26,8 +26,8 @@ int LineOf(const TRCMFile& f, const std::string& key) {
 }  // namespace
 
 std::string LevelFilePath(int stage, int level) {
-    return AppDirs::BaseDir() + "data/levels/stage-" + std::to_string(stage) + "/Level-" + std::to_string(level) +
-           ".txt";
+    return AppDirs::BaseDir() + "data/levels/stage-" + std::to_string(stage) + "/Level-" +
+           std::to_string(level) + ".txt";
 }
 
 TM3Level::TM3Level(TM3Game* game) : myM3Game(game) {}
@@ -75,15 +75,19 @@ void TM3Level::_loadData(const TRCMFile& f) {
     const int idsLine = LineOf(f, "level::data::availableChips");
     for (const std::string& word : SplitWords(ids)) {
         const int id = NumberText::ReadInt(word);
-        if (TM3ChipData* cd = myM3Game ? myM3Game->GetChipDataById(id) : nullptr) availableChips.push_back(cd);
-        else Problem(idsLine, "availableChips: chip kind " + word + " is not defined");
+        if (TM3ChipData* cd = myM3Game ? myM3Game->GetChipDataById(id) : nullptr)
+            availableChips.push_back(cd);
+        else
+            Problem(idsLine, "availableChips: chip kind " + word + " is not defined");
     }
     if (CountDistinctKinds() < 3)
-        Problem(idsLine, "availableChips must name at least 3 different chip kinds, or boards cannot be filled");
+        Problem(idsLine,
+                "availableChips must name at least 3 different chip kinds, or boards cannot be filled");
     rows = f.getInt("level::data::size", 0);
     cols = f.getInt("level::data::size", 1);
     if (rows <= 0 || cols <= 0 || rows > kMaxSide || cols > kMaxSide) {
-        Problem(LineOf(f, "level::data::size"), "size must be rows, cols from 1 to " + std::to_string(kMaxSide));
+        Problem(LineOf(f, "level::data::size"),
+                "size must be rows, cols from 1 to " + std::to_string(kMaxSide));
         rows = cols = 0;
     }
     mx = f.getFloat("level::data::position", 0);
@@ -98,7 +102,8 @@ void TM3Level::_loadTiles(const TRCMFile& f) {
     for (int r = 0; r < rows; ++r) {
         const std::string key = "level::tile::row" + std::to_string(r);
         const TRCMEntry* e = f.findEntry(key);
-        if (!e) Problem(0, "level::tile::row" + std::to_string(r) + " is missing (the whole row is holes)");
+        if (!e)
+            Problem(0, "level::tile::row" + std::to_string(r) + " is missing (the whole row is holes)");
         else if (static_cast<int>(e->_value.size()) < cols)
             Problem(e->_line, "row" + std::to_string(r) + " has " + std::to_string(e->_value.size()) +
                                   " descriptors for " + std::to_string(cols) + " columns");
@@ -113,7 +118,8 @@ void TM3Level::_loadTiles(const TRCMFile& f) {
 // Ids a descriptor names must exist; things standing on a hole are mistakes.
 void TM3Level::CheckDescriptor(const std::string& text, int row, int col, int line) {
     if (!myM3Game) return;
-    const std::string cell = "cell (" + std::to_string(row) + ", " + std::to_string(col) + ") \"" + text + "\": ";
+    const std::string cell =
+        "cell (" + std::to_string(row) + ", " + std::to_string(col) + ") \"" + text + "\": ";
     const auto fields = SplitChar(text, ' ');
     if (fields.empty()) return;
     const auto layers = SplitChar(fields[0], '|');
@@ -121,19 +127,24 @@ void TM3Level::CheckDescriptor(const std::string& text, int row, int col, int li
     bool hole = true;
     for (size_t i = 0; i < layers.size() && i < 2; ++i) {
         const int id = NumberText::ReadInt(layers[i]);
-        if (id != 0 && !myM3Game->GetTileDataById(id)) Problem(line, cell + "tile kind " + layers[i] + " is not defined");
-        if (i == 0) hole = id == 0 || !myM3Game->GetTileDataById(id);
-        else if (hole && id != 0) Problem(line, cell + "an upper layer over a hole");
+        if (id != 0 && !myM3Game->GetTileDataById(id))
+            Problem(line, cell + "tile kind " + layers[i] + " is not defined");
+        if (i == 0)
+            hole = id == 0 || !myM3Game->GetTileDataById(id);
+        else if (hole && id != 0)
+            Problem(line, cell + "an upper layer over a hole");
     }
     if (fields.size() > 1) {
         const int id = NumberText::ReadInt(fields[1]);
-        if (id != 0 && !myM3Game->GetChipDataById(id)) Problem(line, cell + "chip kind " + fields[1] + " is not defined");
+        if (id != 0 && !myM3Game->GetChipDataById(id))
+            Problem(line, cell + "chip kind " + fields[1] + " is not defined");
         if (id != 0 && hole) Problem(line, cell + "a chip on a hole");
     }
     if (fields.size() > 2) {
         for (const std::string& piece : SplitChar(fields[2], '|')) {
             const int id = NumberText::ReadInt(piece);
-            if (id != 0 && !myM3Game->GetObstacleById(id)) Problem(line, cell + "obstacle " + piece + " is not defined");
+            if (id != 0 && !myM3Game->GetObstacleById(id))
+                Problem(line, cell + "obstacle " + piece + " is not defined");
             if (id != 0 && hole) Problem(line, cell + "an obstacle on a hole");
         }
     }
@@ -213,10 +224,11 @@ void TM3Level::InitFrame() {
         const bool U = h(-1, 0), D = h(1, 0), L = h(0, -1), R = h(0, 1);
         const bool UL = h(-1, -1), UR = h(-1, 1), DL = h(1, -1), DR = h(1, 1);
         const bool piece[24] = {
-            !UL && !U && L,  !UR && !R && U,  !DL && !D && L,  !UL && !L && U,  !U && !UR && R,  !R && !DR && D,
-            !DR && !D && R,  !L && !DL && D,  UL && !U,        !U && !R && !UR, !D && !L && !DL, !L && UL,
-            !U && UR,        !R && !DR && !D, !D && !DR && !R, !L && DL,        !UL && !U && !L, !R && UR,
-            !D && DL,        !UL && !L && !U, !U && !R && !UR, !R && DR,        !D && DR,        !L && !D && !DL,
+            !UL && !U && L,  !UR && !R && U,  !DL && !D && L, !UL && !L && U,  !U && !UR && R,
+            !R && !DR && D,  !DR && !D && R,  !L && !DL && D, UL && !U,        !U && !R && !UR,
+            !D && !L && !DL, !L && UL,        !U && UR,       !R && !DR && !D, !D && !DR && !R,
+            !L && DL,        !UL && !U && !L, !R && UR,       !D && DL,        !UL && !L && !U,
+            !U && !R && !UR, !R && DR,        !D && DR,       !L && !D && !DL,
         };
         for (int n = 0; n < 24; ++n)
             if (piece[n]) t->Frame.push_back(n);
@@ -287,8 +299,12 @@ int TM3Level::CountDistinctKinds() const {
     return static_cast<int>(ids.size());
 }
 
-int TM3Level::GetLevelWidth() const { return static_cast<int>(cols * (myM3Game ? myM3Game->tileW : tileW)); }
-int TM3Level::GetLevelHeight() const { return static_cast<int>(rows * (myM3Game ? myM3Game->tileH : tileH)); }
+int TM3Level::GetLevelWidth() const {
+    return static_cast<int>(cols * (myM3Game ? myM3Game->tileW : tileW));
+}
+int TM3Level::GetLevelHeight() const {
+    return static_cast<int>(rows * (myM3Game ? myM3Game->tileH : tileH));
+}
 
 TM3Tile* TM3Level::GetRouteStartTile() const {
     for (const auto& t : tiles)
@@ -309,7 +325,9 @@ void TM3Level::CenterAtPosition(float x, float y) {
     my = static_cast<float>(kScreenH / 2) - y;
 }
 
-void TM3Level::CenterAtTile(const TM3Tile& t) { CenterAtPosition(t.drawX, t.drawY); }
+void TM3Level::CenterAtTile(const TM3Tile& t) {
+    CenterAtPosition(t.drawX, t.drawY);
+}
 
 void TM3Level::CenterMove(float dx, float dy) {
     mx += dx;

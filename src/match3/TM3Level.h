@@ -16,7 +16,7 @@ class TM3Tile;
 class TRCMFile;
 
 class TM3Level {
-public:
+  public:
     explicit TM3Level(TM3Game* game);
     ~TM3Level();
     TM3Level(const TM3Level&) = delete;
@@ -76,7 +76,7 @@ public:
     float tileW = 0, tileH = 0;
     std::string path;
 
-private:
+  private:
     void _loadData(const TRCMFile& f);
     void _loadTiles(const TRCMFile& f);
     void _loadCreators(const TRCMFile& f);

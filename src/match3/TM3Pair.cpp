@@ -33,7 +33,9 @@ std::unique_ptr<TM3Pair> TM3Pair::Create(TM3Tile* a, TM3Tile* b) {
     return pair;
 }
 
-TM3Pair::~TM3Pair() { destroy(); }
+TM3Pair::~TM3Pair() {
+    destroy();
+}
 
 void TM3Pair::destroy() {
     destroyed_ = true;
@@ -44,10 +46,17 @@ void TM3Pair::destroy() {
 void TM3Pair::update() {
     if (destroyed_) return;
     switch (state) {
-        case STATE_START: _update_START(); break;
-        case STATE_CHECK: _update_CHECK(); break;
-        case STATE_BACK: _update_BACK(); break;
-        default: break;
+        case STATE_START:
+            _update_START();
+            break;
+        case STATE_CHECK:
+            _update_CHECK();
+            break;
+        case STATE_BACK:
+            _update_BACK();
+            break;
+        default:
+            break;
     }
 }
 
@@ -110,7 +119,8 @@ void TM3Pair::_update_CHECK() {
     // The chips are back in the board's hands from here on: a match may destroy them.
     for (auto& c : chips)
         if (c->_pair == this) c->_pair = nullptr;
-    const std::array<std::vector<TM3Tile*>, 2> matched = {game->GetMatchedTiles(tile[0]), game->GetMatchedTiles(tile[1])};
+    const std::array<std::vector<TM3Tile*>, 2> matched = {game->GetMatchedTiles(tile[0]),
+                                                          game->GetMatchedTiles(tile[1])};
     if (FireMovedPowerUp(tile[0]) || FireMovedPowerUp(tile[1])) {
         ++game->SwapsResolved;
         destroy();
@@ -136,7 +146,8 @@ void TM3Pair::_update_CHECK() {
             game->CreateBoardPowerUp(*tile[i], list);
         } else {
             for (TM3Tile* t : list)
-                if (std::find(collected.begin(), collected.end(), t) == collected.end()) collected.push_back(t);
+                if (std::find(collected.begin(), collected.end(), t) == collected.end())
+                    collected.push_back(t);
         }
     }
     for (TM3Tile* t : collected) {

@@ -13,7 +13,7 @@ class TM3Level;
 class TM3Tile;
 
 class TM3Pair {
-public:
+  public:
     enum State : int { STATE_START = 0, STATE_CHECK = 1, STATE_BACK = 2 };
 
     // None when either tile has no chip or either chip has no kind.
@@ -42,7 +42,7 @@ public:
     };
     std::array<Pos, 2> dim, dDim, actDim;
 
-private:
+  private:
     TM3Pair() = default;
     void _update_START();
     void _update_CHECK();

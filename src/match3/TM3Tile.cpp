@@ -34,7 +34,9 @@ int TM3Tile::isObstacledByChest() const {
     return 0;
 }
 
-int TM3Tile::isChipOfType(const TM3ChipData* kind) const { return chip && chip->cd == kind ? 1 : 0; }
+int TM3Tile::isChipOfType(const TM3ChipData* kind) const {
+    return chip && chip->cd == kind ? 1 : 0;
+}
 
 int TM3Tile::isNonMatchObstacled() const {
     for (const TM3Obstacle* o : obstacles)
@@ -47,23 +49,33 @@ int TM3Tile::isChestObstacleTop() const {
 }
 
 // A tile with an obstacle takes no falling chip, even when it holds no chip itself.
-int TM3Tile::isFreeToChipFall() const { return !chip && !character && !locked && td[0] && obstacles.empty() ? 1 : 0; }
+int TM3Tile::isFreeToChipFall() const {
+    return !chip && !character && !locked && td[0] && obstacles.empty() ? 1 : 0;
+}
 
-int TM3Tile::isFreeToMoveChip() const { return isFreeToChipFall() && obstacles.empty() ? 1 : 0; }
+int TM3Tile::isFreeToMoveChip() const {
+    return isFreeToChipFall() && obstacles.empty() ? 1 : 0;
+}
 
-int TM3Tile::isChipMoving() const { return chip && !chip->isFree() ? 1 : 0; }
+int TM3Tile::isChipMoving() const {
+    return chip && !chip->isFree() ? 1 : 0;
+}
 
-int TM3Tile::isFreeToSwapChip() const { return !isChipMoving() && obstacles.empty() ? 1 : 0; }
+int TM3Tile::isFreeToSwapChip() const {
+    return !isChipMoving() && obstacles.empty() ? 1 : 0;
+}
 
 int TM3Tile::isOver() {
     CountDrawPosition();
-    return Mouse.x >= ActDrawX - tileWHalf && Mouse.x < ActDrawX + tileWHalf && Mouse.y >= actDrawY - tileHHalf &&
-                   Mouse.y < actDrawY + tileHHalf
+    return Mouse.x >= ActDrawX - tileWHalf && Mouse.x < ActDrawX + tileWHalf &&
+                   Mouse.y >= actDrawY - tileHHalf && Mouse.y < actDrawY + tileHHalf
                ? 1
                : 0;
 }
 
-int TM3Tile::isAvailableForPick() const { return obstacles.empty() && !locked && td[0] ? 1 : 0; }
+int TM3Tile::isAvailableForPick() const {
+    return obstacles.empty() && !locked && td[0] ? 1 : 0;
+}
 
 int TM3Tile::isBlockedForWalk() const {
     if (!obstacles.empty()) return 1;
@@ -77,8 +89,10 @@ int TM3Tile::isBlockedForWalk() const {
 void TM3Tile::SetCharacter(TM3Character* ch, int dropFlag) {
     character = ch;
     ozn = 1;
-    if (dropFlag) DropChip();
-    else SetChip(nullptr);
+    if (dropFlag)
+        DropChip();
+    else
+        SetChip(nullptr);
 }
 
 void TM3Tile::SetTileData(TM3TileData* kind, int layer) {
@@ -88,7 +102,8 @@ void TM3Tile::SetTileData(TM3TileData* kind, int layer) {
 void TM3Tile::SetTilesData(std::string_view text) {
     const auto ids = SplitChar(text, '|');
     for (size_t i = 0; i < ids.size() && i < 2; ++i)
-        SetTileData(myM3Game ? myM3Game->GetTileDataById(NumberText::ReadInt(ids[i])) : nullptr, static_cast<int>(i));
+        SetTileData(myM3Game ? myM3Game->GetTileDataById(NumberText::ReadInt(ids[i])) : nullptr,
+                    static_cast<int>(i));
 }
 
 void TM3Tile::SetChip(std::shared_ptr<TM3Chip> c) {
@@ -134,8 +149,10 @@ void TM3Tile::RemoveObstacle() {
     RemoveObstacle_Effect();
     TM3Obstacle* top = obstacles.back();
     if (myM3Game) myM3Game->EVENT_ObstacleRemove(top->Typ);
-    if (top->LowerObstacle) obstacles.back() = top->LowerObstacle;
-    else obstacles.pop_back();
+    if (top->LowerObstacle)
+        obstacles.back() = top->LowerObstacle;
+    else
+        obstacles.pop_back();
 }
 
 void TM3Tile::RemoveObstacle_Effect() {
@@ -180,8 +197,10 @@ void TM3Tile::MatchTileData(int layer, int removeFlag) {
 
 void TM3Tile::MatchAtMe() {
     MatchChestNeighbors();
-    if (td[1]) MatchTileData(1, 1);
-    else if (td[0]) MatchTileData(0, 0);
+    if (td[1])
+        MatchTileData(1, 1);
+    else if (td[0])
+        MatchTileData(0, 0);
 }
 
 void TM3Tile::MatchWithDestroy() {
@@ -215,8 +234,8 @@ void TM3Tile::LightUp(int delayMs, int durationMs) {
 }
 
 std::string TM3Tile::PrintState() const {
-    static const char* kNames[] = {"NOTHING", "FALL", "FALL LEFT", "FALL RIGHT", "WAIT FOR DESTROY", "DESTROY",
-                                   "DESTROY BASIC"};
+    static const char* kNames[] = {"NOTHING",          "FALL",    "FALL LEFT",    "FALL RIGHT",
+                                   "WAIT FOR DESTROY", "DESTROY", "DESTROY BASIC"};
     std::string text = "TILE: " + std::to_string(isFreeToChipFall()) + "  - ";
     if (!chip) return text + "CHIP: NO CHIP!";
     const int s = chip->state >= 0 && chip->state <= 6 ? chip->state : 0;
@@ -291,8 +310,10 @@ void TM3Tile::draw() {
     Graphics::SetAlpha(1);
     if (td[0]) {
         const bool alternate = (r % 2 == 0) != (c % 2 == 0);
-        if (td[0]->id == 1 && alternate && myM3Game && myM3Game->tileAlt) myM3Game->tileAlt->draw(ActDrawX, actDrawY);
-        else td[0]->Draw(ActDrawX, actDrawY);
+        if (td[0]->id == 1 && alternate && myM3Game && myM3Game->tileAlt)
+            myM3Game->tileAlt->draw(ActDrawX, actDrawY);
+        else
+            td[0]->Draw(ActDrawX, actDrawY);
         if (Light != 0) {
             Graphics::SetAlpha(Light * 0.35f);
             Graphics::SetBlend(Blend::Light);

@@ -21,7 +21,7 @@ class TM3TileData;
 class TM3FlyingTile;
 
 class TM3Tile {
-public:
+  public:
     // ---- queries ----
     TM3Chip* GetMyChip() const { return chip.get(); }
     TM3Tile* GetTileNeighbor(int dr, int dc) const;
@@ -101,7 +101,7 @@ public:
     int64_t LightStartTime = 0;
     int LightTime = 0;
 
-private:
+  private:
     void _updateCreators();
     void _updateLightUp();
 };

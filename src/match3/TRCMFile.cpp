@@ -1,8 +1,8 @@
 #include "match3/TRCMFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 
 #include "datafiles/NumberText.h"
@@ -12,8 +12,12 @@
 namespace {
 bool gConsole = true;
 
-std::string Upper(std::string_view s) { return TextEncoding::ToUpper(s); }
-std::string Trim(std::string_view s) { return TextEncoding::Trim(s); }
+std::string Upper(std::string_view s) {
+    return TextEncoding::ToUpper(s);
+}
+std::string Trim(std::string_view s) {
+    return TextEncoding::Trim(s);
+}
 
 std::vector<std::string> SplitPath(std::string_view key) {
     std::vector<std::string> parts;
@@ -48,7 +52,9 @@ std::vector<std::string> SplitValues(std::string_view text) {
 }
 }  // namespace
 
-void SetRCMConsoleOutput(bool on) { gConsole = on; }
+void SetRCMConsoleOutput(bool on) {
+    gConsole = on;
+}
 
 // ---------------------------------------------------------------- entry
 
@@ -86,7 +92,9 @@ void TRCMEntry::setValue(const std::string& value, int index) {
     _value = std::move(grown);
 }
 
-std::vector<std::string> TRCMEntry::createArray(int n) const { return std::vector<std::string>(n > 0 ? n : 0); }
+std::vector<std::string> TRCMEntry::createArray(int n) const {
+    return std::vector<std::string>(n > 0 ? n : 0);
+}
 
 // ---------------------------------------------------------------- group
 
@@ -228,8 +236,9 @@ bool TRCMFile::checkGroups() {
         return true;
     }
     const int where = open > close ? (openLines.empty() ? 0 : openLines.back()) : firstExtraClose;
-    errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(open) + " \"}\" - " + std::to_string(close),
-             where);
+    errorMsg(
+        "Blad nawiasow klamrowych! \"{\" - " + std::to_string(open) + " \"}\" - " + std::to_string(close),
+        where);
     return false;
 }
 
@@ -270,7 +279,8 @@ std::unique_ptr<TRCMGroup> TRCMFile::readGroup(std::string_view text, size_t beg
             group->_listaGrup.push_back(std::move(child));
             clearPending();
         } else if (c == '}') {
-            if (hasEq) errorMsg("an entry on the line of \"}\" is lost; end the entry with a line break", line);
+            if (hasEq)
+                errorMsg("an entry on the line of \"}\" is lost; end the entry with a line break", line);
             else if (strayCount || !Trim(pendingLine).empty())
                 errorMsg("text without \"=\" before \"}\" is ignored", strayLine ? strayLine : line);
             group->_pos = static_cast<int>(i - begin) + 1;
@@ -386,7 +396,9 @@ int TRCMFile::getInt(std::string_view key, int index) const {
     return static_cast<int>(f);
 }
 
-void TRCMFile::printAll() const { _grupa->showGroup(""); }
+void TRCMFile::printAll() const {
+    _grupa->showGroup("");
+}
 
 bool TRCMFile::save(const std::string& path) const {
     std::string out;

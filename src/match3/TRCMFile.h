@@ -11,7 +11,7 @@
 #include <vector>
 
 class TRCMEntry {
-public:
+  public:
     virtual ~TRCMEntry() = default;
 
     // The entry as one line: key " = " values joined by ", ".
@@ -28,7 +28,7 @@ public:
 };
 
 class TRCMGroup {
-public:
+  public:
     virtual ~TRCMGroup() = default;
 
     virtual std::string save(const std::string& indent) const;
@@ -55,7 +55,7 @@ struct TRCMMessage {
 };
 
 class TRCMFile {
-public:
+  public:
     TRCMFile();
     virtual ~TRCMFile() = default;
 
@@ -90,7 +90,7 @@ public:
     // Everything printed while loading, for callers that report it further.
     std::vector<TRCMMessage> messages;
 
-private:
+  private:
     std::unique_ptr<TRCMGroup> readGroup(std::string_view text, size_t begin, size_t end, int& line,
                                          const std::string& name);
     bool loaded_ = false;

@@ -47,8 +47,10 @@ bool TSwapHint::Update() {
     if (x1 != x2 && y1 != y2) Alpha = dAlpha = 0;
     if (Mouse.leftPressed) Time = 0;
     const float step = 0.05f * Delta;
-    if (Alpha < dAlpha) Alpha = std::min(Alpha + step, dAlpha);
-    else if (Alpha > dAlpha) Alpha = std::max(Alpha - step, dAlpha);
+    if (Alpha < dAlpha)
+        Alpha = std::min(Alpha + step, dAlpha);
+    else if (Alpha > dAlpha)
+        Alpha = std::max(Alpha - step, dAlpha);
     if (GameTimeNow() > Time) dAlpha = 0;
     return Alpha == 0 && dAlpha == 0;
 }
@@ -65,11 +67,15 @@ bool TSwapHint::Draw() {
     const float c1 = std::cos(rot1 * kDeg), n1 = std::sin(rot1 * kDeg);
     const float c2 = std::cos(rot2 * kDeg), n2 = std::sin(rot2 * kDeg);
     Graphics::SetRotation(static_cast<float>(rot1));
-    if (x1 == x2) arrow->draw(x1 + 16 + 16 * s1 * c1, y1 + 16 * s1 * n1);
-    else arrow->draw(x1 + 16 * s1 * c1, y1 + 16 + 16 * s1 * n1);
+    if (x1 == x2)
+        arrow->draw(x1 + 16 + 16 * s1 * c1, y1 + 16 * s1 * n1);
+    else
+        arrow->draw(x1 + 16 * s1 * c1, y1 + 16 + 16 * s1 * n1);
     Graphics::SetRotation(static_cast<float>(rot2));
-    if (x1 == x2) arrow->draw(x2 - 16 + 16 * s2 * c2, y2 + 16 * s2 * n2);
-    else arrow->draw(x2 + 16 * s2 * c2, y2 - 16 + 16 * s2 * n2);
+    if (x1 == x2)
+        arrow->draw(x2 - 16 + 16 * s2 * c2, y2 + 16 * s2 * n2);
+    else
+        arrow->draw(x2 + 16 * s2 * c2, y2 - 16 + 16 * s2 * n2);
     Graphics::SetRotation(0);
     Graphics::SetAlpha(1);
     return false;

@@ -10,7 +10,7 @@
 class TM3Chip;
 
 class TSwapHint {
-public:
+  public:
     TSwapHint();
 
     void Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr<TM3Chip>& chip2);

@@ -24,13 +24,25 @@ std::string ExecutableDir() {
 }
 }  // namespace
 
-const std::string& AppDirs::BaseDir() { return gBaseDir; }
-const std::string& AppDirs::UserDir() { return gUserDir; }
-const std::string& AppDirs::Language() { return gLanguage; }
+const std::string& AppDirs::BaseDir() {
+    return gBaseDir;
+}
+const std::string& AppDirs::UserDir() {
+    return gUserDir;
+}
+const std::string& AppDirs::Language() {
+    return gLanguage;
+}
 
-void AppDirs::SetBaseDir(std::string dir) { gBaseDir = WithSlash(std::move(dir)); }
-void AppDirs::SetUserDir(std::string dir) { gUserDir = WithSlash(std::move(dir)); }
-void AppDirs::SetLanguage(std::string code) { gLanguage = std::move(code); }
+void AppDirs::SetBaseDir(std::string dir) {
+    gBaseDir = WithSlash(std::move(dir));
+}
+void AppDirs::SetUserDir(std::string dir) {
+    gUserDir = WithSlash(std::move(dir));
+}
+void AppDirs::SetLanguage(std::string code) {
+    gLanguage = std::move(code);
+}
 
 std::string AppDirs::ProgramDir() {
     std::error_code ec;

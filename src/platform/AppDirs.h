@@ -4,7 +4,7 @@
 #include <string>
 
 class AppDirs {
-public:
+  public:
     // "Game/" in the current folder when it exists there, otherwise the "Game" folder
     // beside the executable. Always ends with "/".
     static const std::string& BaseDir();

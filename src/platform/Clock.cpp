@@ -21,9 +21,15 @@ void Clock::UseManual(uint64_t startMs) {
     gManualNow = startMs;
 }
 
-void Clock::Advance(uint64_t ms) { gManualNow += ms; }
-void Clock::UseSystem() { gManual = false; }
-bool Clock::IsManual() { return gManual; }
+void Clock::Advance(uint64_t ms) {
+    gManualNow += ms;
+}
+void Clock::UseSystem() {
+    gManual = false;
+}
+bool Clock::IsManual() {
+    return gManual;
+}
 
 void Clock::Sleep(uint32_t ms) {
     if (gManual || ms == 0) return;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Clock {
-public:
+  public:
     // Milliseconds since an arbitrary start; never decreases.
     static uint64_t Milliseconds();
 

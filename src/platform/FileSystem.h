@@ -11,7 +11,7 @@
 enum class FileType { None = 0, File = 1, Folder = 2 };
 
 class FileSystem {
-public:
+  public:
     // The path with each component matched to an existing entry regardless of letter case
     // (results cached per folder). Components that do not exist are kept as written.
     static std::string Resolve(std::string_view path);

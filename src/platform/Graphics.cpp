@@ -49,10 +49,14 @@ SDL_Color VertexColor(bool forceOpaque) {
 
 SDL_BlendMode UntexturedBlend() {
     switch (gS.blend) {
-        case Blend::Alpha: return SDL_BLENDMODE_BLEND;
-        case Blend::Light: return SDL_BLENDMODE_ADD;
-        case Blend::Shade: return SDL_BLENDMODE_MOD;
-        default: return SDL_BLENDMODE_NONE;
+        case Blend::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case Blend::Light:
+            return SDL_BLENDMODE_ADD;
+        case Blend::Shade:
+            return SDL_BLENDMODE_MOD;
+        default:
+            return SDL_BLENDMODE_NONE;
     }
 }
 
@@ -69,8 +73,10 @@ void ApplyClip() {
 int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
     const float x0 = static_cast<float>(std::max(gS.vpX, 0));
     const float y0 = static_cast<float>(std::max(gS.vpY, 0));
-    const float x1 = static_cast<float>(gS.targetW > 0 ? std::min(gS.vpX + gS.vpW, gS.targetW) : gS.vpX + gS.vpW);
-    const float y1 = static_cast<float>(gS.targetH > 0 ? std::min(gS.vpY + gS.vpH, gS.targetH) : gS.vpY + gS.vpH);
+    const float x1 =
+        static_cast<float>(gS.targetW > 0 ? std::min(gS.vpX + gS.vpW, gS.targetW) : gS.vpX + gS.vpW);
+    const float y1 =
+        static_cast<float>(gS.targetH > 0 ? std::min(gS.vpY + gS.vpH, gS.targetH) : gS.vpY + gS.vpH);
     SDL_Vertex a[8], b[8];
     int n = 4;
     std::copy(in, in + 4, a);
@@ -147,8 +153,8 @@ void MakeTarget() {
     }
 }
 
-void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y, float sx,
-                       float sy, float sw, float sh) {
+void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y,
+                       float sx, float sy, float sw, float sh) {
     if (!gS.renderer || image.Frames() == 0) return;
     frame = std::clamp(frame, 0, image.Frames() - 1);
     SDL_Texture* tex = nullptr;
@@ -171,7 +177,9 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
             tex = image.ShadeTexture();
             mode = SDL_BLENDMODE_MOD;
             break;
-        default: tex = image.Texture(); break;
+        default:
+            tex = image.Texture();
+            break;
     }
     if (!tex) return;
     const Image::Cell& cell = image.FrameCell(frame);
@@ -199,8 +207,12 @@ void Graphics::DetachRenderer() {
     ++gS.generation;
 }
 
-SDL_Renderer* Graphics::Renderer() { return gS.renderer; }
-unsigned Graphics::RendererGeneration() { return gS.generation; }
+SDL_Renderer* Graphics::Renderer() {
+    return gS.renderer;
+}
+unsigned Graphics::RendererGeneration() {
+    return gS.generation;
+}
 
 void Graphics::SetVirtualResolution(float w, float h) {
     gS.virtualW = std::max(1.0f, w);
@@ -208,11 +220,21 @@ void Graphics::SetVirtualResolution(float w, float h) {
     MakeTarget();
 }
 
-float Graphics::VirtualWidth() { return gS.virtualW; }
-float Graphics::VirtualHeight() { return gS.virtualH; }
-SDL_Texture* Graphics::Target() { return gS.target; }
-int Graphics::TargetWidth() { return gS.targetW; }
-int Graphics::TargetHeight() { return gS.targetH; }
+float Graphics::VirtualWidth() {
+    return gS.virtualW;
+}
+float Graphics::VirtualHeight() {
+    return gS.virtualH;
+}
+SDL_Texture* Graphics::Target() {
+    return gS.target;
+}
+int Graphics::TargetWidth() {
+    return gS.targetW;
+}
+int Graphics::TargetHeight() {
+    return gS.targetH;
+}
 
 void Graphics::SetColor(int r, int g, int b) {
     gS.r = std::clamp(r, 0, 255);
@@ -224,12 +246,24 @@ void Graphics::GetColor(int& r, int& g, int& b) {
     g = gS.g;
     b = gS.b;
 }
-void Graphics::SetAlpha(float a) { gS.alpha = a; }
-float Graphics::GetAlpha() { return gS.alpha; }
-void Graphics::SetBlend(int mode) { gS.blend = (mode >= Blend::Mask && mode <= Blend::Shade) ? mode : Blend::Alpha; }
-int Graphics::GetBlend() { return gS.blend; }
-void Graphics::SetRotation(float degrees) { gS.rotation = degrees; }
-float Graphics::GetRotation() { return gS.rotation; }
+void Graphics::SetAlpha(float a) {
+    gS.alpha = a;
+}
+float Graphics::GetAlpha() {
+    return gS.alpha;
+}
+void Graphics::SetBlend(int mode) {
+    gS.blend = (mode >= Blend::Mask && mode <= Blend::Shade) ? mode : Blend::Alpha;
+}
+int Graphics::GetBlend() {
+    return gS.blend;
+}
+void Graphics::SetRotation(float degrees) {
+    gS.rotation = degrees;
+}
+float Graphics::GetRotation() {
+    return gS.rotation;
+}
 void Graphics::SetScale(float x, float y) {
     gS.scaleX = x;
     gS.scaleY = y;
@@ -263,9 +297,15 @@ void Graphics::SetClsColor(int r, int g, int b) {
     gS.clsG = std::clamp(g, 0, 255);
     gS.clsB = std::clamp(b, 0, 255);
 }
-void Graphics::SetImageFont(std::shared_ptr<ImageFont> font) { gS.font = std::move(font); }
-std::shared_ptr<ImageFont> Graphics::GetImageFont() { return gS.font ? gS.font : gS.builtinFont; }
-void Graphics::SetBuiltinFont(std::shared_ptr<ImageFont> font) { gS.builtinFont = std::move(font); }
+void Graphics::SetImageFont(std::shared_ptr<ImageFont> font) {
+    gS.font = std::move(font);
+}
+std::shared_ptr<ImageFont> Graphics::GetImageFont() {
+    return gS.font ? gS.font : gS.builtinFont;
+}
+void Graphics::SetBuiltinFont(std::shared_ptr<ImageFont> font) {
+    gS.builtinFont = std::move(font);
+}
 
 void Graphics::Cls() {
     if (!gS.renderer) return;
@@ -282,8 +322,8 @@ void Graphics::DrawImage(Image& image, float x, float y, int frame) {
     DrawTexturedImage(image, frame, lx, ly, x, y, 0, 0, w, h);
 }
 
-void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
-                                float sh, float hx, float hy, int frame) {
+void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
+                                float sw, float sh, float hx, float hy, int frame) {
     const float lx[4] = {-hx, w - hx, w - hx, -hx};
     const float ly[4] = {-hy, -hy, h - hy, h - hy};
     DrawTexturedImage(image, frame, lx, ly, x, y, sx, sy, sw, sh);
@@ -350,7 +390,8 @@ bool Graphics::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba
     if (!gS.renderer || w <= 0 || h <= 0) return false;
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     SDL_Rect rect{x, y, w, h};
-    if (SDL_RenderReadPixels(gS.renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+    if (SDL_RenderReadPixels(gS.renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
+        return false;
     // Opaque draws copy their texels' alpha into the target; a frame is always opaque.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
@@ -359,7 +400,8 @@ bool Graphics::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba
 bool Graphics::SavePNG(const std::string& path, int x, int y, int w, int h) {
     std::vector<uint8_t> pixels;
     if (!ReadPixels(x, y, w, h, pixels)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

@@ -20,7 +20,7 @@ enum : int { Mask = 1, Solid = 2, Alpha = 3, Light = 4, Shade = 5 };
 }
 
 class Graphics {
-public:
+  public:
     // --- set-up (by the window) ---
     static void AttachRenderer(SDL_Renderer* renderer);
     static void DetachRenderer();
@@ -64,8 +64,8 @@ public:
     static void DrawImage(Image& image, float x, float y, int frame = 0);
     // A source rectangle of a frame drawn into a destination rectangle whose handle is
     // (hx, hy) in destination units.
-    static void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy, float sw,
-                                 float sh, float hx = 0, float hy = 0, int frame = 0);
+    static void DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx, float sy,
+                                 float sw, float sh, float hx = 0, float hy = 0, int frame = 0);
     static void DrawRect(float x, float y, float w, float h);
     static void DrawLine(float x1, float y1, float x2, float y2);
     // Text with its top-left at (x, y) in the current image font.

@@ -49,7 +49,8 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
     const int cells = cols * (surface->h / cellH);
     first = std::clamp(first, 0, cells - 1);
     count = std::clamp(count, 1, cells - first);
-    for (int i = first; i < first + count; ++i) img->frames_.push_back({(i % cols) * cellW, (i / cols) * cellH});
+    for (int i = first; i < first + count; ++i)
+        img->frames_.push_back({(i % cols) * cellW, (i / cols) * cellH});
     return img;
 }
 
@@ -84,9 +85,11 @@ bool Image::SavePNG(const std::string& path, int width, int height, const std::v
 }
 
 int Image::AlphaAt(int frame, int x, int y) const {
-    if (!surface_ || frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return 0;
+    if (!surface_ || frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_)
+        return 0;
     const Cell& c = frames_[frame];
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(c.y + y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(c.y + y) * surface_->pitch;
     return row[(c.x + x) * 4 + 3];
 }
 
@@ -94,9 +97,15 @@ const Image::Cell& Image::FrameCell(int frame) const {
     return frames_[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
 }
 
-SDL_Texture* Image::Texture() { return MakeTexture(kNormal); }
-SDL_Texture* Image::MaskTexture() { return MakeTexture(kMask); }
-SDL_Texture* Image::ShadeTexture() { return MakeTexture(kShade); }
+SDL_Texture* Image::Texture() {
+    return MakeTexture(kNormal);
+}
+SDL_Texture* Image::MaskTexture() {
+    return MakeTexture(kMask);
+}
+SDL_Texture* Image::ShadeTexture() {
+    return MakeTexture(kShade);
+}
 
 SDL_Texture* Image::MakeTexture(int variant) {
     SDL_Renderer* r = Graphics::Renderer();
@@ -121,7 +130,8 @@ SDL_Texture* Image::MakeTexture(int variant) {
                 } else {
                     // Multiplying by a transparent black texel would darken; make it white.
                     const int a = p[3];
-                    for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * a + 255 * (255 - a)) / 255);
+                    for (int k = 0; k < 3; ++k)
+                        p[k] = static_cast<uint8_t>((p[k] * a + 255 * (255 - a)) / 255);
                     p[3] = 255;
                 }
             }
@@ -131,7 +141,8 @@ SDL_Texture* Image::MakeTexture(int variant) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, src);
     if (copy) SDL_FreeSurface(copy);
     if (!tex) return nullptr;
-    const bool filtered = variant != kMask && (flags_ == ImageFlags::Default || (flags_ & ImageFlags::Filtered));
+    const bool filtered =
+        variant != kMask && (flags_ == ImageFlags::Default || (flags_ & ImageFlags::Filtered));
     SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[variant] = tex;
     return tex;

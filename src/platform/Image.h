@@ -15,7 +15,7 @@ enum : int { Default = -1, Masked = 1, Filtered = 2, MipMapped = 4, Dynamic = 8 
 }
 
 class Image {
-public:
+  public:
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -24,8 +24,8 @@ public:
     static std::shared_ptr<Image> Load(const std::string& path, int flags = ImageFlags::Default);
     // An animation strip cut into cells of cellW x cellH (left to right, then down), taking
     // `count` cells from `first` on.
-    static std::shared_ptr<Image> LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
-                                           int flags = ImageFlags::Default);
+    static std::shared_ptr<Image> LoadAnim(const std::string& path, int cellW, int cellH, int first,
+                                           int count, int flags = ImageFlags::Default);
     // A picture made in memory from RGBA pixels (row-major, 4 bytes a pixel).
     static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                              int flags = ImageFlags::Default);
@@ -60,15 +60,15 @@ public:
     SDL_Texture* MaskTexture();   // alpha thresholded at 128, for masked drawing
     SDL_Texture* ShadeTexture();  // transparent texels made white, for multiplying
 
-private:
+  private:
     struct Private {};
 
-public:
+  public:
     explicit Image(Private) {}
 
-private:
-    static std::shared_ptr<Image> FromSurface(SDL_Surface* surface, int cellW, int cellH, int first, int count,
-                                              int flags);
+  private:
+    static std::shared_ptr<Image> FromSurface(SDL_Surface* surface, int cellW, int cellH, int first,
+                                              int count, int flags);
     SDL_Texture* MakeTexture(int variant);
 
     SDL_Surface* surface_ = nullptr;  // RGBA32 copy of the file, kept for alpha tests and variants

@@ -73,7 +73,8 @@ std::shared_ptr<ImageFont> ImageFont::Load(const std::string& path, int sizePx, 
         b.pixels.resize(static_cast<size_t>(b.g.w) * b.g.h);
         for (int y = 0; y < b.g.h; ++y)
             for (int x = 0; x < b.g.w; ++x)
-                b.pixels[static_cast<size_t>(y) * b.g.w + x] = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+                b.pixels[static_cast<size_t>(y) * b.g.w + x] =
+                    slot->bitmap.buffer[y * slot->bitmap.pitch + x];
         bitmaps.push_back(std::move(b));
     }
     FT_Done_Face(face);

@@ -13,7 +13,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 class ImageFont {
-public:
+  public:
     struct Glyph {
         int x = 0, y = 0, w = 0, h = 0;  // cell in the atlas
         int left = 0, top = 0;           // bitmap offset from the pen position (top counted upward)
@@ -39,14 +39,13 @@ public:
     const Glyph& Find(uint32_t codePoint) const;
     SDL_Texture* Texture();
 
-private:
+  private:
     struct Private {};
 
-public:
+  public:
     explicit ImageFont(Private) {}
 
-private:
-
+  private:
     SDL_Surface* atlas_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     unsigned rendererGeneration_ = 0;

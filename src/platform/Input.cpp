@@ -20,15 +20,27 @@ struct State {
 };
 State gIn;
 
-bool ValidButton(int b) { return b > 0 && b < MouseButton::Count; }
-bool ValidKey(int k) { return k > 0 && k < Key::Count; }
+bool ValidButton(int b) {
+    return b > 0 && b < MouseButton::Count;
+}
+bool ValidKey(int k) {
+    return k > 0 && k < Key::Count;
+}
 
 }  // namespace
 
-float Input::MouseX() { return gIn.mouseX; }
-float Input::MouseY() { return gIn.mouseY; }
-int Input::MouseWindowX() { return static_cast<int>(std::lround(gIn.mouseX / gIn.toVirtualX)); }
-int Input::MouseWindowY() { return static_cast<int>(std::lround(gIn.mouseY / gIn.toVirtualY)); }
+float Input::MouseX() {
+    return gIn.mouseX;
+}
+float Input::MouseY() {
+    return gIn.mouseY;
+}
+int Input::MouseWindowX() {
+    return static_cast<int>(std::lround(gIn.mouseX / gIn.toVirtualX));
+}
+int Input::MouseWindowY() {
+    return static_cast<int>(std::lround(gIn.mouseY / gIn.toVirtualY));
+}
 
 int Input::MouseHit(int button) {
     if (!ValidButton(button)) return 0;
@@ -37,8 +49,12 @@ int Input::MouseHit(int button) {
     return n;
 }
 
-bool Input::MouseDown(int button) { return ValidButton(button) && gIn.mouseDown[button]; }
-int Input::MouseWheel() { return gIn.wheel; }
+bool Input::MouseDown(int button) {
+    return ValidButton(button) && gIn.mouseDown[button];
+}
+int Input::MouseWheel() {
+    return gIn.wheel;
+}
 
 int Input::KeyHit(int key) {
     if (!ValidKey(key)) return 0;
@@ -47,7 +63,9 @@ int Input::KeyHit(int key) {
     return n;
 }
 
-bool Input::KeyDown(int key) { return ValidKey(key) && gIn.keyDown[key]; }
+bool Input::KeyDown(int key) {
+    return ValidKey(key) && gIn.keyDown[key];
+}
 
 uint32_t Input::GetChar() {
     if (gIn.typed.empty()) return 0;
@@ -73,7 +91,9 @@ bool Input::AppTerminate() {
     return t;
 }
 
-bool Input::AppSuspended() { return gIn.unfocused || gIn.minimized; }
+bool Input::AppSuspended() {
+    return gIn.unfocused || gIn.minimized;
+}
 
 void Input::OnMouseMoveWindow(int x, int y) {
     gIn.mouseX = static_cast<float>(x) * gIn.toVirtualX;
@@ -91,7 +111,9 @@ void Input::OnMouseButton(int button, bool down) {
     gIn.mouseDown[button] = down;
 }
 
-void Input::OnMouseWheel(int dy) { gIn.wheel += dy; }
+void Input::OnMouseWheel(int dy) {
+    gIn.wheel += dy;
+}
 
 void Input::OnKey(int key, bool down) {
     if (!ValidKey(key)) return;
@@ -102,9 +124,15 @@ void Input::OnKey(int key, bool down) {
 void Input::OnText(std::string_view utf8) {
     for (char32_t cp : TextEncoding::Utf8ToCodePoints(utf8)) gIn.typed.push_back(cp);
 }
-void Input::OnCloseRequest() { gIn.terminate = true; }
-void Input::OnFocus(bool focused) { gIn.unfocused = !focused; }
-void Input::OnMinimized(bool minimized) { gIn.minimized = minimized; }
+void Input::OnCloseRequest() {
+    gIn.terminate = true;
+}
+void Input::OnFocus(bool focused) {
+    gIn.unfocused = !focused;
+}
+void Input::OnMinimized(bool minimized) {
+    gIn.minimized = minimized;
+}
 
 void Input::SetWindowToVirtual(float scaleX, float scaleY) {
     if (scaleX > 0) gIn.toVirtualX = scaleX;

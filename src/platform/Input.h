@@ -10,7 +10,7 @@
 #include "platform/Keys.h"
 
 class Input {
-public:
+  public:
     // Mouse position in virtual units (the drawing space), and in window pixels.
     static float MouseX();
     static float MouseY();

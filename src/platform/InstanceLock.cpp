@@ -6,7 +6,9 @@
 
 #include "platform/FileSystem.h"
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock() {
+    Release();
+}
 
 bool InstanceLock::Acquire(const std::string& folder, int slots) {
     Release();

@@ -6,7 +6,7 @@
 #include <string>
 
 class InstanceLock {
-public:
+  public:
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
@@ -17,6 +17,6 @@ public:
     bool Acquire(const std::string& folder, int slots);
     void Release();
 
-private:
+  private:
     int fd_ = -1;
 };

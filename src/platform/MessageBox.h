@@ -5,6 +5,6 @@
 #include <string>
 
 class MessageBox {
-public:
+  public:
     static void Show(const std::string& title, const std::string& text);
 };

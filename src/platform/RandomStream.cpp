@@ -7,7 +7,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomStream::Seed(uint64_t seed) {
@@ -32,9 +34,13 @@ int RandomStream::Int(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>((static_cast<uint64_t>(NextU32()) * span) >> 32));
 }
 
-float RandomStream::Float() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }
+float RandomStream::Float() {
+    return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f);
+}
 
-float RandomStream::Float(float lo, float hi) { return lo + (hi - lo) * Float(); }
+float RandomStream::Float(float lo, float hi) {
+    return lo + (hi - lo) * Float();
+}
 
 RandomStream& Random::Gameplay() {
     static RandomStream stream(1);

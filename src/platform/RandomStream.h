@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class RandomStream {
-public:
+  public:
     explicit RandomStream(uint64_t seed = 1) { Seed(seed); }
 
     void Seed(uint64_t seed);
@@ -17,13 +17,13 @@ public:
     // Float in [lo, hi).
     float Float(float lo, float hi);
 
-private:
+  private:
     uint64_t state_[2] = {};
 };
 
 // The program's streams.
 class Random {
-public:
+  public:
     static RandomStream& Gameplay();
     static RandomStream& Cosmetic();
     // Seeds both streams from one number (each gets its own derived seed).

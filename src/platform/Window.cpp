@@ -22,10 +22,14 @@ bool gInited = false;
 
 int MapButton(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 3;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -33,7 +37,8 @@ void UpdateMouseMapping() {
     if (!gWindow) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(gWindow, &w, &h);
-    if (w > 0 && h > 0) Input::SetWindowToVirtual(Graphics::VirtualWidth() / w, Graphics::VirtualHeight() / h);
+    if (w > 0 && h > 0)
+        Input::SetWindowToVirtual(Graphics::VirtualWidth() / w, Graphics::VirtualHeight() / h);
 }
 }  // namespace
 
@@ -62,8 +67,8 @@ bool Window::Open(int width, int height, bool fullscreen) {
         Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         gWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!gWindow) return false;
-        gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                        SDL_RENDERER_TARGETTEXTURE);
+        gRenderer = SDL_CreateRenderer(
+            gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_TARGETTEXTURE);
         if (!gRenderer) {
             SDL_DestroyWindow(gWindow);
@@ -74,7 +79,8 @@ bool Window::Open(int width, int height, bool fullscreen) {
         SDL_GetRendererInfo(gRenderer, &info);
         // Dummy and offscreen drivers accept the vsync flag but do not wait; only trust GL on X.
         const char* driver = SDL_GetCurrentVideoDriver();
-        const bool realDisplay = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+        const bool realDisplay =
+            driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
         gVsync = realDisplay && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         Graphics::AttachRenderer(gRenderer);
         SDL_ShowWindow(gWindow);
@@ -91,7 +97,9 @@ bool Window::Open(int width, int height, bool fullscreen) {
     return true;
 }
 
-bool Window::IsOpen() { return gWindow != nullptr; }
+bool Window::IsOpen() {
+    return gWindow != nullptr;
+}
 
 void Window::Close() {
     if (gRenderer) {
@@ -151,28 +159,50 @@ void Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Input::OnCloseRequest(); break;
-            case SDL_MOUSEMOTION: Input::OnMouseMoveWindow(e.motion.x, e.motion.y); break;
+            case SDL_QUIT:
+                Input::OnCloseRequest();
+                break;
+            case SDL_MOUSEMOTION:
+                Input::OnMouseMoveWindow(e.motion.x, e.motion.y);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 Input::OnMouseMoveWindow(e.button.x, e.button.y);
                 Input::OnMouseButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
                 break;
-            case SDL_MOUSEWHEEL: Input::OnMouseWheel(e.wheel.y); break;
+            case SDL_MOUSEWHEEL:
+                Input::OnMouseWheel(e.wheel.y);
+                break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: Input::OnKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN); break;
-            case SDL_TEXTINPUT: Input::OnText(e.text.text); break;
+            case SDL_KEYUP:
+                Input::OnKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                Input::OnText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Input::OnFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Input::OnFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Input::OnMinimized(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Input::OnMinimized(false); break;
-                    case SDL_WINDOWEVENT_CLOSE: Input::OnCloseRequest(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Input::OnFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Input::OnFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Input::OnMinimized(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Input::OnMinimized(false);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Input::OnCloseRequest();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -199,8 +229,12 @@ void Window::Present() {
     }
 }
 
-void Window::SetFrameLimit(int fps) { gFrameLimit = fps < 0 ? 0 : fps; }
-void Window::SetPresentHook(std::function<void()> hook) { gPresentHook = std::move(hook); }
+void Window::SetFrameLimit(int fps) {
+    gFrameLimit = fps < 0 ? 0 : fps;
+}
+void Window::SetPresentHook(std::function<void()> hook) {
+    gPresentHook = std::move(hook);
+}
 
 std::string Window::RendererName() {
     if (!gRenderer) return {};

@@ -6,7 +6,7 @@
 #include <string>
 
 class Window {
-public:
+  public:
     // Starts the platform (video, events, image decoders). False when no video driver works.
     static bool Init();
     static void Shutdown();

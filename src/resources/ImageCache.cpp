@@ -25,5 +25,9 @@ std::shared_ptr<Image> ImageCache::Get(const std::string& path, int flags) {
     return image;
 }
 
-void ImageCache::Clear() { Cache().clear(); }
-size_t ImageCache::Size() { return Cache().size(); }
+void ImageCache::Clear() {
+    Cache().clear();
+}
+size_t ImageCache::Size() {
+    return Cache().size();
+}

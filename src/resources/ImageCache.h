@@ -8,7 +8,7 @@
 class Image;
 
 class ImageCache {
-public:
+  public:
     // The picture of a file (looked up without regard to letter case), decoded on first
     // request; null when it is missing or unreadable (reported once).
     static std::shared_ptr<Image> Get(const std::string& path, int flags);

@@ -16,4 +16,6 @@ bool MissingFiles::Report(const std::string& prefix, const std::string& path) {
     return true;
 }
 
-void MissingFiles::Forget() { Reported().clear(); }
+void MissingFiles::Forget() {
+    Reported().clear();
+}

@@ -5,7 +5,7 @@
 #include <string>
 
 class MissingFiles {
-public:
+  public:
     // Prints prefix + path the first time this path is reported; true when it printed.
     static bool Report(const std::string& prefix, const std::string& path);
     static void Forget();

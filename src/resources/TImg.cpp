@@ -62,7 +62,8 @@ void TImg::draw(float px, float py) {
     Graphics::GetScale(sx, sy);
     Graphics::SetScale(sx * drawScale, sy * drawScale);
     if (tex) {
-        if (Image* src = tex->EnsureImage()) Graphics::DrawSubImageRect(*src, px, py, w, h, x, y, w, h, hx, hy, 0);
+        if (Image* src = tex->EnsureImage())
+            Graphics::DrawSubImageRect(*src, px, py, w, h, x, y, w, h, hx, hy, 0);
     } else if (image) {
         float dhx, dhy;
         DrawHandle(*this, dhx, dhy);
@@ -129,7 +130,9 @@ TImgTexture* FindTexture(std::string_view path) {
     return nullptr;
 }
 
-const std::vector<std::unique_ptr<TImgTexture>>& TextureList() { return Textures(); }
+const std::vector<std::unique_ptr<TImgTexture>>& TextureList() {
+    return Textures();
+}
 
 TImgPtr LoadImg(const std::string& path, std::string_view subName, int flags, bool deferred, bool skipLoad) {
     if (!subName.empty()) {
@@ -170,6 +173,12 @@ void MidHandleImg(TImg& img) {
     img.HandledMiddle = 1;
 }
 
-void DrawImg(TImg& img, float x, float y) { img.draw(x, y); }
-float ImgWidth(const TImg& img) { return img.w; }
-float ImgHeight(const TImg& img) { return img.h; }
+void DrawImg(TImg& img, float x, float y) {
+    img.draw(x, y);
+}
+float ImgWidth(const TImg& img) {
+    return img.w;
+}
+float ImgHeight(const TImg& img) {
+    return img.h;
+}

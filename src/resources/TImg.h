@@ -12,7 +12,7 @@ class Image;
 class TImgTexture;
 
 class TImg {
-public:
+  public:
     virtual ~TImg() = default;
 
     // The stand-alone image, loaded on first request; null for a sub-image.
@@ -34,14 +34,14 @@ public:
     float hx = 0, hy = 0;
     float drawScale = 1.0f;
 
-private:
+  private:
     bool loadTried_ = false;
 };
 
 using TImgPtr = std::shared_ptr<TImg>;
 
 class TImgTexture {
-public:
+  public:
     void loadTex(const std::string& path, int flags, bool deferred, bool skipLoad);
     // The first sub-image of that name (trimmed, any letter case), else null.
     TImgPtr getImg(std::string_view subName) const;
@@ -55,7 +55,7 @@ public:
     std::string myUrl;  // the path whose loading was put off
     int flags = -1;
 
-private:
+  private:
     bool loadTried_ = false;
 };
 

@@ -25,11 +25,11 @@ void TLoadingScreen::OnDraw() {
     if (Back) Graphics::DrawImage(*Back, -171, 0);
     if (BarPanel) {
         // Centred on its own middle, with its bottom edge on the screen's bottom.
-        Graphics::DrawSubImageRect(*BarPanel, 512, static_cast<float>(768 - BarPanel->Height() / 2),
-                                   static_cast<float>(BarPanel->Width()), static_cast<float>(BarPanel->Height()), 0,
-                                   0, static_cast<float>(BarPanel->Width()),
-                                   static_cast<float>(BarPanel->Height()), static_cast<float>(BarPanel->Width() / 2),
-                                   static_cast<float>(BarPanel->Height() / 2));
+        Graphics::DrawSubImageRect(
+            *BarPanel, 512, static_cast<float>(768 - BarPanel->Height() / 2),
+            static_cast<float>(BarPanel->Width()), static_cast<float>(BarPanel->Height()), 0, 0,
+            static_cast<float>(BarPanel->Width()), static_cast<float>(BarPanel->Height()),
+            static_cast<float>(BarPanel->Width() / 2), static_cast<float>(BarPanel->Height() / 2));
     }
     if (Bar) {
         const float p = std::clamp(Control::LoadProgress(), 0.0f, 1.0f);

@@ -9,7 +9,7 @@
 class Image;
 
 class TLoadingScreen : public TScreen {
-public:
+  public:
     void OnSetup() override;
     void OnDraw() override;
     void OnUpdate() override;

@@ -46,7 +46,8 @@ void TAppObj::CopyDataFrom(const TAppObj& o) {
 }
 
 std::string TAppObj::ToString2(const std::string& indent) const {
-    std::string s = indent + "OBJECT '" + Name + "' - " + std::to_string(Dim.x) + ", " + std::to_string(Dim.y) + "\n";
+    std::string s =
+        indent + "OBJECT '" + Name + "' - " + std::to_string(Dim.x) + ", " + std::to_string(Dim.y) + "\n";
     for (const auto& c : Objects) s += c->ToString2(indent + "\t");
     return s;
 }
@@ -120,8 +121,10 @@ void TAppObj::AddObject(std::shared_ptr<TAppObj> o, bool atEnd) {
     if (!o) return;
     o->Name = TextEncoding::ToUpper(o->Name);
     o->Parent = this;
-    if (atEnd) Objects.push_back(std::move(o));
-    else Objects.insert(Objects.begin(), std::move(o));
+    if (atEnd)
+        Objects.push_back(std::move(o));
+    else
+        Objects.insert(Objects.begin(), std::move(o));
 }
 
 void TAppObj::RemoveObject(TAppObj* o) {
@@ -178,8 +181,8 @@ void TAppObj::SetRGB(int r, int g, int b) {
     Rgb.b = b;
 }
 
-void TAppObj::SetStateData(float nx, float ny, float sx, float sy, float rotation, float /*spare*/, int r, int g,
-                           int b, float a) {
+void TAppObj::SetStateData(float nx, float ny, float sx, float sy, float rotation, float /*spare*/, int r,
+                           int g, int b, float a) {
     SetXY(nx, ny);
     SetRot(rotation);
     SetS(sx, sy);

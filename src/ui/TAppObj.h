@@ -17,7 +17,7 @@
 class TScreen;
 
 class TAppObj : public std::enable_shared_from_this<TAppObj> {
-public:
+  public:
     virtual ~TAppObj() = default;
 
     // --- freeing ---
@@ -73,8 +73,8 @@ public:
     virtual void SetS(float sx, float sy);
     virtual void SetA(float a) { Rgb.a = a; }
     virtual void SetRGB(int r, int g, int b);
-    virtual void SetStateData(float nx, float ny, float sx, float sy, float rotation, float spare, int r, int g,
-                              int b, float a);
+    virtual void SetStateData(float nx, float ny, float sx, float sy, float rotation, float spare, int r,
+                              int g, int b, float a);
     float GetA() const { return Rgb.a; }
     float GetX() const { return Dim.x; }
     float GetY() const { return Dim.y; }
@@ -112,7 +112,7 @@ public:
     int Red = 255, Green = 255, Blue = 255;
     int updTimes = 0;
 
-protected:
+  protected:
     // The update and draw order of an enabled object, shared with screens.
     void UpdateSelf();
     void DrawSelf();

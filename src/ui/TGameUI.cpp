@@ -44,8 +44,12 @@ void TGameUI::StartSlide(int direction, float speed, int delay, bool in) {
     isMovingIn = 1;
 }
 
-void TGameUI::MoveIn(int direction, float speed, int delay) { StartSlide(direction, speed, delay, true); }
-void TGameUI::MoveOut(int direction, float speed, int delay) { StartSlide(direction, speed, delay, false); }
+void TGameUI::MoveIn(int direction, float speed, int delay) {
+    StartSlide(direction, speed, delay, true);
+}
+void TGameUI::MoveOut(int direction, float speed, int delay) {
+    StartSlide(direction, speed, delay, false);
+}
 
 void TGameUI::UpdateUIType() {
     JustMovedIn = 0;

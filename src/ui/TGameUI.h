@@ -8,7 +8,7 @@
 #include "ui/TAppObj.h"
 
 class TGameUI : public TAppObj {
-public:
+  public:
     // The home position becomes the current local position.
     virtual void Init();
     // One step of a running slide.
@@ -30,15 +30,15 @@ public:
     int isMovingIn = 0;
     int JustMovedIn = 0;
 
-protected:
+  protected:
     void SetStandardPosition(float sx, float sy) override;
 
-private:
+  private:
     void StartSlide(int direction, float speed, int delay, bool in);
 };
 
 class TUIObject : public TGameUI {
-public:
+  public:
     virtual void Clear();
     // The pointer is inside the hit box (computed position minus the handle, w x h).
     virtual bool isOvered() const;

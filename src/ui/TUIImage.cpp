@@ -33,7 +33,8 @@ int LayoutImageFlags(const TBlockFilePtr& block) {
 
 void TUIImage::SetImage(std::shared_ptr<Image> picture) {
     obj = std::move(picture);
-    const float pw = obj ? static_cast<float>(obj->Width()) : 0, ph = obj ? static_cast<float>(obj->Height()) : 0;
+    const float pw = obj ? static_cast<float>(obj->Width()) : 0,
+                ph = obj ? static_cast<float>(obj->Height()) : 0;
     w = static_cast<int>(pw);
     h = static_cast<int>(ph);
     RectW = RectSW = pw;
@@ -137,8 +138,8 @@ std::shared_ptr<TUIImage> NewUIImage(const std::string& path, float x, float y, 
     return img;
 }
 
-std::shared_ptr<TUILightButton> NewLightButton(std::shared_ptr<Image> picture, float x, float y, TAppObj* parent,
-                                               float lightPower) {
+std::shared_ptr<TUILightButton> NewLightButton(std::shared_ptr<Image> picture, float x, float y,
+                                               TAppObj* parent, float lightPower) {
     auto b = std::make_shared<TUILightButton>();
     b->SetImage(std::move(picture));
     b->SetXY(x, y);

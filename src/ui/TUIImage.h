@@ -11,7 +11,7 @@
 class Image;
 
 class TUIImage : public TUIObject {
-public:
+  public:
     void SetSpecialDrawFunction(std::function<void()> f) { SpecialDrawFunction = std::move(f); }
     virtual void DrawTheImage();
     // Draws the picture when it is kept for drawing at another moment.
@@ -32,7 +32,7 @@ public:
 };
 
 class TUILightButton : public TUIImage {
-public:
+  public:
     TUILightButton() { isAvailableForClicking = 1; }
     void OnDraw() override;
     void UpdateUI() override;
@@ -47,10 +47,12 @@ int LayoutImageFlags(const TBlockFilePtr& block);
 
 // A picture widget at (x, y); `picture` is an image or a path ("" or "[EMPTY]" for none).
 std::shared_ptr<TUIImage> NewUIImage(std::shared_ptr<Image> picture, float x, float y, TAppObj* parent,
-                                     std::function<void()> specialDraw = nullptr, int extraW = 0, int extraH = 0);
-std::shared_ptr<TUIImage> NewUIImage(const std::string& path, float x, float y, TAppObj* parent, int flags = -1,
-                                     std::function<void()> specialDraw = nullptr, int extraW = 0, int extraH = 0);
-std::shared_ptr<TUILightButton> NewLightButton(std::shared_ptr<Image> picture, float x, float y, TAppObj* parent,
-                                               float lightPower = 0.5f);
+                                     std::function<void()> specialDraw = nullptr, int extraW = 0,
+                                     int extraH = 0);
+std::shared_ptr<TUIImage> NewUIImage(const std::string& path, float x, float y, TAppObj* parent,
+                                     int flags = -1, std::function<void()> specialDraw = nullptr,
+                                     int extraW = 0, int extraH = 0);
+std::shared_ptr<TUILightButton> NewLightButton(std::shared_ptr<Image> picture, float x, float y,
+                                               TAppObj* parent, float lightPower = 0.5f);
 std::shared_ptr<TUILightButton> NewLightButton(const std::string& path, float x, float y, TAppObj* parent,
                                                float lightPower = 0.5f);

@@ -8,7 +8,7 @@
 #include "ui/TUIImage.h"
 
 class TUIStar : public TAppObj {
-public:
+  public:
     void OnUpdate() override;
     void Hide();
     void Show();

@@ -51,15 +51,23 @@ void TUIText::DrawLook(int i, int valign) {
     const int px = static_cast<int>(x);
     float py = y;
     switch (valign) {
-        case 0: break;
-        case 1: py = y + static_cast<float>(h / 2) - TxtHeight[0] * 0.5f; break;
-        case 2: py = y + static_cast<float>(h - TxtHeight[0]); break;
-        default: return;
+        case 0:
+            break;
+        case 1:
+            py = y + static_cast<float>(h / 2) - TxtHeight[0] * 0.5f;
+            break;
+        case 2:
+            py = y + static_cast<float>(h - TxtHeight[0]);
+            break;
+        default:
+            return;
     }
     text.DrawWithTextClass(px, static_cast<int>(py), Class[static_cast<size_t>(i)], Align);
 }
 
-void TUIText::OnDraw() { DrawLook(0, vAlign); }
+void TUIText::OnDraw() {
+    DrawLook(0, vAlign);
+}
 
 void TUIText::LoadTypeData(const TBlockFilePtr& block) {
     if (HasPath(block, "Align")) Align = ReadInt(block, "Align");
@@ -79,10 +87,14 @@ void TUIText::LoadTypeData(const TBlockFilePtr& block) {
 }
 
 void TUITextButton::UpdateUI() {
-    if (!isActivated) CurrState = 3;
-    else if (isPressed || isHolded) CurrState = 2;
-    else if (isOver) CurrState = 1;
-    else CurrState = 0;
+    if (!isActivated)
+        CurrState = 3;
+    else if (isPressed || isHolded)
+        CurrState = 2;
+    else if (isOver)
+        CurrState = 1;
+    else
+        CurrState = 0;
 }
 
 void TUITextButton::OnDraw() {
@@ -103,7 +115,9 @@ void TUICounter::UpdateUI() {
     SetText(std::to_string(Value));
 }
 
-void TUICounter::OnDraw() { DrawLook(0, 1); }
+void TUICounter::OnDraw() {
+    DrawLook(0, 1);
+}
 
 std::shared_ptr<TUIText> NewUIText(const std::string& text, float x, float y, int w, int h, TAppObj* parent,
                                    const TTextClassPtr& textClass, int gap) {

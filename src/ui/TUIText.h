@@ -11,7 +11,7 @@
 #include "ui/TTextClass.h"
 
 class TUIText : public TUIObject {
-public:
+  public:
     TUIText();
     // Wraps the text for each look.
     void Init() override;
@@ -34,13 +34,13 @@ public:
     int vAlign = 1;  // 0 top, 1 centred, 2 bottom within h
     int adh = 0;
 
-protected:
+  protected:
     // Draws look i's text at the computed position, placed vertically by `valign`.
     void DrawLook(int i, int valign);
 };
 
 class TUITextButton : public TUIText {
-public:
+  public:
     TUITextButton() { isAvailableForClicking = 1; }
     void UpdateUI() override;
     void OnDraw() override;
@@ -49,7 +49,7 @@ public:
 };
 
 class TUICounter : public TUIText {
-public:
+  public:
     void UpdateUI() override;
     void OnDraw() override;
     void SetDelayTime(int ms) { DelayTime = ms; }

@@ -23,7 +23,9 @@ namespace {
 
 const int kLevelsInStage[] = {0, 14, 20, 21, 22, 23};
 
-std::string GamePath(const std::string& relative) { return AppDirs::BaseDir() + relative; }
+std::string GamePath(const std::string& relative) {
+    return AppDirs::BaseDir() + relative;
+}
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -58,7 +60,9 @@ TTxtFile LoadLines(const std::string& relative) {
     return file.value_or(TTxtFile{});
 }
 
-bool HasText(const TTxtFile& file, int line) { return !GetLine(file, line).empty(); }
+bool HasText(const TTxtFile& file, int line) {
+    return !GetLine(file, line).empty();
+}
 
 // The upgrade catalogue as the shop reads it.
 struct Upgrade {
@@ -68,8 +72,8 @@ struct Upgrade {
 std::vector<Upgrade> LoadUpgrades() {
     std::vector<Upgrade> list;
     for (const auto& b : GetBlocks(LoadClean("data/Upgrades.txt"), "Upgrade"))
-        list.push_back({ReadInt(b, "Id"), ReadInt(b, "Stage"), ReadInt(b, "UpgradeNumber"), ReadInt(b, "Name"),
-                        ReadInt(b, "Description"), ReadInt(b, "Price")});
+        list.push_back({ReadInt(b, "Id"), ReadInt(b, "Stage"), ReadInt(b, "UpgradeNumber"),
+                        ReadInt(b, "Name"), ReadInt(b, "Description"), ReadInt(b, "Price")});
     return list;
 }
 
@@ -78,13 +82,25 @@ std::vector<Upgrade> LoadUpgrades() {
 TEST(CampaignData, TextFilesArePlainAsciiWithLfEndings) {
     // The readers take bytes without a byte-order mark as Latin-1, and a CR would stay glued
     // to every line and unquoted value; a file without a final line feed loses its last value.
-    const char* files[] = {
-        "data/Upgrades.txt", "data/IntroStoryData.txt", "data/OutroStoryData.txt", "data/CharsPositions.txt",
-        "data/Tutorial.txt", "data/DialogChars.txt", "local/en/txt/DialogsInput.txt", "local/en/txt/Dialogs.txt",
-        "local/en/txt/credits.txt", "local/en/txt/Intro.txt", "local/en/txt/Outro.txt",
-        "local/en/txt/UpgradeScreen.txt", "local/en/txt/Tutorial.txt", "local/en/txt/MainMenu.txt",
-        "local/en/txt/MapScreen.txt", "local/en/txt/Profiles.txt", "local/en/txt/Scores.txt",
-        "local/en/txt/Lose.txt", "local/en/txt/InGameMenu.txt"};
+    const char* files[] = {"data/Upgrades.txt",
+                           "data/IntroStoryData.txt",
+                           "data/OutroStoryData.txt",
+                           "data/CharsPositions.txt",
+                           "data/Tutorial.txt",
+                           "data/DialogChars.txt",
+                           "local/en/txt/DialogsInput.txt",
+                           "local/en/txt/Dialogs.txt",
+                           "local/en/txt/credits.txt",
+                           "local/en/txt/Intro.txt",
+                           "local/en/txt/Outro.txt",
+                           "local/en/txt/UpgradeScreen.txt",
+                           "local/en/txt/Tutorial.txt",
+                           "local/en/txt/MainMenu.txt",
+                           "local/en/txt/MapScreen.txt",
+                           "local/en/txt/Profiles.txt",
+                           "local/en/txt/Scores.txt",
+                           "local/en/txt/Lose.txt",
+                           "local/en/txt/InGameMenu.txt"};
     for (const char* name : files) {
         SCOPED_TRACE(name);
         std::ifstream in(GamePath(name), std::ios::binary);
@@ -93,9 +109,8 @@ TEST(CampaignData, TextFilesArePlainAsciiWithLfEndings) {
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.back(), '\n');
         EXPECT_EQ(bytes.find('\r'), std::string::npos);
-        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) {
-            return c == '\n' || c == '\t' || (c >= 32 && c < 127);
-        }));
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(),
+                                [](char c) { return c == '\n' || c == '\t' || (c >= 32 && c < 127); }));
     }
 }
 
@@ -183,8 +198,8 @@ TEST(CampaignData, EveryCharacterHasAPlaceOnBothSides) {
     for (const auto& c : GetBlocks(LoadClean("data/CharsPositions.txt"), "Char")) {
         const int id = ReadInt(c, "id");
         EXPECT_TRUE(ids.insert(id).second) << "character " << id << " placed twice";
-        for (const char* key : {"CharLeftX", "CharRightX", "CharY", "TalkLeftX", "TalkRightX", "TalkLeftY",
-                                "TalkRightY"})
+        for (const char* key :
+             {"CharLeftX", "CharRightX", "CharY", "TalkLeftX", "TalkRightX", "TalkLeftY", "TalkRightY"})
             EXPECT_TRUE(HasPath(c, key)) << "character " << id << " has no " << key;
     }
     EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -195,11 +210,11 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
     const TTxtFile texts = LoadLines("local/en/txt/Tutorial.txt");
     ASSERT_FALSE(tips.empty());
     // Condition and action words with the number of arguments each takes.
-    const std::map<std::string, size_t> conditions = {{"SCREEN", 1},      {"LEVELSTAGE", 2},
-                                                      {"CHIPPRESENT", 1}, {"TIPDONE", 1},
+    const std::map<std::string, size_t> conditions = {{"SCREEN", 1},         {"LEVELSTAGE", 2},
+                                                      {"CHIPPRESENT", 1},    {"TIPDONE", 1},
                                                       {"POWERUPCHARGED", 1}, {"CANAFFORDUPGRADE", 0}};
-    const std::map<std::string, size_t> actions = {{"SHOW", 0},      {"SHOWHINT", 0},  {"DELAY", 1},
-                                                   {"ARROW", 3},     {"CHIPARROW", 1}, {"LIGHTUPREDS", 0}};
+    const std::map<std::string, size_t> actions = {{"SHOW", 0},  {"SHOWHINT", 0},  {"DELAY", 1},
+                                                   {"ARROW", 3}, {"CHIPARROW", 1}, {"LIGHTUPREDS", 0}};
     std::set<int> declared;
     for (const auto& tip : tips) declared.insert(ReadInt(tip, "Id"));
     EXPECT_EQ(declared.size(), tips.size()) << "two tips share an id";
@@ -256,7 +271,7 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
 
 // The dialog script, read the way the compiler reads it.
 class DialogScript : public testing::Test {
-protected:
+  protected:
     struct Speech {
         int line;
         std::string speaker, side, text, raw;
@@ -293,8 +308,10 @@ protected:
                 continue;
             }
             const std::string side = t.First == left ? "LEFT" : t.First == right ? "RIGHT" : "NONE";
-            if (dialogs.empty()) orphans.push_back(n);
-            else dialogs.back().speech.push_back({n, t.First, side, t.GetAfterHash(), raw});
+            if (dialogs.empty())
+                orphans.push_back(n);
+            else
+                dialogs.back().speech.push_back({n, t.First, side, t.GetAfterHash(), raw});
         }
     }
 

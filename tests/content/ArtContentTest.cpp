@@ -38,9 +38,9 @@ struct Expected {
 // Sizes that the game's drawing depends on (positions, cut rectangles, handles).
 const Expected kFixed[] = {
     {"gfx/icon.png", 0, 0},
-    {"gfx/gui/loading/back.jpg", 1366, 768},      // drawn at -171 across the wide space
+    {"gfx/gui/loading/back.jpg", 1366, 768},  // drawn at -171 across the wide space
     {"gfx/gui/loading/LoadingBarBG.png", 0, 0},
-    {"gfx/gui/loading/Bar.png", 342, 0},          // fills 341..683
+    {"gfx/gui/loading/Bar.png", 342, 0},           // fills 341..683
     {"gfx/gui/mainmenu/MenuBack.jpg", 1366, 768},  // drawn at -171 like the loading backdrop
     {"gfx/gui/mainmenu/MenuButton.png", 300, 64},  // the menu layout spaces its buttons by this size
     {"gfx/gui/mainmenu/TitlePlate.png", 560, 140},
@@ -48,7 +48,7 @@ const Expected kFixed[] = {
     {"gfx/TransSpin.png", 0, 0},
     {"gfx/PlayShine.png", 0, 0},
     {"gfx/match3/tiles/Tile2a.png", 0, 0},
-    {"gfx/gui/maingame/TimeLine.png", 24, 304},   // cut from the bottom by the remaining time
+    {"gfx/gui/maingame/TimeLine.png", 24, 304},  // cut from the bottom by the remaining time
     {"gfx/gui/maingame/ChipLight.png", 0, 0},
     {"gfx/gui/maingame/HintArrow.png", 0, 0},
     {"gfx/gui/maingame/PowerUpRes.png", 0, 0},
@@ -73,7 +73,7 @@ const Expected kFixed[] = {
     {"gfx/effects/board/chain-2.png", 0, 0},
     {"gfx/effects/board/chain-3.png", 0, 0},
     {"gfx/effects/lightning/line0.png", 0, 0},
-    {"gfx/effects/lightning/line1.png", 1, 0},    // one pixel long, stretched along each segment
+    {"gfx/effects/lightning/line1.png", 1, 0},  // one pixel long, stretched along each segment
     {"gfx/effects/lightning/line2.png", 1, 0},
 };
 

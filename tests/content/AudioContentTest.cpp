@@ -125,8 +125,9 @@ TEST(AudioContent, EveryRegisteredFileExistsAndDecodesWithoutClipping) {
 
 TEST(AudioContent, EverySoundTheGamePlaysIsRegistered) {
     std::vector<Entry> registry = LoadRegistry();
-    const std::vector<int> effects = {1,  2,  3,  4,  6,  9,  10, 11, 12, 13, 14,  16,  18,  19,  20,  21,  22,  23, 24,
-                                      28, 29, 32, 33, 39, 40, 41, 42, 43, 44, 45, 46, 201, 202, 203, 204, 205, 400};
+    const std::vector<int> effects = {1,  2,  3,  4,  6,  9,   10,  11,  12,  13,  14, 16, 18,
+                                      19, 20, 21, 22, 23, 24,  28,  29,  32,  33,  39, 40, 41,
+                                      42, 43, 44, 45, 46, 201, 202, 203, 204, 205, 400};
     for (int id : effects) {
         const Entry* e = Find(registry, id);
         ASSERT_NE(e, nullptr) << "effect " << id << " is missing";
@@ -137,8 +138,9 @@ TEST(AudioContent, EverySoundTheGamePlaysIsRegistered) {
         int id;
         bool looped, handsBack;
     };
-    const MusicCase music[] = {{103, false, true},  {104, false, false},  {108, true, false}, {301, true, false},
-                               {302, true, false},  {303, true, false},  {304, true, false}, {305, true, false}};
+    const MusicCase music[] = {{103, false, true}, {104, false, false}, {108, true, false},
+                               {301, true, false}, {302, true, false},  {303, true, false},
+                               {304, true, false}, {305, true, false}};
     for (const MusicCase& m : music) {
         const Entry* e = Find(registry, m.id);
         ASSERT_NE(e, nullptr) << "music " << m.id << " is missing";

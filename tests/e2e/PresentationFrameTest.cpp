@@ -25,7 +25,9 @@
 namespace {
 constexpr int kW = 1366, kH = 768;
 
-std::shared_ptr<Image> Picture(const std::string& rel) { return ImageCache::Get(AppDirs::BaseDir() + rel, -1); }
+std::shared_ptr<Image> Picture(const std::string& rel) {
+    return ImageCache::Get(AppDirs::BaseDir() + rel, -1);
+}
 
 void DrawTextClasses() {
     LoadGameTextClasses();
@@ -69,10 +71,12 @@ void DrawParticles() {
     FireworkBurst(cx[2], cy[0], pool.get());
     StarShower(cx[0], cy[1], pool.get());
     GlowFairy(cx[1], cy[1], pool.get());
-    for (float a : {-90.0f, 0.0f, 90.0f, 180.0f}) CrossFireSparks(cx[2], cy[1], a, 90, 600, 24, 0, pool.get());
+    for (float a : {-90.0f, 0.0f, 90.0f, 180.0f})
+        CrossFireSparks(cx[2], cy[1], a, 90, 600, 24, 0, pool.get());
     for (int i = 0; i < 6; ++i) MenuNote(cx[0] - 40 + i * 16, cy[2], pool.get());
     SummaryStarShower(cx[1], cy[2], pool.get());
-    for (int i = 0; i < 8; ++i) MapTrail(cx[2] - 60 + i * 15, cy[2] + (i % 2) * 10, 900, 1, i % 2, pool.get());
+    for (int i = 0; i < 8; ++i)
+        MapTrail(cx[2] - 60 + i * 15, cy[2] + (i % 2) * 10, 900, 1, i % 2, pool.get());
     Clock::Advance(300);
     GameTime();
     DrawPackage(pool.get());

@@ -18,7 +18,8 @@ namespace {
 double MeanBrightness() {
     const auto& l = VirtualScreen::Current();
     std::vector<uint8_t> px;
-    if (!Graphics::ReadPixels(static_cast<int>(l.offsetX), static_cast<int>(l.offsetY), 1366, 768, px)) return -1;
+    if (!Graphics::ReadPixels(static_cast<int>(l.offsetX), static_cast<int>(l.offsetY), 1366, 768, px))
+        return -1;
     double sum = 0;
     for (size_t i = 0; i < px.size(); i += 4) sum += (px[i] + px[i + 1] + px[i + 2]) / 3.0;
     return sum / (px.size() / 4);
@@ -49,7 +50,8 @@ TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
             halfBarLight = MeanBrightness();
             Capture("startup-half-bar.png");
         }
-        if (!closedIrisFrame && current == Crosser() && Crosser()->CrossState == 1 && Crosser()->Per < 0.05f) {
+        if (!closedIrisFrame && current == Crosser() && Crosser()->CrossState == 1 &&
+            Crosser()->Per < 0.05f) {
             closedIrisFrame = frame;
             irisLight = MeanBrightness();
             Capture("startup-closed-iris.png");

@@ -2,7 +2,6 @@
 // sets state and draws.
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "ParticleClock.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
@@ -10,6 +9,7 @@
 #include "effects/TParticlePackage.h"
 #include "platform/Graphics.h"
 #include "platform/Window.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 class ParticleAllocation : public ParticleClock {

@@ -13,7 +13,9 @@
 #include "support/TempDir.h"
 
 namespace {
-std::string SourceGame() { return std::string(LARKSPIRE_SOURCE_DIR) + "/Game/"; }
+std::string SourceGame() {
+    return std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+}
 
 // Bright pixels in a rectangle of the last frame.
 int BrightPixels(int x, int y, int w, int h) {
@@ -38,7 +40,8 @@ TEST(App, RunsHeadlessWithAFixedStepAndWritesDefaultSettings) {
     int textPixels = -1;
     options.afterFrame = [&](int frame) {
         // No screen is current yet: the loop says so in the top-left corner of the game area.
-        if (frame == 5) textPixels = BrightPixels(0, static_cast<int>(VirtualScreen::Current().offsetY), 700, 60);
+        if (frame == 5)
+            textPixels = BrightPixels(0, static_cast<int>(VirtualScreen::Current().offsetY), 700, 60);
     };
     EXPECT_EQ(App::Run(options), 0);
     EXPECT_GT(textPixels, 50);

@@ -10,38 +10,38 @@
 namespace {
 // Records what the loop did to it.
 class Probe : public TScreen {
-public:
+  public:
     explicit Probe(std::vector<std::string>& log) : log_(log) {}
     void Setup() override { log_.push_back("setup " + Name); }
     void Prepare() override { log_.push_back("prepare " + Name); }
     void Leave() override { log_.push_back("leave " + Name); }
     void Interface() override { log_.push_back("input " + Name); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class ProbePopUp : public TPopUp {
-public:
+  public:
     explicit ProbePopUp(std::vector<std::string>& log) : log_(log) {}
     void Setup() override { log_.push_back("setup " + Name); }
     void Interface() override { log_.push_back("input " + Name); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class ProbeLoader : public TLoader {
-public:
+  public:
     explicit ProbeLoader(std::vector<std::string>& log) : log_(log) {}
     void Setup() override { log_.push_back("setup " + Name); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class ControlRegistry : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Control::Reset();
         Hooks() = AppHooks{};

@@ -10,7 +10,7 @@
 namespace {
 // Frame tests step a manual clock; each restores the real one and Delta afterwards.
 class FrameTiming : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Clock::UseManual(1000); }
     void TearDown() override {
         Clock::UseSystem();

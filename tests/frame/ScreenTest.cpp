@@ -18,7 +18,7 @@ namespace {
 // A screen or pop-up that records what happened to it.
 template <class Base>
 class Probe : public Base {
-public:
+  public:
     void OnUpdate() override { log.push_back("update " + this->Name); }
     void OnPrepare() override { log.push_back("prepare " + this->Name); }
     void OnLeave() override { log.push_back("leave " + this->Name); }
@@ -27,7 +27,7 @@ public:
 };
 
 class Screens : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Control::Reset();
         Input::Reset();
@@ -157,7 +157,7 @@ TEST_F(Screens, LeaveCanBeSkippedOnceAndNoPrepareKeepsTheNewScreenAsItWas) {
 
 // Buttons driven by scripted mouse input through the frame's mouse sample.
 class Buttons : public Screens {
-protected:
+  protected:
     void Point(float x, float y, bool down) {
         Input::OnMouseMoveVirtual(x, y);
         Input::OnMouseButton(1, down);

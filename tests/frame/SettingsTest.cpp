@@ -7,7 +7,7 @@
 
 namespace {
 class SettingsFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = AppDirs::UserDir();
         AppDirs::SetUserDir(dir_.Path());
@@ -66,7 +66,8 @@ TEST_F(SettingsFile, OutOfRangeValuesAreCorrected) {
     const Case cases[] = {
         {"SoundVolume = 5\nMusicVolume = -2\nFullScreen = 2\nMusicOn = 1\n", 1, 0, 0, 1},
         {"soundvolume = 0.5\nFULLSCREEN = -1\n", 0.5f, 0, 0, 0},  // missing keys read as 0
-        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0, 0, 2},  // flags are cut to integers
+        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0, 0,
+         2},  // flags are cut to integers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

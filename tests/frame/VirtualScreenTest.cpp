@@ -17,10 +17,12 @@ TEST(VirtualScreen, GraphicsModesFitTheWideSpaceIntoEachDesktop) {
     const FitCase cases[] = {
         // A narrow desktop gets a 1024 x 768 window showing the whole 1366 width, with bars
         // above and below.
-        {"window, 1280 desktop", 0, 1280, 1024, 1024, 768, true, 1366, 1024.5f, 0, 128.25f, 0, 128, 1366, 768},
+        {"window, 1280 desktop", 0, 1280, 1024, 1024, 768, true, 1366, 1024.5f, 0, 128.25f, 0, 128, 1366,
+         768},
         // A wide desktop gets a 1366 x 768 window, unscaled, the game area 171 units in.
         {"window, 1920 desktop", 0, 1920, 1080, 1366, 768, false, 1366, 768, 171, 0, 0, 0, 1366, 768},
-        {"full screen 1920x1080", 1, 1920, 1080, 1920, 1080, true, 1366, 768.375f, 0, 0.1875f, 0, 0, 1366, 768},
+        {"full screen 1920x1080", 1, 1920, 1080, 1920, 1080, true, 1366, 768.375f, 0, 0.1875f, 0, 0, 1366,
+         768},
         // Any value but 1 is a window.
         {"bad value, 1920 desktop", 7, 1920, 1080, 1366, 768, false, 1366, 768, 171, 0, 0, 0, 1366, 768},
     };

@@ -22,7 +22,9 @@ TM3Game& ShippedEngine() {
     return game;
 }
 
-std::string Stage1Level(int n) { return kGame + "data/levels/stage-1/Level-" + std::to_string(n) + ".txt"; }
+std::string Stage1Level(int n) {
+    return kGame + "data/levels/stage-1/Level-" + std::to_string(n) + ".txt";
+}
 
 M3PlayResult PlayOnce(int level, uint64_t seed) {
     M3AutoPlayer player(ShippedEngine());
@@ -35,8 +37,8 @@ TEST(M3AutoPlayer, WinsEveryStage1LevelWithSeveralSeeds) {
     for (int level = 1; level <= kStage1Levels; ++level)
         for (uint64_t seed : {1u, 2u, 3u}) {
             const M3PlayResult r = PlayOnce(level, seed);
-            EXPECT_TRUE(r.won) << "level " << level << " seed " << seed << ": " << r.why << " after " << r.frames
-                               << " frames, " << r.moves << " moves";
+            EXPECT_TRUE(r.won) << "level " << level << " seed " << seed << ": " << r.why << " after "
+                               << r.frames << " frames, " << r.moves << " moves";
             // The player only makes moves the move test accepts, so none may slide back.
             EXPECT_EQ(r.reversals, 0) << "level " << level << " seed " << seed;
             if (r.won) {

@@ -29,8 +29,9 @@ std::string LevelText(const std::vector<std::string>& rows, const std::string& c
         cells.push_back(r);
     }
     const size_t cols = cells.empty() ? 0 : cells[0].size();
-    std::string out = "level {\n\tdata {\n\t\tavailableChips = \"" + chips + "\"\n\t\tsize = " +
-                      std::to_string(cells.size()) + ", " + std::to_string(cols) + "\n\t}\n\ttile {\n";
+    std::string out = "level {\n\tdata {\n\t\tavailableChips = \"" + chips +
+                      "\"\n\t\tsize = " + std::to_string(cells.size()) + ", " + std::to_string(cols) +
+                      "\n\t}\n\ttile {\n";
     for (size_t r = 0; r < cells.size(); ++r) {
         out += "\t\trow" + std::to_string(r) + " = ";
         for (size_t c = 0; c < cells[r].size(); ++c) {
@@ -40,8 +41,10 @@ std::string LevelText(const std::vector<std::string>& rows, const std::string& c
                 layer = std::stoi(cell.substr(slash + 1));
                 cell = cell.substr(0, slash);
             }
-            if (cell == ".") desc = "0";
-            else if (cell == "_") desc = std::to_string(layer) + " 0";
+            if (cell == ".")
+                desc = "0";
+            else if (cell == "_")
+                desc = std::to_string(layer) + " 0";
             else {
                 const std::string chip = cell[0] == '+' ? "101" : std::string(1, cell[0]);
                 std::string obst;

@@ -32,7 +32,7 @@ struct Mouse60 {
 };
 
 class M3CycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::UseManual();
         ResetGameTime();
@@ -98,17 +98,18 @@ TEST_F(M3CycleTest, LineSizeDecidesWhatTheSwappedCellBecomes) {
         int expect;  // kind left on the gap cell; 0: destroyed
     };
     const Case cases[] = {
-        {"1 1 2 3 4 5 6 3 4", 2, 0},        // 3
-        {"1 1 2 1 4 5 6 3 4", 2, 0},        // 4
-        {"1 1 2 1 1 5 6 3 4", 2, 101},      // 5: cross
-        {"1 1 2 1 1 1 6 3 4", 2, 102},      // 6: lightning
-        {"1 1 1 2 1 1 1 3 4", 3, 103},      // 7: bomb
-        {"1 1 1 2 1 1 1 1 4", 3, 101},      // 8: cross again
-        {"1 1 1 1 2 1 1 1 1", 4, 0},        // 9: a plain line
+        {"1 1 2 3 4 5 6 3 4", 2, 0},    // 3
+        {"1 1 2 1 4 5 6 3 4", 2, 0},    // 4
+        {"1 1 2 1 1 5 6 3 4", 2, 101},  // 5: cross
+        {"1 1 2 1 1 1 6 3 4", 2, 102},  // 6: lightning
+        {"1 1 1 2 1 1 1 3 4", 3, 103},  // 7: bomb
+        {"1 1 1 2 1 1 1 1 4", 3, 101},  // 8: cross again
+        {"1 1 1 1 2 1 1 1 1", 4, 0},    // 9: a plain line
     };
     for (const Case& k : cases) {
         std::string below;
-        for (int c = 0; c < 9; ++c) below += (c ? " " : "") + std::string(c == k.gap ? "1" : c % 2 ? "5" : "6");
+        for (int c = 0; c < 9; ++c)
+            below += (c ? " " : "") + std::string(c == k.gap ? "1" : c % 2 ? "5" : "6");
         Load({k.top, below, "3 4 3 4 3 4 3 4 3"});
         game().SwapTiles(T(0, k.gap), T(1, k.gap));
         Frames(120);

@@ -57,17 +57,21 @@ TEST(M3Definitions, BrokenDefinitionsAreReported) {
         const char* words;
     };
     const Case cases[] = {
-        {"settings.txt", "settings {\n\tsize = 60, 60\n\tspeedFallChip = 0\n\tspeedLandAcc = 1\n\tMinMove = 9, 9\n}\n",
-         "speedFallChip"},
-        {"settings.txt", "settings {\n\tsize = 60, 60\n\tspeedFallChip = 9\n\tMinMove = 9, 9\n}\n", "speedLandAcc"},
         {"settings.txt",
-         "settings {\n\tsize = 60, 60\n\tspeedFallChip = 9\n\tspeedLandAcc = 1\n\tMinMove = 9, 9\n\tmatchType = 5\n}\n",
+         "settings {\n\tsize = 60, 60\n\tspeedFallChip = 0\n\tspeedLandAcc = 1\n\tMinMove = 9, 9\n}\n",
+         "speedFallChip"},
+        {"settings.txt", "settings {\n\tsize = 60, 60\n\tspeedFallChip = 9\n\tMinMove = 9, 9\n}\n",
+         "speedLandAcc"},
+        {"settings.txt",
+         "settings {\n\tsize = 60, 60\n\tspeedFallChip = 9\n\tspeedLandAcc = 1\n\tMinMove = 9, "
+         "9\n\tmatchType = 5\n}\n",
          "matchType"},
         {"tiles.txt",
          "tiles {\n\ti = 2\n\ttile1 {\n\t\tid = 1\n\t\tgfx = \"a.png\"\n\t\tYoungerTile = 2\n\t}\n"
          "\ttile2 {\n\t\tid = 2\n\t\tgfx = \"a.png\"\n\t\tYoungerTile = 1\n\t}\n}\n",
          "tile1 (id 1): the YoungerTile chain never ends"},
-        {"tiles.txt", "tiles {\n\ti = 1\n\ttile1 {\n\t\tid = 2\n\t\tgfx = \"a.png\"\n\t\tYoungerTile = 7\n\t}\n}\n",
+        {"tiles.txt",
+         "tiles {\n\ti = 1\n\ttile1 {\n\t\tid = 2\n\t\tgfx = \"a.png\"\n\t\tYoungerTile = 7\n\t}\n}\n",
          "YoungerTile 7 names no tile kind"},
         {"chips.txt", "chips {\n\ti = 1\n\tchip1 {\n\t\tid = 1\n\t\tgfx = \"a.png\"\n\t}\n}\n",
          "power-up chip kind 101 is not defined"},
@@ -95,14 +99,15 @@ TEST(M3Definitions, BrokenDefinitionsAreReported) {
 
 TEST(M3Definitions, KindsWithoutPicturesOrAnimationsStillExist) {
     TempDir dir;
-    std::ofstream(dir.Path() + "chips.txt") << "chips {\n\ti = 2\n\tchip1 {\n\t\tid = 7\n\t\trgb = 1, 2, 3\n\t}\n"
-                                               "\tchip2 {\n\t\tid = 9\n\t\tanims {\n\t\t\ti = 1\n"
-                                               "\t\t\tanim1 {\n\t\t\t\tid = 4\n\t\t\t\tframes = 2\n"
-                                               "\t\t\t\tframe = 2, 1\n\t\t\t\tframesTime = 50, 60\n\t\t\t}\n"
-                                               "\t\t\tallFrames {\n\t\t\t\ti = 2\n"
-                                               "\t\t\t\tFrame1 = \"a.png\"\n\t\t\t\tFrame2 = \"b.png\"\n"
-                                               "\t\t\t\thaveGFXShadows = 0\n\t\t\t}\n\t\t\tstandardAnim = 4\n"
-                                               "\t\t}\n\t}\n}\n";
+    std::ofstream(dir.Path() + "chips.txt")
+        << "chips {\n\ti = 2\n\tchip1 {\n\t\tid = 7\n\t\trgb = 1, 2, 3\n\t}\n"
+           "\tchip2 {\n\t\tid = 9\n\t\tanims {\n\t\t\ti = 1\n"
+           "\t\t\tanim1 {\n\t\t\t\tid = 4\n\t\t\t\tframes = 2\n"
+           "\t\t\t\tframe = 2, 1\n\t\t\t\tframesTime = 50, 60\n\t\t\t}\n"
+           "\t\t\tallFrames {\n\t\t\t\ti = 2\n"
+           "\t\t\t\tFrame1 = \"a.png\"\n\t\t\t\tFrame2 = \"b.png\"\n"
+           "\t\t\t\thaveGFXShadows = 0\n\t\t\t}\n\t\t\tstandardAnim = 4\n"
+           "\t\t}\n\t}\n}\n";
     TM3Game game;
     game.LoadM3Chips(dir.Path() + "chips.txt", 0, 1);
     const TM3ChipData* still = game.GetChipDataById(7);

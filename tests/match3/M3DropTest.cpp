@@ -46,7 +46,7 @@ TEST(M3Drop, FallsBouncesFadesAndFreesItsChipOnce) {
     EXPECT_TRUE(list.empty());
     EXPECT_GE(bounces, 2);
     EXPECT_GT(host.sparks, 0);
-    EXPECT_EQ(chip->cd, nullptr);  // freed
+    EXPECT_EQ(chip->cd, nullptr);     // freed
     EXPECT_EQ(watch.use_count(), 1);  // and let go
 
     // Nothing left to touch the chip again.

@@ -25,7 +25,8 @@ struct M3LevelTest : ::testing::Test {
         FileSystem::ClearCache();
         return TM3Level::Create(path, M3Boards::Game());
     }
-    static std::string Level(const std::string& data, const std::string& rows, const std::string& extra = "") {
+    static std::string Level(const std::string& data, const std::string& rows,
+                             const std::string& extra = "") {
         return "level {\n\tdata {\n" + data + "\t}\n\ttile {\n" + rows + "\t}\n" + extra + "}\n";
     }
 };
@@ -63,8 +64,9 @@ TEST_F(M3LevelTest, DescriptorsAndDefaults) {
 }
 
 TEST_F(M3LevelTest, TimeZeroMeansDefault) {
-    auto lvl = FromText(Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 1\n\t\ttime = 0\n\t\tscore = 15\n",
-                              "\t\trow0 = \"1 1\"\n"));
+    auto lvl =
+        FromText(Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 1\n\t\ttime = 0\n\t\tscore = 15\n",
+                       "\t\trow0 = \"1 1\"\n"));
     EXPECT_EQ(lvl->MaxSeconds, 420);
     EXPECT_EQ(lvl->Score, 15);
     EXPECT_EQ(lvl->TotalCoins, 0);  // all floor
@@ -83,7 +85,8 @@ TEST_F(M3LevelTest, InvalidLevelsAreRefused) {
         {Level("\t\tavailableChips = \"1 2 3\"\n", ok), "size"},
         {Level("\t\tavailableChips = \"1 2 9\"\n\t\tsize = 1, 2\n", ok), ":3: availableChips: chip kind 9"},
         {Level("\t\tavailableChips = \"1 1 2\"\n\t\tsize = 1, 2\n", ok), "at least 3 different"},
-        {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", ok, "\tcreators {\n\t\ti = 1\n\t\tc1 = 3, 0\n\t}\n"),
+        {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", ok,
+               "\tcreators {\n\t\ti = 1\n\t\tc1 = 3, 0\n\t}\n"),
          "outside the grid"},
         {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", "\t\trow0 = \"0\", \"2 2\"\n",
                "\tcreators {\n\t\ti = 1\n\t\tc1 = 0, 0\n\t}\n"),
@@ -94,7 +97,8 @@ TEST_F(M3LevelTest, InvalidLevelsAreRefused) {
          "a chip on a hole"},
         {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", "\t\trow0 = \"0 3\", \"2|3|4 2\"\n"),
          "at most two tile layers"},
-        {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", "\t\trow0 = \"0\", \"0\"\n"), "only holes"},
+        {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", "\t\trow0 = \"0\", \"0\"\n"),
+         "only holes"},
         {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", ok, "\tcharacters {\n\t\ti = 1\n\t}\n"),
          "characters"},
         {"level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n", "Blad nawiasow"},
@@ -122,7 +126,7 @@ TEST_F(M3LevelTest, BorderPieces) {
     // A hole in a 3 x 3 board: its four neighbours get the straight inner edges, its
     // diagonal neighbours the inner corners that join them.
     auto ring = M3Boards::Load(dir.Path(), {"1 2 3", "4 . 5", "6 1 2"});
-    const auto& top = ring->GetTileByPosition(0, 1)->Frame;    // hole below it
+    const auto& top = ring->GetTileByPosition(0, 1)->Frame;       // hole below it
     EXPECT_NE(std::find(top.begin(), top.end(), 18), top.end());  // joins the tile down-left
     EXPECT_NE(std::find(top.begin(), top.end(), 22), top.end());  // and down-right
     EXPECT_TRUE(ring->GetTileByPosition(1, 1)->Frame.empty());

@@ -39,7 +39,8 @@ bool ResolvesAsMove(TM3Game& game, int r1, int c1, int r2, int c2) {
     auto ca = a->chip, cb = b->chip;
     a->SetChip(cb);
     b->SetChip(ca);
-    const bool line = !SwapMatchFinder::FindMatches(&game, a).empty() || !SwapMatchFinder::FindMatches(&game, b).empty();
+    const bool line =
+        !SwapMatchFinder::FindMatches(&game, a).empty() || !SwapMatchFinder::FindMatches(&game, b).empty();
     a->SetChip(ca);
     b->SetChip(cb);
     return line;
@@ -74,12 +75,14 @@ TEST_F(M3MatchTest, LineThroughTheStartTile) {
         {{"1 1 1", "1 2 3", "1 3 2"}, {0, 0}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}},
         // A T with the start in the middle of the bar.
         {{"2 1 2", "1 1 1", "3 1 3"}, {1, 1}, {{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}}},
-        {{"1 1 1n 2"}, {0, 0}, {}},                            // a non-matching chain ends the line
-        {{"1 1 1c 2"}, {0, 0}, {{0, 0}, {0, 1}, {0, 2}}},       // a plain chest does not
-        {{"1 1 1k 2"}, {0, 0}, {{0, 0}, {0, 1}, {0, 2}}},       // nor a plain chain
-        {{"1 1 . 1 1"}, {0, 0}, {}},                            // holes end lines
-        {{"+ + + 1"}, {0, 1}, {{0, 1}, {0, 0}, {0, 2}}},        // power-ups match each other
-        {{"1 1 1 1 1 1 1 1 1 1 1 1"}, {0, 0}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}}},
+        {{"1 1 1n 2"}, {0, 0}, {}},                        // a non-matching chain ends the line
+        {{"1 1 1c 2"}, {0, 0}, {{0, 0}, {0, 1}, {0, 2}}},  // a plain chest does not
+        {{"1 1 1k 2"}, {0, 0}, {{0, 0}, {0, 1}, {0, 2}}},  // nor a plain chain
+        {{"1 1 . 1 1"}, {0, 0}, {}},                       // holes end lines
+        {{"+ + + 1"}, {0, 1}, {{0, 1}, {0, 0}, {0, 2}}},   // power-ups match each other
+        {{"1 1 1 1 1 1 1 1 1 1 1 1"},
+         {0, 0},
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}}},
     };
     for (const Case& c : cases) {
         M3Boards::Load(dir.Path(), c.board);
@@ -137,7 +140,10 @@ TEST_F(M3MatchTest, MoveListMatchesFullResolutionOnRandomBoards) {
             std::string row;
             for (int c = 0; c < cols; ++c) {
                 const int roll = rnd.Int(0, 19);
-                std::string cell = roll == 0 ? "." : roll == 1 ? "_" : roll == 2 ? "+" : std::to_string(rnd.Int(1, kinds));
+                std::string cell = roll == 0   ? "."
+                                   : roll == 1 ? "_"
+                                   : roll == 2 ? "+"
+                                               : std::to_string(rnd.Int(1, kinds));
                 if (cell != "." && cell != "_") cell += marks[rnd.Int(0, 8)];
                 row += (c ? " " : "") + cell;
             }
@@ -224,7 +230,8 @@ TEST_F(M3MatchTest, NoMovesCheckFollowsTheControlMode) {
         const int mode = game.MatchType;
         for (auto [type, expect] : {std::pair{0, c.swap}, {1, c.chain}, {2, c.group}}) {
             game.MatchType = type;
-            EXPECT_EQ(game.isAnyMoveAvailable(), expect) << c.board[0] << " / " << c.board[1] << " mode " << type;
+            EXPECT_EQ(game.isAnyMoveAvailable(), expect)
+                << c.board[0] << " / " << c.board[1] << " mode " << type;
         }
         game.MatchType = mode;
     }

@@ -76,7 +76,8 @@ TEST(M3Randomizer, ShapesHaveCreatorsUnderOpenSky) {
             for (int c = 0; c < cols; ++c) {
                 const TRandTile& t = b[r][c];
                 tiles += t.id;
-                const bool open = M3Randomizer::TileIsEmpty(b, r - 1, c - 1) && M3Randomizer::TileIsEmpty(b, r - 1, c) &&
+                const bool open = M3Randomizer::TileIsEmpty(b, r - 1, c - 1) &&
+                                  M3Randomizer::TileIsEmpty(b, r - 1, c) &&
                                   M3Randomizer::TileIsEmpty(b, r - 1, c + 1);
                 EXPECT_EQ(t.creator, t.id && (r == 0 || open) ? 1 : 0) << r << "," << c;
             }

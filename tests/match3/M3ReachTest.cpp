@@ -38,7 +38,12 @@ TEST(M3Reach, CrossesAndBoxesStopAtTheEdgesAndSkipHolesAndEmptyTiles) {
         {"cross beside a hole and an empty tile", false, 1, 2, 1, {{1, 2}, {0, 2}, {2, 2}}},
         {"long cross along the edge", false, 3, 4, 2, {{3, 4}, {2, 4}, {1, 4}, {3, 3}, {3, 2}}},
         {"bomb square at the bottom-right corner", true, 3, 4, 1, {{2, 3}, {2, 4}, {3, 3}, {3, 4}}},
-        {"bomb square around the hole", true, 1, 1, 1, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
+        {"bomb square around the hole",
+         true,
+         1,
+         1,
+         1,
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
     };
     for (const Case& c : cases) {
         const auto& got = c.box ? game.GetBoxTiles(c.r, c.c, c.n) : game.GetCrossTiles(c.r, c.c, c.n);

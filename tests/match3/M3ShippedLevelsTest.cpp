@@ -19,7 +19,8 @@ constexpr int kStage1Levels = 14;
 
 TM3Game& ShippedGame() {
     static TM3Game game;
-    static const std::vector<std::string> problems = game.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
+    static const std::vector<std::string> problems =
+        game.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
     for (const auto& p : problems) ADD_FAILURE() << p;
     return game;
 }
@@ -57,7 +58,8 @@ TEST(M3ShippedLevels, Stage1LevelsArePlayableFromTheStart) {
                 while (lvl->isTileHere(t->r + dr * k, t->c + dc * k)) ++k;
                 return k - 1;
             };
-            EXPECT_TRUE(span(0, -1) + span(0, 1) >= 2 || span(-1, 0) + span(1, 0) >= 2) << t->r << "," << t->c;
+            EXPECT_TRUE(span(0, -1) + span(0, 1) >= 2 || span(-1, 0) + span(1, 0) >= 2)
+                << t->r << "," << t->c;
         }
         // Every column segment is fed from a creator at its top.
         for (auto& t : lvl->tiles) {
@@ -77,7 +79,7 @@ TEST(M3ShippedLevels, Stage1LevelsArePlayableFromTheStart) {
 }
 
 class M3LevelShots : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
     static void TearDownTestSuite() { Window::Shutdown(); }
 };
@@ -106,7 +108,8 @@ TEST_F(M3LevelShots, EveryStage1LevelDraws) {
         // A tile centre is covered by a chip; a hole shows the backdrop; the rim is gold.
         std::vector<uint8_t> px;
         for (auto& t : lvl->tiles) {
-            ASSERT_TRUE(Graphics::ReadPixels(171 + static_cast<int>(t->ActDrawX) - 20, static_cast<int>(t->actDrawY), 1, 1, px));
+            ASSERT_TRUE(Graphics::ReadPixels(171 + static_cast<int>(t->ActDrawX) - 20,
+                                             static_cast<int>(t->actDrawY), 1, 1, px));
             const bool backdrop = px[0] == 46 && px[1] == 70 && px[2] == 52;
             EXPECT_EQ(backdrop, !t->isHere()) << t->r << "," << t->c;
         }

@@ -69,9 +69,9 @@ TEST_F(M3TileChipTest, MatchAtMeStepsOneLayer) {
         int base, upper, coins;
     };
     const Case cases[] = {
-        {"1/2", 1, 0, 1},    // one layer: now floor, one coin
-        {"1/3", 2, 0, 1},    // two layers: one step at a time
-        {"1/1", 1, 0, 0},    // floor never goes away
+        {"1/2", 1, 0, 1},  // one layer: now floor, one coin
+        {"1/3", 2, 0, 1},  // two layers: one step at a time
+        {"1/1", 1, 0, 0},  // floor never goes away
     };
     for (const Case& c : cases) {
         M3Boards::Load(dir.Path(), {c.cell});

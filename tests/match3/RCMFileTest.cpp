@@ -53,7 +53,8 @@ TEST_F(RCMTest, LookupIgnoresCaseAndMissingGivesDefaults) {
 }
 
 TEST_F(RCMTest, NestedGroupsAndRootEntries) {
-    auto f = Load("top = 5\nlevel {\n\tdata {\n\t\tsize = 2, 3\n\t}\n\ttile {\n\t\trow0 = \"1 2\", \"0\"\n\t}\n}");
+    auto f =
+        Load("top = 5\nlevel {\n\tdata {\n\t\tsize = 2, 3\n\t}\n\ttile {\n\t\trow0 = \"1 2\", \"0\"\n\t}\n}");
     EXPECT_FLOAT_EQ(f->getFloat("top", 0), 5.0f);
     EXPECT_EQ(f->getInt("level::data::size", 1), 3);
     EXPECT_EQ(f->getString("level::tile::row0", 0), "1 2");

@@ -15,7 +15,7 @@ using Rgb = std::array<int, 3>;
 
 // A window on the dummy video driver: the software renderer, read back pixel by pixel.
 class Drawing : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
     static void TearDownTestSuite() { Window::Shutdown(); }
 
@@ -41,7 +41,8 @@ protected:
     // One row of texels of one colour with the given alphas.
     static std::shared_ptr<Image> Strip(Rgb c, const std::vector<int>& alphas) {
         std::vector<uint8_t> rgba;
-        for (int a : alphas) rgba.insert(rgba.end(), {uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]), uint8_t(a)});
+        for (int a : alphas)
+            rgba.insert(rgba.end(), {uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]), uint8_t(a)});
         return Image::FromPixels(static_cast<int>(alphas.size()), 1, rgba, ImageFlags::Masked);
     }
 };

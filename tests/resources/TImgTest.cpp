@@ -13,7 +13,7 @@
 namespace {
 // A small picture and, for atlases, its description file, in a fresh folder.
 class Pictures : public testing::Test {
-protected:
+  protected:
     std::string Picture(const std::string& name, int w, int h) {
         std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
         const std::string path = dir_.Path() + name;

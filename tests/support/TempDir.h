@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -26,6 +26,6 @@ public:
     // The folder with a trailing slash.
     std::string Path() const { return path_.string() + "/"; }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -6,7 +6,9 @@
 #include "ui/TGameUI.h"
 
 namespace {
-TBlockFilePtr Layout(std::string_view text) { return ParseBlockText(text, "LAYOUT", "layout"); }
+TBlockFilePtr Layout(std::string_view text) {
+    return ParseBlockText(text, "LAYOUT", "layout");
+}
 
 TEST(AppObj, AChildTurnsAndScalesWithItsParent) {
     auto parent = NewAppObj("Parent", 100, 100, nullptr);
@@ -25,7 +27,7 @@ TEST(AppObj, AChildTurnsAndScalesWithItsParent) {
 
 // Counts the frames it was updated and drawn.
 class Counter : public TAppObj {
-public:
+  public:
     void OnUpdate() override { ++updates; }
     void OnDraw() override { ++draws; }
     void OnEnable() override { ++enables; }
@@ -50,7 +52,7 @@ TEST(AppObj, ADisabledParentFreezesAndHidesItsChildren) {
 
 // Removes itself from the tree while its parent walks the children.
 class Leaver : public TAppObj {
-public:
+  public:
     void OnUpdate() override { RemoveFromParent(); }
 };
 
@@ -69,14 +71,14 @@ TEST(AppObj, AChildThatLeavesDuringTheUpdateIsNotDrawnAndTheWalkGoesOn) {
 
 TEST(AppObj, LayoutsBuildTheTreeSkipUnknownKindsAndFindNamesInAnyCase) {
     auto root = NewAppObj("Root", 0, 0, nullptr);
-    root->LoadSubObjects(Layout(
-        "Object {\n"
-        "\tName = \"Outer\"\n"
-        "\tXY = 10, 20\n"
-        "\tObject {\n\t\tName = \"Inner\"\n\t\tXY = 1, 2, 30, 40\n\t}\n"
-        "}\n"
-        "Gadget {\n\tName = \"Skipped\"\n\tObject {\n\t\tName = \"AlsoSkipped\"\n\t}\n}\n"
-        "Object {\n\tName = \"NoPlace\"\n}\n"));
+    root->LoadSubObjects(
+        Layout("Object {\n"
+               "\tName = \"Outer\"\n"
+               "\tXY = 10, 20\n"
+               "\tObject {\n\t\tName = \"Inner\"\n\t\tXY = 1, 2, 30, 40\n\t}\n"
+               "}\n"
+               "Gadget {\n\tName = \"Skipped\"\n\tObject {\n\t\tName = \"AlsoSkipped\"\n\t}\n}\n"
+               "Object {\n\tName = \"NoPlace\"\n}\n"));
     ASSERT_EQ(root->Objects.size(), 2u);
     TAppObj* inner = root->FindObject("inner");
     ASSERT_NE(inner, nullptr);

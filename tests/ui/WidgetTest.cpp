@@ -8,7 +8,7 @@
 
 namespace {
 class Widgets : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::UseManual(1000);
         ResetGameTime();

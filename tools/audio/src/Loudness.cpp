@@ -44,7 +44,9 @@ std::vector<double> WeightedPower(const StereoBuffer& audio, int rate) {
     return power;
 }
 
-double ToDb(double meanSquare) { return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-12)); }
+double ToDb(double meanSquare) {
+    return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-12));
+}
 }  // namespace
 
 double Loudness::Integrated(const StereoBuffer& audio, int rate) {

@@ -6,7 +6,7 @@
 #include "Voice.h"
 
 class Loudness {
-public:
+  public:
     // Mean over the whole buffer, in dB.
     static double Integrated(const StereoBuffer& audio, int rate);
     // The loudest 400 ms window, in dB.

@@ -16,7 +16,7 @@ int SerialOf(const std::string& text) {
 
 // Owns the libvorbis/libogg encoder state and frees it in every path.
 class Encoder {
-public:
+  public:
     Encoder(int channels, int rate, double quality) {
         vorbis_info_init(&info_);
         if (vorbis_encode_init_vbr(&info_, channels, rate, static_cast<float>(quality)) != 0) {
@@ -45,7 +45,7 @@ public:
 };
 
 class File {
-public:
+  public:
     explicit File(const std::string& path) : f_(std::fopen(path.c_str(), "wb")) {
         if (!f_) throw std::runtime_error("cannot write " + path);
     }
@@ -57,7 +57,8 @@ public:
     void Put(const ogg_page& page) {
         if (std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f_) !=
                 static_cast<size_t>(page.header_len) ||
-            std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f_) != static_cast<size_t>(page.body_len))
+            std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f_) !=
+                static_cast<size_t>(page.body_len))
             failed_ = true;
     }
     bool Close() {
@@ -66,7 +67,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     std::FILE* f_;
     bool failed_ = false;
 };

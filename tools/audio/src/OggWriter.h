@@ -7,7 +7,7 @@
 #include "Voice.h"
 
 class OggWriter {
-public:
+  public:
     // Writes to `path` through a temporary file, so a reader never sees half a file.
     // `quality` is Vorbis VBR quality, -0.1..1. Throws on failure.
     static void Write(const std::string& path, const StereoBuffer& audio, int rate, double quality,

@@ -8,7 +8,7 @@
 #include <vector>
 
 class Params {
-public:
+  public:
     void Set(const std::string& key, const std::string& value) { values_[key] = value; }
     bool Has(const std::string& key) const;
     // A number; note names ("c5", "f#3") read as their frequency in Hz.
@@ -22,7 +22,7 @@ public:
     std::vector<std::string> Unused() const;
     bool Empty() const { return values_.empty(); }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     mutable std::set<std::string> used_;
 };

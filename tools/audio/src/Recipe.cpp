@@ -60,14 +60,15 @@ Params KeyValues(const std::vector<std::string>& words, size_t from) {
     Params p;
     for (size_t i = from; i < words.size(); ++i) {
         std::string k, v;
-        if (!SplitKeyValue(words[i], k, v)) throw std::runtime_error("expected key=value, got '" + words[i] + "'");
+        if (!SplitKeyValue(words[i], k, v))
+            throw std::runtime_error("expected key=value, got '" + words[i] + "'");
         p.Set(k, v);
     }
     return p;
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string path) : path_(std::move(path)) {}
 
     std::vector<SoundDef> Run() {
@@ -85,7 +86,7 @@ public:
         return std::move(sounds_);
     }
 
-private:
+  private:
     SoundDef& Current() {
         if (sounds_.empty()) throw std::runtime_error("this line belongs inside a sound");
         return sounds_.back();
@@ -106,23 +107,40 @@ private:
         auto need = [&](size_t n) {
             if (w.size() < n) throw std::runtime_error("'" + key + "' needs more values");
         };
-        if (key == "volume") need(2), s.volume = ToNumber(w[1], "volume");
-        else if (key == "flags") Flags(s, w);
-        else if (key == "channels") need(2), s.channels = static_cast<int>(ToNumber(w[1], "channels"));
-        else if (key == "quality") need(2), s.quality = ToNumber(w[1], "quality");
-        else if (key == "level") need(2), s.level = ToNumber(w[1], "level");
-        else if (key == "tail") need(2), s.tail = ToNumber(w[1], "tail");
-        else if (key == "seed") need(2), s.seed = static_cast<uint64_t>(ToNumber(w[1], "seed"));
-        else if (key == "reverb") s.hasReverb = true, s.reverb = KeyValues(w, 1);
-        else if (key == "play") Play(s, w);
-        else if (key == "burst") Burst(s, w);
-        else if (key == "seq") Seq(s, w);
-        else if (key == "tempo") need(2), s.tempo = ToNumber(w[1], "tempo");
-        else if (key == "meter") need(2), s.meter = static_cast<int>(ToNumber(w[1], "meter"));
-        else if (key == "swing") need(2), s.swing = ToNumber(w[1], "swing");
-        else if (key == "part") need(2), s.parts.push_back({w[1], {}});
-        else if (key == "song") s.song.assign(w.begin() + 1, w.end());
-        else throw std::runtime_error("unknown word '" + key + "'");
+        if (key == "volume")
+            need(2), s.volume = ToNumber(w[1], "volume");
+        else if (key == "flags")
+            Flags(s, w);
+        else if (key == "channels")
+            need(2), s.channels = static_cast<int>(ToNumber(w[1], "channels"));
+        else if (key == "quality")
+            need(2), s.quality = ToNumber(w[1], "quality");
+        else if (key == "level")
+            need(2), s.level = ToNumber(w[1], "level");
+        else if (key == "tail")
+            need(2), s.tail = ToNumber(w[1], "tail");
+        else if (key == "seed")
+            need(2), s.seed = static_cast<uint64_t>(ToNumber(w[1], "seed"));
+        else if (key == "reverb")
+            s.hasReverb = true, s.reverb = KeyValues(w, 1);
+        else if (key == "play")
+            Play(s, w);
+        else if (key == "burst")
+            Burst(s, w);
+        else if (key == "seq")
+            Seq(s, w);
+        else if (key == "tempo")
+            need(2), s.tempo = ToNumber(w[1], "tempo");
+        else if (key == "meter")
+            need(2), s.meter = static_cast<int>(ToNumber(w[1], "meter"));
+        else if (key == "swing")
+            need(2), s.swing = ToNumber(w[1], "swing");
+        else if (key == "part")
+            need(2), s.parts.push_back({w[1], {}});
+        else if (key == "song")
+            s.song.assign(w.begin() + 1, w.end());
+        else
+            throw std::runtime_error("unknown word '" + key + "'");
         if (s.channels != 1 && s.channels != 2) throw std::runtime_error("channels must be 1 or 2");
     }
 
@@ -134,9 +152,12 @@ private:
         if (p.Has("like")) {
             std::string base = p.Str("like", "");
             Params merged;
-            if (table.count(base)) merged = table.at(base);
-            else if (filePatches_.count(base)) merged = filePatches_.at(base);
-            else throw std::runtime_error("patch '" + base + "' is not defined yet");
+            if (table.count(base))
+                merged = table.at(base);
+            else if (filePatches_.count(base))
+                merged = filePatches_.at(base);
+            else
+                throw std::runtime_error("patch '" + base + "' is not defined yet");
             Params own;
             for (size_t i = 2; i < w.size(); ++i) {
                 std::string k, v;
@@ -164,17 +185,22 @@ private:
 
     void Flags(SoundDef& s, const std::vector<std::string>& w) {
         for (size_t i = 1; i < w.size(); ++i) {
-            if (w[i] == "music") s.music = true;
-            else if (w[i] == "loop") s.loop = true;
-            else if (w[i] == "playnext") s.playNext = true;
-            else if (w[i] == "restoremusic") s.restoreMusic = true;
-            else throw std::runtime_error("unknown flag '" + w[i] + "'");
+            if (w[i] == "music")
+                s.music = true;
+            else if (w[i] == "loop")
+                s.loop = true;
+            else if (w[i] == "playnext")
+                s.playNext = true;
+            else if (w[i] == "restoremusic")
+                s.restoreMusic = true;
+            else
+                throw std::runtime_error("unknown flag '" + w[i] + "'");
         }
     }
 
     // Reads dur=, vel=, pan= (ranges allowed) and keeps the rest as patch changes.
-    NoteEvent EventFrom(SoundDef& s, const std::vector<std::string>& w, size_t from, Rng* rng,
-                        double* freqLo, double* freqHi) {
+    NoteEvent EventFrom(SoundDef& s, const std::vector<std::string>& w, size_t from, Rng* rng, double* freqLo,
+                        double* freqHi) {
         NoteEvent e;
         e.line = lineNo_;
         for (size_t i = from; i < w.size(); ++i) {
@@ -211,9 +237,12 @@ private:
         std::vector<std::string> rest = {w[0]};
         std::string pitches;
         for (size_t i = 3; i < w.size(); ++i) {
-            if (w[i].find('=') != std::string::npos) rest.push_back(w[i]);
-            else if (pitches.empty()) pitches = w[i];
-            else throw std::runtime_error("unexpected '" + w[i] + "'");
+            if (w[i].find('=') != std::string::npos)
+                rest.push_back(w[i]);
+            else if (pitches.empty())
+                pitches = w[i];
+            else
+                throw std::runtime_error("unexpected '" + w[i] + "'");
         }
         NoteEvent e = EventFrom(s, rest, 1, nullptr, nullptr, nullptr);
         e.time = ToNumber(w[1], "time");
@@ -252,8 +281,10 @@ private:
         double t = ToNumber(w[1], "start"), step = ToNumber(w[2], "step");
         std::vector<std::string> notes, rest = {w[0]};
         for (size_t i = 4; i < w.size(); ++i) {
-            if (w[i].find('=') != std::string::npos) rest.push_back(w[i]);
-            else notes.push_back(w[i]);
+            if (w[i].find('=') != std::string::npos)
+                rest.push_back(w[i]);
+            else
+                notes.push_back(w[i]);
         }
         for (const std::string& n : notes) {
             if (n != ".") {
@@ -280,4 +311,6 @@ private:
 
 }  // namespace
 
-std::vector<SoundDef> Recipe::Load(const std::string& path) { return Parser(path).Run(); }
+std::vector<SoundDef> Recipe::Load(const std::string& path) {
+    return Parser(path).Run();
+}

@@ -62,7 +62,7 @@ struct SoundDef {
 };
 
 class Recipe {
-public:
+  public:
     // Reads a recipe file; throws std::runtime_error naming the file and line.
     static std::vector<SoundDef> Load(const std::string& path);
 };

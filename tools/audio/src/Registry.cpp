@@ -10,14 +10,18 @@
 #include <stdexcept>
 
 std::string Registry::Text(std::vector<SoundDef> sounds) {
-    std::stable_sort(sounds.begin(), sounds.end(), [](const SoundDef& a, const SoundDef& b) { return a.id < b.id; });
+    std::stable_sort(sounds.begin(), sounds.end(),
+                     [](const SoundDef& a, const SoundDef& b) { return a.id < b.id; });
     std::set<int> ids;
     std::set<std::string> files;
     std::ostringstream out;
     for (const SoundDef& s : sounds) {
-        if (!ids.insert(s.id).second) throw std::runtime_error(s.source + ": id " + std::to_string(s.id) + " is used twice");
-        if (!files.insert(s.file).second) throw std::runtime_error(s.source + ": file " + s.file + " is used twice");
-        if (s.name.find('"') != std::string::npos) throw std::runtime_error(s.source + ": a name may not hold '\"'");
+        if (!ids.insert(s.id).second)
+            throw std::runtime_error(s.source + ": id " + std::to_string(s.id) + " is used twice");
+        if (!files.insert(s.file).second)
+            throw std::runtime_error(s.source + ": file " + s.file + " is used twice");
+        if (s.name.find('"') != std::string::npos)
+            throw std::runtime_error(s.source + ": a name may not hold '\"'");
         char volume[32];
         std::snprintf(volume, sizeof volume, "%.2f", s.volume);
         out << "Sound {\n"

@@ -8,7 +8,7 @@
 #include "Recipe.h"
 
 class Registry {
-public:
+  public:
     // One "Sound" block per sound, by id. Throws when two sounds share an id or a file.
     static std::string Text(std::vector<SoundDef> sounds);
     // Writes through a temporary file; leaves the file untouched when the text is the same.

@@ -48,8 +48,8 @@ RenderResult Renderer::Render(const SoundDef& s) {
             merged.Merge(e.overrides);
             return Patch::FromParams(e.patch, merged);
         } catch (const std::exception& ex) {
-            throw std::runtime_error(s.source + " (line " + std::to_string(e.line) + ", patch " + e.patch + "): " +
-                                     ex.what());
+            throw std::runtime_error(s.source + " (line " + std::to_string(e.line) + ", patch " + e.patch +
+                                     "): " + ex.what());
         }
     };
 
@@ -72,7 +72,8 @@ RenderResult Renderer::Render(const SoundDef& s) {
         double freq = e.freq > 0 ? e.freq : p.pitch;
         StereoBuffer note = Voice::Render(p, freq, e.duration, e.velocity, kRate, s.seed * 1000003u + i);
         double pan = std::clamp(p.pan + e.pan, -1.0, 1.0);
-        float gl = static_cast<float>(std::min(1.0, 1.0 - pan)), gr = static_cast<float>(std::min(1.0, 1.0 + pan));
+        float gl = static_cast<float>(std::min(1.0, 1.0 - pan)),
+              gr = static_cast<float>(std::min(1.0, 1.0 + pan));
         float sendGain = static_cast<float>(p.reverbSend);
         size_t start = static_cast<size_t>(std::llround(e.time * kRate));
         size_t n = std::min(note.Size(), total > start ? total - start : 0);
@@ -89,7 +90,8 @@ RenderResult Renderer::Render(const SoundDef& s) {
                     s.reverb.Num("predelay", 0.01), kRate);
         room.Process(send, dry, s.reverb.Num("mix", 0.25));
         auto unknown = s.reverb.Unused();
-        if (!unknown.empty()) throw std::runtime_error(s.source + ": unknown reverb key '" + unknown.front() + "'");
+        if (!unknown.empty())
+            throw std::runtime_error(s.source + ": unknown reverb key '" + unknown.front() + "'");
     }
     RemoveDc(dry.left);
     RemoveDc(dry.right);
@@ -107,10 +109,12 @@ RenderResult Renderer::Render(const SoundDef& s) {
     } else {
         // Cut the silent end, then fade the last 20 ms so the cut never clicks.
         float peak = 1e-9f;
-        for (size_t i = 0; i < total; ++i) peak = std::max({peak, std::abs(dry.left[i]), std::abs(dry.right[i])});
+        for (size_t i = 0; i < total; ++i)
+            peak = std::max({peak, std::abs(dry.left[i]), std::abs(dry.right[i])});
         const float floor = peak * 1e-3f;  // -60 dB below the peak
         size_t last = total;
-        while (last > 1 && std::abs(dry.left[last - 1]) < floor && std::abs(dry.right[last - 1]) < floor) --last;
+        while (last > 1 && std::abs(dry.left[last - 1]) < floor && std::abs(dry.right[last - 1]) < floor)
+            --last;
         last = std::min(total, last + kRate / 50);
         dry.left.resize(last);
         dry.right.resize(last);

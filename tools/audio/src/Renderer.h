@@ -14,7 +14,7 @@ struct RenderResult {
 };
 
 class Renderer {
-public:
+  public:
     static constexpr int kRate = 44100;
     static RenderResult Render(const SoundDef& sound);
 };

@@ -8,13 +8,13 @@
 #include "Voice.h"
 
 class Reverb {
-public:
+  public:
     // size 0..1 (decay time), damp 0..1 (darker tail), width 0..1, predelay in seconds.
     Reverb(double size, double damp, double width, double predelay, int rate);
     // Adds the wet signal of `send` into `out` at `mix`.
     void Process(const StereoBuffer& send, StereoBuffer& out, double mix);
 
-private:
+  private:
     struct Comb {
         std::vector<float> buffer;
         size_t pos = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) { Next(); }
 
     uint64_t Next() {
@@ -21,6 +21,6 @@ public:
     // [-1, 1)
     double Bipolar() { return Unit() * 2.0 - 1.0; }
 
-private:
+  private:
     uint64_t state_;
 };

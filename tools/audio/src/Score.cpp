@@ -33,8 +33,8 @@ std::vector<std::vector<std::string>> SplitBars(const std::string& text) {
             bars.push_back(bars.back());
             continue;
         }
-        bool grid = bar.size() == 1 && bar[0].size() > 1 &&
-                    bar[0].find_first_not_of("xXo.-") == std::string::npos;
+        bool grid =
+            bar.size() == 1 && bar[0].size() > 1 && bar[0].find_first_not_of("xXo.-") == std::string::npos;
         if (grid) {
             std::vector<std::string> chars;
             for (char c : bar[0]) chars.emplace_back(1, c);
@@ -46,7 +46,7 @@ std::vector<std::vector<std::string>> SplitBars(const std::string& text) {
 }
 
 class Expander {
-public:
+  public:
     Expander(const SoundDef& s, std::vector<NoteEvent>& out)
         : s_(s), out_(out), rng_(s.seed * 977 + 5), beatSeconds_(60.0 / s.tempo) {}
 
@@ -57,13 +57,14 @@ public:
         double barOffset = 0;
         for (const std::string& name : s_.song) {
             auto it = parts.find(name);
-            if (it == parts.end()) throw std::runtime_error(s_.source + ": song names unknown part '" + name + "'");
+            if (it == parts.end())
+                throw std::runtime_error(s_.source + ": song names unknown part '" + name + "'");
             barOffset += Part(*it->second, barOffset);
         }
         return barOffset * s_.meter * beatSeconds_;
     }
 
-private:
+  private:
     // Plays one part starting at `barOffset`; returns its length in bars.
     double Part(const ScorePart& part, double barOffset) {
         // Lines of the same patch in one part continue each other.
@@ -86,7 +87,8 @@ private:
             try {
                 Track(name, tracks[name], barOffset);
             } catch (const std::exception& e) {
-                throw std::runtime_error(s_.source + " (line " + std::to_string(lines[name]) + "): " + e.what());
+                throw std::runtime_error(s_.source + " (line " + std::to_string(lines[name]) +
+                                         "): " + e.what());
             }
         }
         return static_cast<double>(length);
@@ -144,11 +146,14 @@ private:
         double velocity = patch.velocity;
         if (word == "x" || word == "X" || word == "o") {
             velocity *= word == "X" ? 1.3 : word == "o" ? 0.55 : 1.0;
-            Emit(patch, TimeOf(held.beat, patch), Pitch::HzToMidi(patch.pitch), held.length * beatSeconds_, velocity);
+            Emit(patch, TimeOf(held.beat, patch), Pitch::HzToMidi(patch.pitch), held.length * beatSeconds_,
+                 velocity);
             return;
         }
-        if (word.back() == '!') velocity *= 1.25, word.pop_back();
-        else if (word.back() == '?') velocity *= 0.6, word.pop_back();
+        if (word.back() == '!')
+            velocity *= 1.25, word.pop_back();
+        else if (word.back() == '?')
+            velocity *= 0.6, word.pop_back();
 
         std::vector<int> notes;
         std::stringstream parts(word);
@@ -160,7 +165,8 @@ private:
                 continue;
             }
             Pitch::Chord chord;
-            if (!Pitch::ParseChord(item, chord)) throw std::runtime_error("'" + item + "' is not a note or chord");
+            if (!Pitch::ParseChord(item, chord))
+                throw std::runtime_error("'" + item + "' is not a note or chord");
             int base = 12 * (patch.octave + 1);
             for (int iv : chord.intervals) {
                 int pc = (chord.rootClass + iv) % 12;
@@ -193,7 +199,8 @@ private:
         }
         double start = TimeOf(held.beat, patch);
         for (size_t i = 0; i < notes.size(); ++i)
-            Emit(patch, start + i * patch.strum, notes[i], seconds, velocity / std::sqrt(static_cast<double>(notes.size())));
+            Emit(patch, start + i * patch.strum, notes[i], seconds,
+                 velocity / std::sqrt(static_cast<double>(notes.size())));
     }
 
     const SoundDef& s_;
@@ -205,4 +212,6 @@ private:
 
 }  // namespace
 
-double Score::Expand(const SoundDef& sound, std::vector<NoteEvent>& out) { return Expander(sound, out).Run(); }
+double Score::Expand(const SoundDef& sound, std::vector<NoteEvent>& out) {
+    return Expander(sound, out).Run();
+}

@@ -12,7 +12,7 @@
 #include "Recipe.h"
 
 class Score {
-public:
+  public:
     // Appends the score's notes to `out`; returns the score's length in seconds (0 when
     // the sound has no song).
     static double Expand(const SoundDef& sound, std::vector<NoteEvent>& out);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 class Svf {
-public:
+  public:
     enum class Mode { Low, High, Band };
 
     void Set(double cutoff, double q, double rate) {
@@ -25,13 +25,16 @@ public:
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
         switch (mode) {
-            case Mode::Low: return v2;
-            case Mode::Band: return v1;
-            case Mode::High: return v0 - k_ * v1 - v2;
+            case Mode::Low:
+                return v2;
+            case Mode::Band:
+                return v1;
+            case Mode::High:
+                return v0 - k_ * v1 - v2;
         }
         return v2;
     }
 
-private:
+  private:
     double k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
 };

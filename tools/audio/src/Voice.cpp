@@ -9,7 +9,7 @@
 
 namespace {
 constexpr double kTwoPi = 2.0 * M_PI;
-constexpr double kLn1000 = 6.907755;  // 60 dB as a natural-log amplitude ratio
+constexpr double kLn1000 = 6.907755;         // 60 dB as a natural-log amplitude ratio
 constexpr double kTailFactor = 80.0 / 60.0;  // carry a -60 dB time on to -80 dB
 
 // Softens the step of a naive saw or square edge (polynomial band-limited step).
@@ -27,13 +27,18 @@ double PolyBlep(double t, double dt) {
 
 Svf::Mode ModeOf(Patch::Filter f) {
     switch (f) {
-        case Patch::Filter::High: return Svf::Mode::High;
-        case Patch::Filter::Band: return Svf::Mode::Band;
-        default: return Svf::Mode::Low;
+        case Patch::Filter::High:
+            return Svf::Mode::High;
+        case Patch::Filter::Band:
+            return Svf::Mode::Band;
+        default:
+            return Svf::Mode::Low;
     }
 }
 
-bool HasDecayStage(const Patch& p) { return p.osc != Patch::Osc::Pluck && p.osc != Patch::Osc::Partials; }
+bool HasDecayStage(const Patch& p) {
+    return p.osc != Patch::Osc::Pluck && p.osc != Patch::Osc::Partials;
+}
 
 double LongestDecay(const Patch& p) {
     double d = p.decay;
@@ -42,11 +47,13 @@ double LongestDecay(const Patch& p) {
     return d;
 }
 
-bool Rings(const Patch& p) { return p.ring && (p.sustain <= 0 || !HasDecayStage(p)); }
+bool Rings(const Patch& p) {
+    return p.ring && (p.sustain <= 0 || !HasDecayStage(p));
+}
 
 // Karplus-Strong string: a noise burst circulating in a damped delay line.
 class PluckString {
-public:
+  public:
     PluckString(double freq, const Patch& p, int rate, Rng& rng) {
         delay_ = std::max(2.0, rate / freq - 0.5);
         size_t size = 1;
@@ -83,7 +90,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<double> buffer_;
     size_t mask_ = 0, write_ = 0;
     double delay_ = 2, loss_ = 1, damp_ = 0.25, last_ = 0;
@@ -162,7 +169,8 @@ StereoBuffer Voice::Render(const Patch& p, double freq, double duration, double 
         double env = envelope(t);
         if (!ring && t > off) env = offLevel * std::exp(-kLn1000 * (t - off) / p.release);
 
-        double semis = p.bend * std::exp(-t / std::max(p.bendTime, 1e-4)) + p.slide * std::min(t / slideTime, 1.0);
+        double semis =
+            p.bend * std::exp(-t / std::max(p.bendTime, 1e-4)) + p.slide * std::min(t / slideTime, 1.0);
         if (p.vibrato != 0) {
             double ramp = std::clamp((t - p.vibratoDelay) / 0.3, 0.0, 1.0);
             semis += ramp * p.vibrato / 100.0 * std::sin(kTwoPi * p.vibratoHz * t);
@@ -191,9 +199,15 @@ StereoBuffer Voice::Render(const Patch& p, double freq, double duration, double 
                 double ph = phase[j];
                 double v = 0;
                 switch (p.osc) {
-                    case Patch::Osc::Sine: v = std::sin(kTwoPi * ph); break;
-                    case Patch::Osc::Tri: v = 4.0 * std::abs(ph - 0.5) - 1.0; break;
-                    case Patch::Osc::Saw: v = 2.0 * ph - 1.0 - PolyBlep(ph, dt); break;
+                    case Patch::Osc::Sine:
+                        v = std::sin(kTwoPi * ph);
+                        break;
+                    case Patch::Osc::Tri:
+                        v = 4.0 * std::abs(ph - 0.5) - 1.0;
+                        break;
+                    case Patch::Osc::Saw:
+                        v = 2.0 * ph - 1.0 - PolyBlep(ph, dt);
+                        break;
                     case Patch::Osc::Square: {
                         double pw = std::clamp(p.pulseWidth, 0.05, 0.95);
                         v = (ph < pw ? 1.0 : -1.0) + PolyBlep(ph, dt);
@@ -201,14 +215,17 @@ StereoBuffer Voice::Render(const Patch& p, double freq, double duration, double 
                         v -= PolyBlep(shifted - std::floor(shifted), dt);
                         break;
                     }
-                    case Patch::Osc::Noise: v = rng.Bipolar(); break;
+                    case Patch::Osc::Noise:
+                        v = rng.Bipolar();
+                        break;
                     case Patch::Osc::Fm: {
                         v = std::sin(kTwoPi * ph + index * std::sin(kTwoPi * modPhase[j]));
                         modPhase[j] += dt * p.fmModulator;
                         modPhase[j] -= std::floor(modPhase[j]);
                         break;
                     }
-                    default: break;
+                    default:
+                        break;
                 }
                 double step = p.osc == Patch::Osc::Fm ? dt * p.fmCarrier : dt;
                 phase[j] = ph + step - std::floor(ph + step);

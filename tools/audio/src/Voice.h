@@ -16,10 +16,10 @@ struct StereoBuffer {
 };
 
 class Voice {
-public:
+  public:
     // `duration` is the note's held time in seconds (ringing patches let it ring past).
-    static StereoBuffer Render(const Patch& patch, double freq, double duration, double velocity,
-                               int rate, uint64_t seed);
+    static StereoBuffer Render(const Patch& patch, double freq, double duration, double velocity, int rate,
+                               uint64_t seed);
     // Seconds from the note's start until it is silent.
     static double Length(const Patch& patch, double duration);
 };

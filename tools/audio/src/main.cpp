@@ -33,11 +33,16 @@ int Run(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--sfx") sfxDir = value();
-        else if (arg == "--registry") registry = value();
-        else if (arg == "--only") only = std::stoi(value());
-        else if (arg == "--stamp") stamp = value();
-        else recipes.push_back(arg);
+        if (arg == "--sfx")
+            sfxDir = value();
+        else if (arg == "--registry")
+            registry = value();
+        else if (arg == "--only")
+            only = std::stoi(value());
+        else if (arg == "--stamp")
+            stamp = value();
+        else
+            recipes.push_back(arg);
     }
     if (recipes.empty() || (sfxDir.empty() && registry.empty())) {
         std::fprintf(stderr, "usage: larkspire_synth (--sfx DIR | --registry FILE) [--only ID] RECIPE...\n");
@@ -57,8 +62,9 @@ int Run(int argc, char** argv) {
             std::filesystem::path out = std::filesystem::path(sfxDir) / s.file;
             std::filesystem::create_directories(out.parent_path());
             OggWriter::Write(out.string(), r.audio, Renderer::kRate, s.quality, s.name);
-            std::printf("%4d %-28s %6.2f s  %6.1f dB  peak %5.1f dBFS  gain %+5.1f dB\n", s.id, s.file.c_str(),
-                        r.seconds, r.loudness, 20 * std::log10(r.peak), 20 * std::log10(r.gain));
+            std::printf("%4d %-28s %6.2f s  %6.1f dB  peak %5.1f dBFS  gain %+5.1f dB\n", s.id,
+                        s.file.c_str(), r.seconds, r.loudness, 20 * std::log10(r.peak),
+                        20 * std::log10(r.gain));
         }
     }
     if (!stamp.empty()) std::ofstream(stamp) << "ok\n";
