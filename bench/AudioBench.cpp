@@ -11,8 +11,8 @@
 #include <string>
 
 #include "audio/GlobalSnd.h"
-#include "frame/FrameStep.h"
-#include "frame/Settings.h"
+#include "core/FrameStep.h"
+#include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "match3/M3AutoPlayer.h"
 #include "match3/TM3Game.h"
+#include "play/M3AutoPlayer.h"
 
 int main(int argc, char** argv) {
     const std::string game = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";

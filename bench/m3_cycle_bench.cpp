@@ -6,16 +6,16 @@
 #include <fstream>
 #include <string>
 
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "match3/M3AutoPlayer.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/Clock.h"
-#include "platform/RandomStream.h"
+#include "play/M3AutoPlayer.h"
 
 namespace {
 using Wall = std::chrono::steady_clock;

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/RandomStream.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "platform/AppDirs.h"
-#include "platform/RandomStream.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

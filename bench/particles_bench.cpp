@@ -17,14 +17,14 @@
 
 #include <SDL.h>
 
+#include "core/Clock.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
-#include "frame/GameClock.h"
 #include "platform/AppDirs.h"
-#include "platform/Clock.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
 #include "platform/Window.h"
 #include "support/AllocationCounter.h"
 

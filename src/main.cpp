@@ -1,7 +1,5 @@
-#include "frame/App.h"
-#include "frame/GameAssembly.h"
+#include "game/Game.h"
 
 int main() {
-    GameAssembly::Install();
-    return App::Run();
+    return Game::Run();
 }

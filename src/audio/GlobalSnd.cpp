@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/FrameStep.h"
+#include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Settings.h"
 #include "datafiles/TBlockFile.h"
-#include "frame/AppHooks.h"
-#include "frame/DevSwitches.h"
-#include "frame/FrameStep.h"
-#include "frame/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kMusicFadeStep = 0.05f;  // per 60 Hz frame: a cross-fade takes 20 frames
@@ -183,23 +182,6 @@ void GlobalSnd::ResumeAllSounds() {
             if (c) Audio().Resume(c);
     const std::vector<TAppSoundPtr> walk = ActiveSounds;
     for (const TAppSoundPtr& sound : walk) sound->Resume();
-}
-
-void GlobalSnd::InstallHooks() {
-    AppHooks& hooks = Hooks();
-    hooks.soundSetup = [] {
-        AudioDevice::Open();
-        Setup();
-    };
-    hooks.soundUpdate = &GlobalSnd::Update;
-    hooks.pauseAllSounds = &GlobalSnd::PauseAllSounds;
-    hooks.resumeAllSounds = &GlobalSnd::ResumeAllSounds;
-    hooks.loadSingleSound = &GlobalSnd::LoadSingleSound;
-    hooks.restoreMusicFactor = [] { MusicFactorTarget = 1; };
-    hooks.shutdown = [] {
-        Reset();
-        AudioDevice::Close();
-    };
 }
 
 void GlobalSnd::Reset() {

@@ -57,7 +57,6 @@ class GlobalSnd {
     static void ResumeAllSounds();
 
     // Plugs the registry into start-up, the main loop, suspension and loading.
-    static void InstallHooks();
     // Stops everything and forgets the registry (a fresh start, used by tests).
     static void Reset();
 };

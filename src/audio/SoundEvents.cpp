@@ -1,7 +1,7 @@
 #include "audio/SoundEvents.h"
 
 #include "audio/GlobalSnd.h"
-#include "platform/RandomStream.h"
+#include "core/RandomStream.h"
 
 namespace {
 void Play(int id, float volume = 1.0f) {

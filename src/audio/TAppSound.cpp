@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "audio/GlobalSnd.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "frame/Settings.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
 #include "resources/MissingFiles.h"

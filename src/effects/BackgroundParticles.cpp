@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/RandomStream.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;

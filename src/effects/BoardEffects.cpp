@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
+#include "core/RandomStream.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/GameClock.h"
 #include "effects/TParticlePackage.h"
-#include "frame/GameClock.h"
 #include "ui/TRGB.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "effects/ParticleImages.h"
 
+#include "core/Log.h"
 #include "datafiles/TTxtFile.h"
-#include "frame/DebugText.h"
 #include "platform/AppDirs.h"
 #include "platform/TextEncoding.h"
 
@@ -19,7 +19,7 @@ bool LoadParticleImages(const std::string& listPath) {
     images.clear();
     const auto file = LoadTxtFile(listPath);
     if (!file) {
-        DebugPrint("particle picture list missing: " + listPath);
+        Log::Error("particle picture list missing: " + listPath);
         return false;
     }
     for (const std::string& raw : file->txt) {

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "frame/FrameStep.h"
-#include "match3/TM3Chip.h"
+#include "core/FrameStep.h"
+#include "core/RandomStream.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -62,8 +61,8 @@ void TLGLine::draw() {
 }
 
 TLightningBolt::TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
-                               int lifeMs, std::weak_ptr<TM3Chip> chip, int64_t now)
-    : chip_(std::move(chip)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), red_(r), green_(g), blue_(b) {
+                               int lifeMs, std::function<void()> atEnd, int64_t now)
+    : atEnd_(std::move(atEnd)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), red_(r), green_(g), blue_(b) {
     lifeTime_ = now + lifeMs;
     length_ = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     sideRot_ = std::atan2(y2 - y1, x2 - x1) * 180.0f / kPi + 90.0f;
@@ -134,8 +133,7 @@ bool TLightningBolt::draw(int64_t now) {
     Graphics::SetBlend(Blend::Alpha);
 
     if (n_ >= count) {
-        // A chip that has been freed meanwhile is left alone.
-        if (auto chip = chip_.lock(); chip && chip->cd) chip->HeatUp();
+        if (atEnd_) atEnd_();
     }
     return e_ >= n_ && lines_.back().a == 0.0f;
 }

@@ -4,12 +4,11 @@
 // the start. Once it has reached its end it keeps heating up its target chip.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "resources/TImg.h"
-
-class TM3Chip;
 
 struct TLGLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -25,9 +24,10 @@ struct TLGLine {
 
 class TLightningBolt {
   public:
-    // The chip is held weakly and heated only while it is still a live chip on the board.
+    // `atEnd` runs on every frame once the bolt has grown to its end (a board heats the
+    // chip it hit); it may be empty.
     TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
-                   std::weak_ptr<TM3Chip> chip, int64_t now);
+                   std::function<void()> atEnd, int64_t now);
 
     // One frame; true once the bolt has finished (its owner then lets it go).
     bool draw(int64_t now);
@@ -42,7 +42,7 @@ class TLightningBolt {
     void RandomizeMe();
 
     std::vector<TLGLine> lines_;
-    std::weak_ptr<TM3Chip> chip_;
+    std::function<void()> atEnd_;
     float x1_, y1_, x2_, y2_;
     float length_ = 0;
     float sideRot_ = 0;

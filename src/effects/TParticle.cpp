@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TParticlePackage.h"
-#include "frame/GameClock.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;

@@ -3,22 +3,22 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/Clock.h"
+#include "core/GameClock.h"
+#include "core/Log.h"
+#include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
-#include "frame/AppHooks.h"
+#include "datafiles/Settings.h"
 #include "frame/Control.h"
 #include "frame/DebugText.h"
-#include "frame/DevSwitches.h"
 #include "frame/FatalError.h"
-#include "frame/GameClock.h"
 #include "frame/OpenedGraphics.h"
-#include "frame/Settings.h"
 #include "platform/AppDirs.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
-#include "platform/RandomStream.h"
 #include "platform/TextEncoding.h"
 #include "platform/Window.h"
 
@@ -75,27 +75,26 @@ int Loop(const App::Options& options) {
     return frame;
 }
 
-int RunGame(const App::Options& options) {
+int RunGame(const App::Options& options, const App::Parts& parts) {
     // Start-up, in order: globals and screens, instance limit, language and title, tuning
     // variables, start screen, random seed, user folder and settings, sound, window,
-    // icon, tuning values, splash, load queue, dialog compiler, developer modes, loop.
+    // icon, tuning values, load queue, loop.
     AppDirs::Discover();
     if (!options.baseDir.empty()) AppDirs::SetBaseDir(options.baseDir);
     if (!options.userDir.empty()) AppDirs::SetUserDir(options.userDir);
     Switches() = DevSwitches::Detect(AppDirs::ProgramDir());
     Control::FrameTimer().SetFPS(60);
-    if (Hooks().createScreens) Hooks().createScreens();
+    if (parts.createScreens) parts.createScreens();
 
     InstanceLock lock;
     InstanceLimit(lock);
 
-    DebugText::SetEnabled(true);
+    Log::SetVerbose(true);
     AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredDataText("local.txt"))));
     const std::string title =
         TextEncoding::Trim(RequiredDataText("local/" + AppDirs::Language() + "/appname.txt"));
     // Text classes may name fonts per language, so they are read once the language is known.
-    if (Hooks().loadTextClasses) Hooks().loadTextClasses();
-    if (Hooks().loadSharedResources) Hooks().loadSharedResources();
+    if (parts.loadResources) parts.loadResources();
 
     GlobalVars::RegisterTuningVars();
     Control::SetStartScreen(Control::LoadingScreen());
@@ -104,9 +103,9 @@ int RunGame(const App::Options& options) {
     PrepareUserDir();
     Settings::Load();
 
-    if (Hooks().soundSetup) Hooks().soundSetup();
+    if (parts.openAudio) parts.openAudio();
     if (!OpenedGraphics::ApplyGraphicsMode()) throw FatalError("The game window could not be opened.");
-    DebugPrint("Renderer: " + Window::RendererName());
+    Log::Info("Renderer: " + Window::RendererName());
     Window::SetTitle(title.empty() ? kTitle : title);
     if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
         std::fprintf(stderr, "TEXTURE FILE NOT FOUND: %sgfx/icon.png\n", AppDirs::BaseDir().c_str());
@@ -114,15 +113,7 @@ int RunGame(const App::Options& options) {
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
         throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");
 
-    if (Hooks().splash && !Switches().noSplash) Hooks().splash();
     Control::BuildLoadQueue();
-    if (Hooks().dialogCompiler) Hooks().dialogCompiler();
-    if (!Switches().testBackground.empty() && Hooks().testBackground)
-        Hooks().testBackground(Switches().testBackground);
-    if (!Switches().playStoryOnly.empty() && Hooks().playStoryOnly &&
-        Hooks().playStoryOnly(Switches().playStoryOnly)) {
-        return 0;
-    }
 
     Control::Setup();
     Control::FlushFrameTime();
@@ -130,17 +121,13 @@ int RunGame(const App::Options& options) {
     const int frames = Loop(options);
     const uint64_t loopMs = Clock::Milliseconds() - loopStart;
     if (loopMs > 0)
-        DebugPrint("Ran " + std::to_string(frames) + " frames in " + std::to_string(loopMs) + " ms (" +
-                   std::to_string(frames * 1000 / static_cast<int64_t>(loopMs)) + " per second)");
+        Log::Info("Ran " + std::to_string(frames) + " frames in " + std::to_string(loopMs) + " ms (" +
+                  std::to_string(frames * 1000 / static_cast<int64_t>(loopMs)) + " per second)");
     return 0;
 }
 }  // namespace
 
-int App::Run() {
-    return Run(Options{});
-}
-
-int App::Run(const Options& options) {
+int App::Run(const Options& options, const Parts& parts) {
     // A run inside another program (the tests) leaves the folders as it found them.
     const std::string savedBase = AppDirs::BaseDir(), savedUser = AppDirs::UserDir(),
                       savedLanguage = AppDirs::Language();
@@ -154,12 +141,12 @@ int App::Run(const Options& options) {
     int code = 0;
     try {
         if (!Window::Init()) throw FatalError("The video system could not be started.");
-        code = RunGame(options);
+        code = RunGame(options, parts);
     } catch (const FatalError& e) {
         MessageBox::Show(kTitle, e.what());
         code = 1;
     }
-    if (Hooks().shutdown) Hooks().shutdown();
+    if (parts.closeAudio) parts.closeAudio();
     Window::Shutdown();
     if (options.fixedStep) Clock::UseSystem();
     AppDirs::SetBaseDir(savedBase);

@@ -23,7 +23,19 @@ class App {
         std::string userDir;
     };
 
-    // Runs the game until it ends; returns the process exit code.
-    static int Run();
-    static int Run(const Options& options);
+    // What the game plugs into start-up and shut-down; an empty part is skipped, which
+    // leaves the bare loop (tests use it so).
+    struct Parts {
+        // Creates and registers every screen, pop-up and loading job, in loading order.
+        std::function<void()> createScreens;
+        // Text classes and the pictures and pools many screens share; runs once the
+        // language is known.
+        std::function<void()> loadResources;
+        std::function<void()> openAudio;
+        // After the main loop, before the window closes.
+        std::function<void()> closeAudio;
+    };
+
+    // Runs start-up, the main loop and shut-down; returns the process exit code.
+    static int Run(const Options& options, const Parts& parts);
 };

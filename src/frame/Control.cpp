@@ -3,22 +3,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "audio/GlobalSnd.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/Log.h"
+#include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
-#include "frame/AppHooks.h"
 #include "frame/DebugText.h"
 #include "frame/FatalError.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "frame/VirtualScreen.h"
 #include "platform/AppDirs.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/TextEncoding.h"
+#include "platform/VirtualScreen.h"
 #include "platform/Window.h"
 #include "resources/TMyFont.h"
+#include "ui/TMouse.h"
 
 namespace {
 struct ControlState {
@@ -27,7 +30,6 @@ struct ControlState {
     std::vector<std::shared_ptr<TLoader>> loaders;
     std::deque<std::shared_ptr<TScreen>> loadQueue;
     size_t loadCount = 0;
-    bool profilesLoaded = false;
     std::shared_ptr<TScreen> current;
     std::shared_ptr<TScreen> loading;
     TDeltaTime frameTimer{60};
@@ -168,8 +170,8 @@ void Control::FlushFrameTime() {
 
 void Control::Update() {
     FrameTick();
-    if (Hooks().soundUpdate) Hooks().soundUpdate();
-    if (Hooks().mouseUpdate) Hooks().mouseUpdate();
+    GlobalSnd::Update();
+    Mouse.update();
     GameTime();
     if (Input::AppSuspended()) SuspendLoop();
     if (S().quitting) return;
@@ -233,7 +235,7 @@ void Control::ShowLoadingText() {
 
 void Control::SuspendLoop() {
     if (S().current && S().current == S().loading) return;
-    if (Hooks().pauseAllSounds) Hooks().pauseAllSounds();
+    GlobalSnd::PauseAllSounds();
     for (;;) {
         Graphics::Cls();
         PlainTextState();
@@ -244,7 +246,7 @@ void Control::SuspendLoop() {
         // Nothing moves while paused: a few frames a second keep the text up for little work.
         Clock::Sleep(50);
         if (!Input::AppSuspended()) {
-            if (Hooks().resumeAllSounds) Hooks().resumeAllSounds();
+            GlobalSnd::ResumeAllSounds();
             return;
         }
         if (Input::AppTerminate() || AltF4()) {
@@ -256,8 +258,7 @@ void Control::SuspendLoop() {
 }
 
 void Control::SaveOnExit() {
-    if (Hooks().saveProfiles) Hooks().saveProfiles();
-    if (Hooks().saveOptions) Hooks().saveOptions();
+    Settings::Save();
 }
 
 void Control::Quit() {
@@ -273,7 +274,6 @@ void Control::BuildLoadQueue() {
     for (auto& l : s.loaders) s.loadQueue.push_back(l);
     for (auto& p : s.popUps) s.loadQueue.push_back(p);
     s.loadCount = s.loadQueue.size();
-    s.profilesLoaded = false;
     if (s.loading) s.loading->Setup();
 }
 
@@ -282,17 +282,12 @@ bool Control::LoadNext() {
     if (!s.loadQueue.empty()) {
         auto item = s.loadQueue.front();
         s.loadQueue.pop_front();
-        DebugPrint("Setting Up '" + item->Name + "'...");
+        Log::Info("Setting Up '" + item->Name + "'...");
         item->Setup();
         FlushFrameTime();
         return false;
     }
-    if (!s.profilesLoaded) {
-        if (Hooks().loadProfiles) Hooks().loadProfiles();
-        s.profilesLoaded = true;
-        return false;
-    }
-    return Hooks().loadSingleSound ? Hooks().loadSingleSound() : true;
+    return GlobalSnd::LoadSingleSound();
 }
 
 float Control::LoadProgress() {

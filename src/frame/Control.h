@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/TDeltaTime.h"
+#include "core/TDeltaTime.h"
 #include "frame/TScreen.h"
 
 class ImageFont;

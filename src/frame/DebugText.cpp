@@ -6,27 +6,12 @@
 #include "platform/Graphics.h"
 
 namespace {
-bool gEnabled = false;
-
 struct Rgb {
     int r, g, b;
 };
 constexpr Rgb kDebugColors[] = {{255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},  {0, 255, 255},
                                 {255, 255, 0},   {255, 0, 255}, {255, 150, 0}, {0, 150, 255}};
 }  // namespace
-
-void DebugText::SetEnabled(bool on) {
-    gEnabled = on;
-}
-bool DebugText::Enabled() {
-    return gEnabled;
-}
-
-void DebugPrint(std::string_view text) {
-    if (!gEnabled) return;
-    std::printf("> %.*s\n", static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
-}
 
 void DrawOutlinedText(std::string_view text, float x, float y, int colorIndex) {
     int r, g, b;

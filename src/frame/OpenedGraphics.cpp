@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "frame/Settings.h"
-#include "frame/VirtualScreen.h"
+#include "datafiles/Settings.h"
+#include "platform/VirtualScreen.h"
 #include "platform/Window.h"
 
 OpenedGraphics::Plan OpenedGraphics::PlanFor(int fullScreen, int desktopW, int desktopH) {

@@ -1,12 +1,14 @@
 #pragma once
 // The window's mode: full screen on the desktop, or a window sized to the desktop.
 
+#include "core/ScreenGeometry.h"
+
 class OpenedGraphics {
   public:
-    static constexpr int ScreenWidth = 1024;
-    static constexpr int ScreenHeight = 768;
-    static constexpr int WideWidth = 1366;
-    static constexpr int WideHeight = 768;
+    static constexpr int ScreenWidth = ScreenGeometry::kWidth;
+    static constexpr int ScreenHeight = ScreenGeometry::kHeight;
+    static constexpr int WideWidth = ScreenGeometry::kWideWidth;
+    static constexpr int WideHeight = ScreenGeometry::kWideHeight;
 
     static int GetScreenWidth() { return ScreenWidth; }
     static int GetScreenHeight() { return ScreenHeight; }

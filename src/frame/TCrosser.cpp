@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/AppHooks.h"
+#include "audio/GlobalSnd.h"
+#include "core/FrameStep.h"
 #include "frame/Control.h"
-#include "frame/FrameStep.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 
@@ -81,10 +81,9 @@ void TCrosser::Switch() {
     CrossState = 1;
     Per = 0;
     if (!NoPrepare) {
-        if (Hooks().restoreMusicFactor) Hooks().restoreMusicFactor();
+        GlobalSnd::MusicFactorTarget = 1;
         Control::PrepareScreen(NewScreen);
     }
-    if (Hooks().clearTutorialTip) Hooks().clearTutorialTip();
     if (NewScreen) NewScreen->Draw();
     Control::FlushFrameTime();
 }

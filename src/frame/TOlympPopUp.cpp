@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FrameStep.h"
 #include "datafiles/GlobalVars.h"
-#include "frame/FrameStep.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/FrameStep.h"
+#include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
-#include "frame/DevSwitches.h"
-#include "frame/FrameStep.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"

@@ -49,6 +49,7 @@ class TScreen : public TAppObj {
     void Update() override;
     void Draw() override;
     TScreen* AsScreen() override { return this; }
+    std::string ScreenText(int n) const override { return GetTxt(n); }
     virtual bool IsPopUp() const { return false; }
     virtual bool IsLoader() const { return false; }
 

@@ -1,8 +1,8 @@
 #include "match3/M3ChipRandomizer.h"
 
+#include "core/RandomStream.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
-#include "platform/RandomStream.h"
 
 namespace {
 struct Board {

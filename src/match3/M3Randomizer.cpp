@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/RandomStream.h"
+#include "core/RandomStream.h"
 
 TRandBoard M3Randomizer::CreateM3Random_EmptyArray(int rows, int cols) {
     return TRandBoard(std::max(rows, 0), std::vector<TRandTile>(std::max(cols, 0)));

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -445,4 +445,11 @@ void TM3Chip::DrawHeat() {
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetAlpha(oldAlpha);
     Graphics::SetScale(sx, sy);
+}
+
+std::function<void()> HeatUpLater(const std::shared_ptr<TM3Chip>& chip) {
+    if (!chip) return {};
+    return [weak = std::weak_ptr<TM3Chip>(chip)] {
+        if (auto c = weak.lock(); c && c->cd) c->HeatUp();
+    };
 }

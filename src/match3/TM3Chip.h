@@ -6,6 +6,7 @@
 // belongs. Cosmetic effects (wobble, fade, scale, cross-fade, heat glow) run here too.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct TM3AnimData;
@@ -132,3 +133,8 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
     int _update_STATE_Destroy();
     int _update_STATE_Land();
 };
+
+// Heats the chip up when called, holding it weakly: a chip freed meanwhile, or no longer a
+// live chip on the board, is left alone. Empty for no chip. (A lightning bolt calls it when
+// it reaches its target.)
+std::function<void()> HeatUpLater(const std::shared_ptr<TM3Chip>& chip);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"

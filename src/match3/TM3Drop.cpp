@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frame/FrameStep.h"
-#include "frame/OpenedGraphics.h"
+#include "core/FrameStep.h"
+#include "core/RandomStream.h"
+#include "core/ScreenGeometry.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Host.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
 #include "resources/TImg.h"
 
 namespace {
@@ -67,7 +67,7 @@ bool TM3Drop::update(int64_t now, TM3Host* host) {
     }
     TImg* frame = chip_->cd->GetGFX(0);
     const float h = frame ? ImgHeight(*frame) : 0.0f;
-    if (speed > 0 && y > static_cast<float>(OpenedGraphics::ScreenHeight) + h) Repulse();
+    if (speed > 0 && y > static_cast<float>(ScreenGeometry::kHeight) + h) Repulse();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/RandomStream.h"
 #include "datafiles/TTxtFile.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Host.h"
@@ -13,7 +14,6 @@
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
-#include "platform/RandomStream.h"
 #include "platform/TextEncoding.h"
 #include "resources/MissingFiles.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RandomStream.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3ChipFantom.h"
 #include "match3/TM3Data.h"
@@ -10,7 +11,6 @@
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/RandomStream.h"
 
 namespace {
 constexpr int kSoundBomb = 10, kSoundLightning = 11, kSoundCross = 12;

@@ -2,6 +2,7 @@
 // the events the screen reads; then the three ways the player acts on the board.
 #include <algorithm>
 
+#include "core/RandomStream.h"
 #include "match3/GroupMatchFinder.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
@@ -11,8 +12,7 @@
 #include "match3/TM3Pair.h"
 #include "match3/TM3Tile.h"
 #include "platform/Graphics.h"
-#include "platform/RandomStream.h"
-#include "resources/TMouse.h"
+#include "ui/TMouse.h"
 
 // ---------------------------------------------------------------- queries
 

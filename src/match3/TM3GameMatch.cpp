@@ -1,14 +1,14 @@
 // The board engine's pattern queries: matches, possible moves and hints, chip selections.
 #include <algorithm>
 
-#include "frame/DebugText.h"
+#include "core/Log.h"
+#include "core/RandomStream.h"
 #include "match3/SwapMatchFinder.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "match3/TSwapHint.h"
-#include "platform/RandomStream.h"
 
 namespace {
 // A copy of the board made for the move search, two cells of padding on every side so
@@ -220,7 +220,7 @@ int TM3Game::isAnyMoveAvailable() const {
 
 std::unique_ptr<TSwapHint> TM3Game::GetSwapHint() {
     const auto moves = GetPossibleMoves();
-    DebugPrint("Mozliwosci: " + std::to_string(moves.size()));
+    Log::Info("Moves available: " + std::to_string(moves.size()));
     if (moves.empty()) return nullptr;
     // Which move is shown never changes play, so the pick uses the cosmetic stream.
     const M3Move& m = moves[Random::Cosmetic().Int(0, static_cast<int>(moves.size()) - 1)];

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
@@ -15,7 +15,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/TextEncoding.h"
-#include "resources/TMouse.h"
+#include "ui/TMouse.h"
 
 namespace {
 // Sound effects of the cell.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "match3/TM3Chip.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "resources/TImg.h"
-#include "resources/TMouse.h"
+#include "ui/TMouse.h"
 
 namespace {
 constexpr float kDeg = 3.14159265358979f / 180.0f;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/TPulsar.h"
+#include "core/TPulsar.h"
 
 class TM3Chip;
 

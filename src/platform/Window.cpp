@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"

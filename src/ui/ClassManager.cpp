@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "frame/AppHooks.h"
 #include "platform/AppDirs.h"
 #include "platform/TextEncoding.h"
 
@@ -89,8 +88,4 @@ void LoadGameTextClasses() {
     k.SummaryTotalText = Kept("SummaryTotalText");
     k.TutorialText = Kept("TutorialText");
     k.ScoreText = Kept("ScoreText");
-}
-
-void InstallTextClassHooks() {
-    Hooks().loadTextClasses = LoadGameTextClasses;
 }

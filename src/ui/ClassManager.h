@@ -45,5 +45,3 @@ NamedTextClasses& TextClasses();
 const std::vector<std::string>& NamedTextClassNames();
 // Reads BaseDir + "Data/Classes.txt" and fills TextClasses().
 void LoadGameTextClasses();
-// Lets start-up read the text classes.
-void InstallTextClassHooks();

@@ -88,6 +88,12 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     TAppObj* RootScreenObject();
     // A screen says yes; used to find the root of a tree.
     virtual TScreen* AsScreen() { return nullptr; }
+    // Line n of the screen's own text file when this object is a screen, else "" (layout
+    // texts given by line number are looked up at the root of their tree).
+    virtual std::string ScreenText(int n) const {
+        (void)n;
+        return {};
+    }
 
     // --- loading ---
     virtual void LoadBasic(const TBlockFilePtr& block);

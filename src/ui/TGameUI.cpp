@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "audio/GlobalSnd.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "resources/TMouse.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "ui/TMouse.h"
 
 namespace {
 constexpr int kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/RandomStream.h"
 #include "datafiles/NumberText.h"
-#include "platform/RandomStream.h"
 #include "ui/ValueText.h"
 
 TRGB TRGB::GetClose(int v) const {

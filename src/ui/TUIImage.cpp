@@ -1,7 +1,7 @@
 #include "ui/TUIImage.h"
 
+#include "core/FrameStep.h"
 #include "datafiles/TTxtFile.h"
-#include "frame/FrameStep.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
 
 std::function<void(int, int)> TUIStar::ShowerAt;
 

@@ -2,8 +2,7 @@
 
 #include <cctype>
 
-#include "frame/GameClock.h"
-#include "frame/TScreen.h"
+#include "core/GameClock.h"
 #include "ui/ClassManager.h"
 
 TUIText::TUIText() {
@@ -76,8 +75,8 @@ void TUIText::LoadTypeData(const TBlockFilePtr& block) {
     bool numeric = !line.empty();
     for (char c : line) numeric = numeric && std::isdigit(static_cast<unsigned char>(c));
     const int n = numeric ? ReadInt(block, "Line") : 0;
-    TScreen* screen = FindRootScreen();
-    Text = (n != 0 && screen) ? screen->GetTxt(n) : line;
+    const TAppObj* root = RootScreenObject();
+    Text = (n != 0 && root) ? root->ScreenText(n) : line;
     for (int i = 0; i < 4; ++i) {
         TTextClassPtr c = GetTextClass(ReadString(block, "Class", i));
         if (!c && i > 0) c = Class[0];

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "resources/TFormatedText.h"
+#include "ui/TFormatedText.h"
 #include "ui/TGameUI.h"
 #include "ui/TTextClass.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "audio/GlobalSnd.h"
-#include "frame/DevSwitches.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "frame/Settings.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "datafiles/DevSwitches.h"
+#include "datafiles/Settings.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"

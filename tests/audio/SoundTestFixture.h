@@ -10,16 +10,16 @@
 
 #include "audio/FakeAudioBackend.h"
 #include "audio/GlobalSnd.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
-#include "frame/DevSwitches.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "frame/Settings.h"
+#include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/AudioDevice.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "platform/RandomStream.h"
 #include "support/TempDir.h"
 
 class SoundTest : public testing::Test {

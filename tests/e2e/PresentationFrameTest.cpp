@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/Clock.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TParticlePackage.h"
-#include "frame/GameClock.h"
 #include "platform/AppDirs.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/RandomStream.h"
 #include "platform/Window.h"
 #include "resources/ImageCache.h"
 #include "ui/ClassManager.h"

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "frame/App.h"
-#include "frame/AppHooks.h"
 #include "frame/Control.h"
-#include "frame/GameAssembly.h"
 #include "frame/TCrosser.h"
-#include "frame/VirtualScreen.h"
+#include "game/Game.h"
 #include "platform/Graphics.h"
+#include "platform/VirtualScreen.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,7 +32,6 @@ void Capture(const std::string& name) {
 
 TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
     TempDir user;
-    GameAssembly::Install();
     App::Options options;
     options.fixedStep = true;
     options.seed = 1;
@@ -63,8 +61,7 @@ TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
             Control::Quit();
         }
     };
-    const int code = App::Run(options);
-    Hooks() = AppHooks{};
+    const int code = Game::Run(options);
     ASSERT_EQ(code, 0);
     ASSERT_GT(halfBarFrame, 20);  // loading waits for the cover to fade
     EXPECT_GT(closedIrisFrame, halfBarFrame);

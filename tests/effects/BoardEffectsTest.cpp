@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/FrameStep.h"
 #include "effects/BoardEffects.h"
 #include "effects/TLightningBolt.h"
-#include "frame/FrameStep.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 
@@ -118,7 +118,7 @@ TEST(LightningBolt, HeatsItsChipOnlyOnceGrownAndNeverAFreedOne) {
         auto chip = std::make_shared<TM3Chip>();
         chip->cd = &kind;
         // 95 px: 10 segments, grown after one frame of 10 segments.
-        TLightningBolt bolt(0, 0, 95, 0, 0.2f, 255, 255, 0, 1000, chip, 0);
+        TLightningBolt bolt(0, 0, 95, 0, 0.2f, 255, 255, 0, 1000, HeatUpLater(chip), 0);
         if (freed) chip->Free();
         int frames = 0;
         int64_t now = 1;

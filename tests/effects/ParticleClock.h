@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/GameClock.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
+#include "core/GameClock.h"
 
 class ParticleClock : public testing::Test {
   protected:

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "ParticleClock.h"
+#include "core/RandomStream.h"
 #include "effects/BackgroundParticles.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TParticlePackage.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/RandomStream.h"
 #include "platform/Window.h"
 
 namespace {

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/Settings.h"
 #include "frame/App.h"
-#include "frame/AppHooks.h"
-#include "frame/Settings.h"
-#include "frame/VirtualScreen.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/InstanceLock.h"
+#include "platform/VirtualScreen.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,7 +28,6 @@ int BrightPixels(int x, int y, int w, int h) {
 
 TEST(App, RunsHeadlessWithAFixedStepAndWritesDefaultSettings) {
     // The bare loop, without the game's screens and subsystems.
-    Hooks() = AppHooks{};
     TempDir user;
     App::Options options;
     options.fixedStep = true;
@@ -43,7 +41,7 @@ TEST(App, RunsHeadlessWithAFixedStepAndWritesDefaultSettings) {
         if (frame == 5)
             textPixels = BrightPixels(0, static_cast<int>(VirtualScreen::Current().offsetY), 700, 60);
     };
-    EXPECT_EQ(App::Run(options), 0);
+    EXPECT_EQ(App::Run(options, {}), 0);
     EXPECT_GT(textPixels, 50);
     auto settings = FileSystem::ReadText(user.Path() + "Data/Settings.txt");
     ASSERT_TRUE(settings);
@@ -65,7 +63,6 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         {"unreadable limit is ignored", "abc", true, "local.txt"},
         {"zero limit is ignored", "0", true, "local.txt"},
     };
-    Hooks() = AppHooks{};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir base, user;
@@ -82,7 +79,7 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         options.baseDir = base.Path();
         options.userDir = user.Path();
         testing::internal::CaptureStderr();
-        const int code = App::Run(options);
+        const int code = App::Run(options, {});
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;

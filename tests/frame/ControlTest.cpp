@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/AppHooks.h"
 #include "frame/Control.h"
 #include "platform/Input.h"
 
@@ -44,7 +43,6 @@ class ControlRegistry : public testing::Test {
   protected:
     void SetUp() override {
         Control::Reset();
-        Hooks() = AppHooks{};
         Input::Reset();
         menu_ = Make<Probe>(2, "MainMenu", true);
         game_ = Make<Probe>(1, "MainGame", true);
@@ -52,10 +50,7 @@ class ControlRegistry : public testing::Test {
         yesNo_ = Make<ProbePopUp>(104, "YesOrNo", true);
         loader_ = Make<ProbeLoader>(-2, "CaptionsLoader", true);
     }
-    void TearDown() override {
-        Control::Reset();
-        Hooks() = AppHooks{};
-    }
+    void TearDown() override { Control::Reset(); }
 
     template <class T>
     std::shared_ptr<T> Make(int id, const std::string& name, bool registerIt) {
@@ -81,9 +76,6 @@ TEST_F(ControlRegistry, ScreensAreFoundByNameIgnoringCaseButPopUpsAreNot) {
 }
 
 TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
-    int profileLoads = 0, soundsLeft = 2;
-    Hooks().loadProfiles = [&] { ++profileLoads; };
-    Hooks().loadSingleSound = [&] { return --soundsLeft <= 0; };
     Control::BuildLoadQueue();
     EXPECT_FLOAT_EQ(Control::LoadProgress(), 0);
 
@@ -97,13 +89,12 @@ TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
     }
     EXPECT_EQ(log_, (std::vector<std::string>{"setup MainMenu", "setup MainGame", "setup CaptionsLoader",
                                               "setup Options", "setup YesOrNo"}));
-    const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1};
+    const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-6) << i;
-    // Profiles load once after the queue, then sounds until none is left.
-    EXPECT_EQ(profileLoads, 1);
+    // With no sound registered, the first call after the queue finishes loading.
     EXPECT_TRUE(done);
-    EXPECT_EQ(calls, 8);
+    EXPECT_EQ(calls, 6);
 }
 
 TEST_F(ControlRegistry, ChangingScreensLeavesTheOldAndPreparesTheNew) {

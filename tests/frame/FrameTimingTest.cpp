@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "frame/TAppTimer.h"
-#include "frame/TDeltaTime.h"
-#include "frame/TPulsar.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/TAppTimer.h"
+#include "core/TDeltaTime.h"
+#include "core/TPulsar.h"
 
 namespace {
 // Frame tests step a manual clock; each restores the real one and Delta afterwards.

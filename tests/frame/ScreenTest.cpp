@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameStep.h"
 #include "frame/Control.h"
-#include "frame/FrameStep.h"
 #include "frame/TCrosser.h"
 #include "frame/TOlympPopUp.h"
-#include "frame/VirtualScreen.h"
 #include "platform/Input.h"
-#include "resources/TMouse.h"
+#include "platform/VirtualScreen.h"
+#include "ui/TMouse.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 

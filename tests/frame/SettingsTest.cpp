@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/Settings.h"
+#include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/OpenedGraphics.h"
-#include "frame/VirtualScreen.h"
+#include "platform/VirtualScreen.h"
 
 namespace {
 struct FitCase {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "match3/M3AutoPlayer.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
+#include "play/M3AutoPlayer.h"
 
 namespace {
 constexpr int kStage1Levels = 14;

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "M3Boards.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/Clock.h"
 #include "platform/Input.h"
-#include "platform/RandomStream.h"
-#include "resources/TMouse.h"
 #include "support/TempDir.h"
+#include "ui/TMouse.h"
 
 namespace {
 using Rows = std::vector<std::string>;

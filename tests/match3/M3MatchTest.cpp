@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "M3Boards.h"
+#include "core/RandomStream.h"
 #include "match3/GroupMatchFinder.h"
 #include "match3/SwapMatchFinder.h"
 #include "match3/TM3Chip.h"
@@ -12,7 +13,6 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "match3/TSwapHint.h"
-#include "platform/RandomStream.h"
 #include "support/TempDir.h"
 
 namespace {

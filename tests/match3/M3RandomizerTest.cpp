@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "core/RandomStream.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/M3Randomizer.h"
-#include "platform/RandomStream.h"
 
 namespace {
 bool HasLine(const std::vector<int>& a, int rows, int cols) {

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "M3Boards.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/Clock.h"
-#include "platform/RandomStream.h"
 #include "support/TempDir.h"
 
 namespace {

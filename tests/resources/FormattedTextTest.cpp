@@ -7,8 +7,8 @@
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "resources/MissingFiles.h"
-#include "resources/TFormatedText.h"
 #include "resources/TMyFont.h"
+#include "ui/TFormatedText.h"
 
 namespace {
 

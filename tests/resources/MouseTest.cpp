@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frame/VirtualScreen.h"
 #include "platform/Input.h"
-#include "resources/TMouse.h"
+#include "platform/VirtualScreen.h"
 #include "ui/TDim.h"
+#include "ui/TMouse.h"
 
 namespace {
 

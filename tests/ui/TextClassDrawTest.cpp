@@ -11,10 +11,10 @@
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "platform/Window.h"
-#include "resources/TFormatedText.h"
 #include "resources/TMyFont.h"
 #include "support/DrawingSurface.h"
 #include "ui/ClassManager.h"
+#include "ui/TFormatedText.h"
 
 namespace {
 using Rgb = std::array<int, 3>;

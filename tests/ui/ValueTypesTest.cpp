@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/RandomStream.h"
+#include "core/RandomStream.h"
 #include "ui/TDim.h"
 #include "ui/TRGB.h"
 #include "ui/TTFR.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 

@@ -1,4 +1,4 @@
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
 
 #include <limits>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/RandomStream.h"
 #include "effects/BoardEffects.h"
 #include "match3/TM3Drop.h"
 #include "match3/TM3Host.h"
-#include "platform/RandomStream.h"
 
 class TM3ChipFantom;
 class TM3Game;

@@ -1,6 +1,6 @@
-#include "frame/TDeltaTime.h"
+#include "core/TDeltaTime.h"
 
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 void TDeltaTime::SetFPS(float fps) {
     dFps = fps > 0 ? fps : 60;

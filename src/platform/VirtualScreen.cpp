@@ -1,4 +1,4 @@
-#include "frame/VirtualScreen.h"
+#include "platform/VirtualScreen.h"
 
 #include <algorithm>
 #include <cmath>

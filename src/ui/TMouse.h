@@ -39,6 +39,3 @@ class TMouse {
 
 // The game's mouse.
 extern TMouse Mouse;
-
-// Lets the main loop sample the mouse once per frame.
-void InstallMouseHooks();

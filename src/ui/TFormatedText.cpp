@@ -1,4 +1,4 @@
-#include "resources/TFormatedText.h"
+#include "ui/TFormatedText.h"
 
 #include "datafiles/TextSplit.h"
 #include "platform/Graphics.h"

@@ -1,6 +1,6 @@
-#include "frame/TAppTimer.h"
+#include "core/TAppTimer.h"
 
-#include "frame/FrameStep.h"
+#include "core/FrameStep.h"
 
 void TAppTimer::Start() {
     Per = 0;

@@ -1,15 +1,16 @@
-#include "frame/GameAssembly.h"
+#include "game/Game.h"
+
+#include "platform/AudioDevice.h"
 
 #include "audio/GlobalSnd.h"
 #include "campaign/TMainMenu.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
-#include "frame/AppHooks.h"
 #include "frame/Control.h"
+#include "frame/TLoadingScreen.h"
 #include "frame/TOlympPopUp.h"
-#include "resources/TLoadingScreen.h"
-#include "resources/TMouse.h"
 #include "ui/ClassManager.h"
+#include "ui/TMouse.h"
 
 namespace {
 template <class T>
@@ -20,7 +21,7 @@ std::shared_ptr<T> Make(int id, const char* name, bool registerIt) {
 }
 }  // namespace
 
-void GameAssembly::CreateScreens() {
+void Game::CreateScreens() {
     // The order is the loading order; later screens replace these classes, not the table.
     auto loading = std::make_shared<TLoadingScreen>();
     loading->Init(-1, "LoadingScreen", false);
@@ -49,13 +50,25 @@ void GameAssembly::CreateScreens() {
     Make<TPopUp>(110, "Tutorial", true);
 }
 
-void GameAssembly::Install() {
-    Hooks().createScreens = &GameAssembly::CreateScreens;
-    InstallTextClassHooks();
-    Hooks().loadSharedResources = [] {
+App::Parts Game::Parts() {
+    App::Parts parts;
+    parts.createScreens = &Game::CreateScreens;
+    parts.loadResources = [] {
+        LoadGameTextClasses();
         DefaultParticles();
         LoadParticleImages();
     };
-    InstallMouseHooks();
-    GlobalSnd::InstallHooks();
+    parts.openAudio = [] {
+        AudioDevice::Open();
+        GlobalSnd::Setup();
+    };
+    parts.closeAudio = [] {
+        GlobalSnd::Reset();
+        AudioDevice::Close();
+    };
+    return parts;
+}
+
+int Game::Run(const App::Options& options) {
+    return App::Run(options, Parts());
 }

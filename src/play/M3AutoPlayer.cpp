@@ -1,11 +1,12 @@
-#include "match3/M3AutoPlayer.h"
+#include "play/M3AutoPlayer.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "effects/TLightningBolt.h"
-#include "frame/FrameStep.h"
-#include "frame/GameClock.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3ChipFantom.h"
@@ -13,9 +14,8 @@
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/Clock.h"
 #include "platform/Input.h"
-#include "resources/TMouse.h"
+#include "ui/TMouse.h"
 
 namespace {
 constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 1099511628211ull;
@@ -103,8 +103,8 @@ void M3AutoPlayer::ObstacleBroken(int obstacleId, float x, float y) {
 
 void M3AutoPlayer::LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
                                  int lifeMs, const std::shared_ptr<TM3Chip>& chip) {
-    bolts_.push_back(
-        std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs, chip, GameTimeNow()));
+    bolts_.push_back(std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs,
+                                                      HeatUpLater(chip), GameTimeNow()));
 }
 
 // ---------------------------------------------------------------- frames

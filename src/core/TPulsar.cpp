@@ -1,7 +1,7 @@
-#include "frame/TPulsar.h"
+#include "core/TPulsar.h"
 
-#include "frame/FrameStep.h"
-#include "platform/RandomStream.h"
+#include "core/FrameStep.h"
+#include "core/RandomStream.h"
 
 TPulsar TPulsar::NewPulsar(float speed, float start) {
     TPulsar pulsar;

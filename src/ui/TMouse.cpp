@@ -1,10 +1,9 @@
-#include "resources/TMouse.h"
+#include "ui/TMouse.h"
 
-#include "frame/AppHooks.h"
-#include "frame/VirtualScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/VirtualScreen.h"
 #include "platform/Window.h"
 #include "ui/TDim.h"
 
@@ -62,8 +61,4 @@ int TMouse::inDim(const TDim& dim) const {
 
 int TMouse::inRect(float rx, float ry, float rw, float rh) const {
     return rx <= x && x <= rx + rw && ry <= y && y <= ry + rh ? 1 : 0;
-}
-
-void InstallMouseHooks() {
-    Hooks().mouseUpdate = [] { Mouse.update(); };
 }

@@ -1,4 +1,4 @@
-#include "platform/RandomStream.h"
+#include "core/RandomStream.h"
 
 namespace {
 uint64_t SplitMix(uint64_t& x) {

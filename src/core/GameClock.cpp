@@ -1,6 +1,6 @@
-#include "frame/GameClock.h"
+#include "core/GameClock.h"
 
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 namespace {
 int64_t gTotal = 0;

@@ -1,4 +1,4 @@
-#include "frame/DevSwitches.h"
+#include "datafiles/DevSwitches.h"
 
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"

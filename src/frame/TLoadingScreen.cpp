@@ -1,9 +1,9 @@
-#include "resources/TLoadingScreen.h"
+#include "frame/TLoadingScreen.h"
 
 #include <algorithm>
 
+#include "core/FrameStep.h"
 #include "frame/Control.h"
-#include "frame/FrameStep.h"
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"

@@ -1,4 +1,4 @@
-#include "frame/Settings.h"
+#include "datafiles/Settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,0 @@
-#include "frame/AppHooks.h"
-
-AppHooks& Hooks() {
-    static AppHooks hooks;
-    return hooks;
-}
