@@ -6,7 +6,7 @@
 #include "datafiles/BlockTokenizer.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TBlockParser.h"
-#include "datafiles/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ TEST(BlockFile, WrittenTextParsesBackToTheSameTree) {
 }
 
 TEST(BlockFile, SettingsRoundTrip) {
-    TempFolder dir;
+    TempDir dir;
     const std::string path = dir / "Data/Settings.txt";
     ASSERT_TRUE(FileSystem::CreateFolder(dir / "Data"));
     auto root = NewBlock(path, nullptr);
@@ -316,7 +316,7 @@ TEST(BlockFile, SettingsRoundTrip) {
 }
 
 TEST(BlockFile, LoadingAMissingFileGivesAnEmptyRoot) {
-    TempFolder dir;
+    TempDir dir;
     testing::internal::CaptureStderr();
     auto root = LoadBlockFile(dir / "nope.txt");
     const std::string err = testing::internal::GetCapturedStderr();
@@ -326,7 +326,7 @@ TEST(BlockFile, LoadingAMissingFileGivesAnEmptyRoot) {
 }
 
 TEST(BlockFile, Latin1FilesReadAsUtf8AndSaveAsLatin1) {
-    TempFolder dir;
+    TempDir dir;
     const std::string path = dir.Put("names.txt", "name = \"Caf\xE9\"\n");
     auto root = LoadBlockFile(path);
     EXPECT_EQ(ReadString(root, "name"), "Caf\u00e9");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datafiles/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(GlobalVarsTest, LaterOccurrencesWinAndUnknownKeysAreIgnored) {
 }
 
 TEST_F(GlobalVarsTest, LoadingAFile) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("data/globalvars.txt", "[Vars]\nAmbientVolume = 0.25\n");
     EXPECT_TRUE(GlobalVars::LoadGlobalVars(dir / "Data/GlobalVars.txt"));
     EXPECT_FLOAT_EQ(Tuning::AmbientVolume, 0.25f);

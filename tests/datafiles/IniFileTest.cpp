@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/TTL.h"
-#include "datafiles/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(IniFile, ParamReading) {
 }
 
 TEST(IniFile, SetParamAndSave) {
-    TempFolder dir;
+    TempDir dir;
     auto section = NewIniSection("Values");
     section.SetParamInt("Count", 3);
     section.SetParamFloat("Speed", 0.7f);

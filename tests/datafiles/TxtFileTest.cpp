@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datafiles/TempFolder.h"
 #include "datafiles/TextSplit.h"
 #include "platform/AppDirs.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST_F(Placeholders, AreReplacedEverywhere) {
 }
 
 TEST_F(Placeholders, LoadTheCurrentLanguageFile) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("game/local/de/txt/menu.txt", "Spielen\nOptionen\n");
-    AppDirs::SetBaseDir((dir.Path() / "Game").string());
+    AppDirs::SetBaseDir(dir / "Game");
     AppDirs::SetLanguage("de");
     auto file = LoadTxtFile("[BDIR]Local/[LANG]/Txt/Menu.txt");
     ASSERT_TRUE(file);

@@ -10,15 +10,15 @@
 #include "platform/Graphics.h"
 #include "platform/Window.h"
 #include "support/AllocationCounter.h"
+#include "support/DrawingSurface.h"
 
 namespace {
-class ParticleAllocation : public ParticleClock {
+class ParticleAllocation : public DrawingSurface<ParticleClock> {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(Window::Open(1366, 768, false));
+        DrawingSurface::SetUpTestSuite();
         Window::SetFrameLimit(0);
     }
-    static void TearDownTestSuite() { Window::Shutdown(); }
 
     // One frame of busy play: sparks, rays, glows and stars, some of them dropping glows.
     void Frame(int k) {

@@ -22,6 +22,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 constexpr int kCell = 200, kColumns = 6;
@@ -160,16 +161,10 @@ const Shot kShots[] = {
      20, 1200, 683, 300, 563, 180, 240, 240},
 };
 
-class ParticleRender : public ParticleClock {
+class ParticleRender : public DrawingSurface<ParticleClock> {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
-    static void TearDownTestSuite() { Window::Shutdown(); }
-
     void SetUp() override {
-        ParticleClock::SetUp();
-        Graphics::SetVirtualResolution(1366, 768);
-        Graphics::SetViewport(0, 0, 1366, 768);
-        Graphics::SetOrigin(0, 0);
+        DrawingSurface::SetUp();
         Graphics::SetClsColor(kGround[0], kGround[1], kGround[2]);
     }
 };

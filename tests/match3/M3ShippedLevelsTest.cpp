@@ -13,6 +13,7 @@
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/Window.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 constexpr int kStage1Levels = 14;
@@ -78,11 +79,7 @@ TEST(M3ShippedLevels, Stage1LevelsArePlayableFromTheStart) {
     EXPECT_GE(coins, 520 + 60);  // the five stage-1 upgrades, with gold to spare
 }
 
-class M3LevelShots : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
-    static void TearDownTestSuite() { Window::Shutdown(); }
-};
+class M3LevelShots : public DrawingSurface<> {};
 
 TEST_F(M3LevelShots, EveryStage1LevelDraws) {
     TM3Game& game = ShippedGame();
@@ -95,9 +92,7 @@ TEST_F(M3LevelShots, EveryStage1LevelDraws) {
         game.SetLevel(lvl);
         game.LoadNeeded();
         lvl->CenterLevelCenterAt(512, 404);
-        Graphics::SetVirtualResolution(1366, 768);
-        Graphics::SetViewport(0, 0, 1366, 768);
-        Graphics::SetOrigin(0, 0);
+        ResetDrawingSurface();
         Graphics::SetBlend(Blend::Solid);
         Graphics::SetAlpha(1);
         Graphics::SetColor(46, 70, 52);  // a forest green, like the stage's backdrop

@@ -6,15 +6,16 @@
 
 #include <csignal>
 
-#include "datafiles/TempFolder.h"
 #include "platform/TextEncoding.h"
+#include "support/TempDir.h"
 
 namespace {
 
 TEST(FileSystem, ResolvesNamesWithoutRegardToCase) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("data/levels/stage-1/Level-1.txt", "x");
-    const std::string base = dir.Path().string();
+    std::string base = dir.Path();
+    base.pop_back();  // the cases start with "/"
     struct Case {
         const char* asked;
         const char* found;
@@ -33,7 +34,7 @@ TEST(FileSystem, ResolvesNamesWithoutRegardToCase) {
 }
 
 TEST(FileSystem, AnExactMatchIsPreferred) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("Same.txt", "upper");
     dir.Put("same.txt", "lower");
     EXPECT_EQ(FileSystem::ReadBytes(dir / "same.txt"), "lower");
@@ -42,7 +43,7 @@ TEST(FileSystem, AnExactMatchIsPreferred) {
 }
 
 TEST(FileSystem, FilesMadeAfterAFolderWasListedAreFound) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("first.txt", "1");
     EXPECT_TRUE(FileSystem::Exists(dir / "FIRST.txt"));  // the folder listing is now cached
     dir.Put("Second.txt", "2");                          // made behind the cache's back
@@ -50,7 +51,7 @@ TEST(FileSystem, FilesMadeAfterAFolderWasListedAreFound) {
 }
 
 TEST(FileSystem, ReadTextDecodesByByteOrderMark) {
-    TempFolder dir;
+    TempDir dir;
     struct Case {
         const char* name;
         std::string bytes;
@@ -83,17 +84,17 @@ TEST(FileSystem, ReadTextDecodesByByteOrderMark) {
         EXPECT_EQ(FileSystem::ReadText(dir.Put(c.name, c.bytes)), c.text) << c.name;
     }
     EXPECT_FALSE(FileSystem::ReadText(dir / "missing"));
-    EXPECT_FALSE(FileSystem::ReadBytes(dir.Path().string())) << "a folder is not a readable file";
+    EXPECT_FALSE(FileSystem::ReadBytes(dir.Path())) << "a folder is not a readable file";
 }
 
 TEST(FileSystem, WriteTextStoresOneBytePerCharacter) {
-    TempFolder dir;
+    TempDir dir;
     ASSERT_TRUE(FileSystem::WriteText(dir / "t.txt", "Caf\u00e9 \u20AC"));
     EXPECT_EQ(FileBytes(dir / "t.txt"), "Caf\xE9 ?");
 }
 
 TEST(FileSystem, WriteReplacesTheOldFileAndKeepsItsSpelling) {
-    TempFolder dir;
+    TempDir dir;
     const std::string old = dir.Put("Profiles.txt", "old");
     ::chmod(old.c_str(), 0640);
     ASSERT_TRUE(FileSystem::WriteBytes(dir / "PROFILES.TXT", "new"));
@@ -101,12 +102,12 @@ TEST(FileSystem, WriteReplacesTheOldFileAndKeepsItsSpelling) {
     struct stat st {};
     ASSERT_EQ(::stat(old.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(FileSystem::List(dir.Path().string()), std::vector<std::string>{"Profiles.txt"})
+    EXPECT_EQ(FileSystem::List(dir.Path()), std::vector<std::string>{"Profiles.txt"})
         << "no temporary file is left behind";
 }
 
 TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
-    TempFolder dir;
+    TempDir dir;
     const std::string old = dir.Put("save.txt", "precious");
     testing::internal::CaptureStderr();
 
@@ -122,11 +123,11 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(old), "precious");
-    EXPECT_EQ(FileSystem::List(dir.Path().string()), std::vector<std::string>{"save.txt"});
+    EXPECT_EQ(FileSystem::List(dir.Path()), std::vector<std::string>{"save.txt"});
 
     // A folder that cannot exist (its parent is a regular file), and a folder in the way.
     EXPECT_FALSE(FileSystem::WriteBytes(old + "/inside.txt", "x"));
-    std::filesystem::create_directories(dir.Path() / "taken" / "child");
+    std::filesystem::create_directories(dir / "taken/child");
     EXPECT_FALSE(FileSystem::WriteBytes(dir / "taken", "x"));
     EXPECT_EQ(FileSystem::TypeOf(dir / "taken"), FileType::Folder);
 
@@ -135,22 +136,22 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(FileSystem, FoldersAreCreatedPrivatelyWithTheirParents) {
-    TempFolder dir;
+    TempDir dir;
     ASSERT_TRUE(FileSystem::CreateFolder(dir / "a/b/c"));
     struct stat st {};
     ASSERT_EQ(::stat((dir / "a/b").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(FileSystem::CreateFolder(dir / "A/B"));  // already there, in another case
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "A"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "A"));
     EXPECT_FALSE(FileSystem::CreateFolder(dir.Put("file", "x") + "/sub"));
 }
 
 TEST(FileSystem, ListAndRemove) {
-    TempFolder dir;
+    TempDir dir;
     dir.Put("b.txt", "");
     dir.Put("A.txt", "");
     dir.Put("sub/c.txt", "");
-    EXPECT_EQ(FileSystem::List(dir.Path().string()), (std::vector<std::string>{"A.txt", "b.txt", "sub"}));
+    EXPECT_EQ(FileSystem::List(dir.Path()), (std::vector<std::string>{"A.txt", "b.txt", "sub"}));
     EXPECT_TRUE(FileSystem::Remove(dir / "B.TXT"));
     EXPECT_FALSE(FileSystem::Exists(dir / "b.txt"));
     EXPECT_FALSE(FileSystem::Remove(dir / "b.txt"));

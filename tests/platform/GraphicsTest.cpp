@@ -14,13 +14,10 @@ namespace {
 using Rgb = std::array<int, 3>;
 
 // A window on the dummy video driver: the software renderer, read back pixel by pixel.
-class Drawing : public testing::Test {
+class Drawing : public DrawingSurface<> {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
-    static void TearDownTestSuite() { Window::Shutdown(); }
-
     void SetUp() override {
-        ResetDrawingSurface();
+        DrawingSurface::SetUp();
         Graphics::SetClsColor(0, 0, 0);
         Graphics::Cls();
     }

@@ -20,13 +20,10 @@ namespace {
 using Rgb = std::array<int, 3>;
 
 // Text drawn on the software renderer of the dummy video driver and read back.
-class TextDrawing : public testing::Test {
+class TextDrawing : public DrawingSurface<> {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
-    static void TearDownTestSuite() { Window::Shutdown(); }
-
     void SetUp() override {
-        ResetDrawingSurface();
+        DrawingSurface::SetUp();
         ClassManager::Clear();
         SetTextClass(nullptr);
         font_ = GetFont(AppDirs::BaseDir() + "gfx/font.ttf", 40);
