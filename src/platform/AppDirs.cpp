@@ -45,19 +45,28 @@ void AppDirs::SetLanguage(std::string code) {
 }
 
 std::string AppDirs::ProgramDir() {
+    std::string dir = gBaseDir;
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return WithSlash(std::filesystem::path(dir).parent_path().string());
+}
+
+std::string AppDirs::FindBaseDir(const std::string& currentDir, const std::string& executableDir) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::is_directory("Game", ec)) return {};
-    return ExecutableDir();
+    const std::string here = currentDir == "." ? "Game/" : WithSlash(currentDir) + "Game/";
+    if (fs::is_directory(here, ec)) return here;
+    // Launchers often start us in $HOME, so look beside the executable: a build or an
+    // unpacked folder holds Game there, an installed game keeps it in <prefix>/share.
+    const std::string beside = executableDir + "Game/";
+    if (fs::is_directory(beside, ec)) return beside;
+    const std::string installed =
+        WithSlash((fs::path(executableDir) / "../share/larkspire/Game").lexically_normal().string());
+    if (!executableDir.empty() && fs::is_directory(installed, ec)) return installed;
+    return beside;
 }
 
 void AppDirs::Discover() {
-    // Launchers often start us in $HOME, so fall back to the folder of the executable.
-    std::error_code ec;
-    if (std::filesystem::is_directory("Game", ec)) {
-        gBaseDir = "Game/";
-    } else {
-        gBaseDir = ExecutableDir() + "Game/";
-    }
+    gBaseDir = FindBaseDir(".", ExecutableDir());
 
     // Per-user data never goes to the file-system root: XDG first, then the home folder.
     std::string root;

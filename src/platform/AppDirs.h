@@ -6,7 +6,8 @@
 class AppDirs {
   public:
     // "Game/" in the current folder when it exists there, otherwise the "Game" folder
-    // beside the executable. Always ends with "/".
+    // beside the executable, otherwise the installed one in ../share/larkspire/ beside
+    // it. Read only: nothing is ever written inside it. Always ends with "/".
     static const std::string& BaseDir();
     // $XDG_DATA_HOME/Larkspire/ or ~/.local/share/Larkspire/; "" when there is none (the
     // game then runs without saving). Always ends with "/" when not empty.
@@ -20,6 +21,10 @@ class AppDirs {
 
     // Finds BaseDir and UserDir from the environment (called once at start-up).
     static void Discover();
-    // The folder that holds "Game" (developer switch files live there).
+    // The data folder as Discover finds it, for a program started in `currentDir` from
+    // `executableDir`. When there is none, the one expected beside the executable.
+    static std::string FindBaseDir(const std::string& currentDir, const std::string& executableDir);
+    // The folder that holds BaseDir (developer switch files live there); "" for the
+    // current folder.
     static std::string ProgramDir();
 };
