@@ -267,8 +267,19 @@ class Family:
             for e in self.entries:
                 print(e[1])
             return 0
+        if len(argv) == 3 and argv[0] == "--svg":
+            # One picture's drawing as an SVG file (the installed desktop icon scales it).
+            for kind, out, w, h, maker, quality in self.entries:
+                if kind == "svg" and out == argv[1]:
+                    doc = maker()
+                    text = doc.text() if isinstance(doc, Svg) else doc
+                    write_bytes(argv[2], text.encode("utf-8"))
+                    return 0
+            print("%s: no drawing named %s" % (self.name, argv[1]), file=sys.stderr)
+            return 2
         if len(argv) != 2:
-            print("usage: %s --list | <Game folder> <work folder>" % self.name, file=sys.stderr)
+            print("usage: %s --list | --svg <picture> <file> | <Game folder> <work folder>" % self.name,
+                  file=sys.stderr)
             return 2
         game, work = argv
         jobs = []
