@@ -8,6 +8,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/Log.h"
+#include "core/ScreenGeometry.h"
 #include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
@@ -49,7 +50,8 @@ bool AltF4() {
 // Text centred on the game area, the way the pause and loading messages are placed.
 void DrawCentredText(const std::string& text) {
     const int w = Graphics::TextWidth(text), h = Graphics::TextHeight();
-    Graphics::DrawText(text, static_cast<float>(512 - w / 2), static_cast<float>(384 - h / 2));
+    Graphics::DrawText(text, static_cast<float>(ScreenGeometry::kCentreX - w / 2),
+                       static_cast<float>(ScreenGeometry::kCentreY - h / 2));
 }
 
 void PlainTextState() {
@@ -221,8 +223,9 @@ void Control::FlipScreen() {
     Graphics::SetRotation(0);
     Graphics::SetAlpha(1);
     // The bottom row of the game area is always black.
-    Graphics::DrawRect(-171, 767, 1366, 8);
-    VirtualScreen::SetVirtualOrigin(WideScreen ? 171.0f : 0.0f, 0);
+    Graphics::DrawRect(-ScreenGeometry::kWideOffset, ScreenGeometry::kHeight - 1, ScreenGeometry::kWideWidth,
+                       8);
+    VirtualScreen::SetVirtualOrigin(WideScreen ? static_cast<float>(ScreenGeometry::kWideOffset) : 0.0f, 0);
     Window::Present();
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/GlobalSnd.h"
 #include "core/FrameStep.h"
+#include "core/ScreenGeometry.h"
 #include "frame/Control.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
@@ -40,6 +41,7 @@ void TCrosser::Draw() {
 }
 
 void TCrosser::DrawSpin() {
+    using namespace ScreenGeometry;
     const float k = CrossState == 0 ? 1 - Per : Per;
     const float s = 6 * k;
     Graphics::SetColor(255, 255, 255);
@@ -47,22 +49,24 @@ void TCrosser::DrawSpin() {
     Graphics::SetRotation(0);
     Graphics::SetAlpha(1);
     Graphics::SetScale(s, s);
-    if (Dark) Dark->draw(512, 384);
+    if (Dark) Dark->draw(kCentreX, kCentreY);
     const float w = Dark ? Dark->w : 0, h = Dark ? Dark->h : 0;
-    const int left = static_cast<int>(513 - w / 2 * s), top = static_cast<int>(385 - h / 2 * s);
-    const int right = static_cast<int>(511 + w / 2 * s), bottom = static_cast<int>(383 + h / 2 * s);
+    const int left = static_cast<int>(kCentreX + 1 - w / 2 * s),
+              top = static_cast<int>(kCentreY + 1 - h / 2 * s);
+    const int right = static_cast<int>(kCentreX - 1 + w / 2 * s),
+              bottom = static_cast<int>(kCentreY - 1 + h / 2 * s);
     Graphics::SetScale(1, 1);
     Graphics::SetColor(0, 0, 0);
-    Graphics::DrawRect(-172, -1, static_cast<float>(left + 172), 768);
-    Graphics::DrawRect(static_cast<float>(right), -1, static_cast<float>(1366 - right), 768);
+    Graphics::DrawRect(-(kWideOffset + 1), -1, static_cast<float>(left + kWideOffset + 1), kHeight);
+    Graphics::DrawRect(static_cast<float>(right), -1, static_cast<float>(kWideWidth - right), kHeight);
     Graphics::DrawRect(static_cast<float>(left), -1, static_cast<float>(right - left),
                        static_cast<float>(top + 1));
     Graphics::DrawRect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
-                       static_cast<float>(768 - bottom));
+                       static_cast<float>(kHeight - bottom));
     Graphics::SetScale(s, s);
     Graphics::SetColor(255, 255, 255);
     Graphics::SetRotation(Per * 360);
-    if (Spin) Spin->draw(512, 384);
+    if (Spin) Spin->draw(kCentreX, kCentreY);
     Graphics::SetRotation(0);
     Graphics::SetScale(1, 1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FrameStep.h"
+#include "core/ScreenGeometry.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"
@@ -22,11 +23,12 @@ void TLoadingScreen::OnDraw() {
         Control::FlushFrameTime();
         ByloStart = 1;
     }
-    if (Back) Graphics::DrawImage(*Back, -171, 0);
+    if (Back) Graphics::DrawImage(*Back, -ScreenGeometry::kWideOffset, 0);
     if (BarPanel) {
         // Centred on its own middle, with its bottom edge on the screen's bottom.
         Graphics::DrawSubImageRect(
-            *BarPanel, 512, static_cast<float>(768 - BarPanel->Height() / 2),
+            *BarPanel, ScreenGeometry::kCentreX,
+            static_cast<float>(ScreenGeometry::kHeight - BarPanel->Height() / 2),
             static_cast<float>(BarPanel->Width()), static_cast<float>(BarPanel->Height()), 0, 0,
             static_cast<float>(BarPanel->Width()), static_cast<float>(BarPanel->Height()),
             static_cast<float>(BarPanel->Width() / 2), static_cast<float>(BarPanel->Height() / 2));
@@ -41,7 +43,7 @@ void TLoadingScreen::OnDraw() {
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetRotation(0);
     Graphics::SetScale(1, 1);
-    Graphics::DrawRect(-171, 0, 1366, 768);
+    Graphics::DrawRect(-ScreenGeometry::kWideOffset, 0, ScreenGeometry::kWideWidth, ScreenGeometry::kHeight);
     Graphics::SetColor(255, 255, 255);
     Graphics::SetAlpha(1);
     Fade = std::max(0.0f, Fade - 0.05f * Delta);

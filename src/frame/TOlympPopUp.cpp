@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/FrameStep.h"
+#include "core/ScreenGeometry.h"
 #include "datafiles/GlobalVars.h"
 
 namespace {
@@ -76,16 +77,16 @@ void TOlympPopUp::SetSide() {
     StartX = StartY = 0;
     switch (Side) {
         case 0:
-            StartY = -768;
+            StartY = -ScreenGeometry::kHeight;
             break;
         case 1:
-            StartX = 1366;
+            StartX = ScreenGeometry::kWideWidth;
             break;
         case 2:
-            StartY = 768;
+            StartY = ScreenGeometry::kHeight;
             break;
         default:
-            StartX = -1366;
+            StartX = -ScreenGeometry::kWideWidth;
             break;
     }
     UpdateShow();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/FrameStep.h"
+#include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
@@ -70,7 +71,7 @@ void TScreen::DrawPopUpDarkFade() {
     Graphics::SetRotation(0);
     Graphics::SetScale(1, 1);
     Graphics::SetAlpha(PopUpFade * 0.5f);
-    Graphics::DrawRect(-200, 0, 2000, 768);
+    Graphics::DrawRect(-200, 0, 2000, ScreenGeometry::kHeight);
 }
 
 void TScreen::DrawPopUps() {

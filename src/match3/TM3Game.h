@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenGeometry.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Drop.h"
 
@@ -185,7 +186,7 @@ class TM3Game {
 
     // ---- settings ----
     float tileW = 0, tileH = 0;
-    float centerLevelX = 512, centerLevelY = 384;
+    float centerLevelX = ScreenGeometry::kCentreX, centerLevelY = ScreenGeometry::kCentreY;
     float MinMoveX = 0, MinMoveY = 0;
     float speedScroll = 0.02f;
     float speedChip = 0, speedFallChip = 0, speedFallAcc = 0, speedLandAcc = 0;

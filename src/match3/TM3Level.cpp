@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ScreenGeometry.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
 #include "match3/TM3Chip.h"
@@ -13,8 +14,6 @@
 #include "platform/AppDirs.h"
 
 namespace {
-// The game area the board is centred in: 1024 wide inside a 1366-wide space.
-constexpr int kScreenW = 1366, kScreenH = 768, kSideMargin = 171;
 // Far beyond any board that fits on screen; guards against a typo allocating millions.
 constexpr int kMaxSide = 128;
 constexpr int kDefaultSeconds = 420;
@@ -321,8 +320,9 @@ TM3Tile* TM3Level::GetRouteEndTile() const {
 // ---------------------------------------------------------------- commands
 
 void TM3Level::CenterAtPosition(float x, float y) {
-    mx = static_cast<float>((kScreenW - 2 * kSideMargin) / 2) - x;
-    my = static_cast<float>(kScreenH / 2) - y;
+    // The board is centred in the game area.
+    mx = static_cast<float>(ScreenGeometry::kCentreX) - x;
+    my = static_cast<float>(ScreenGeometry::kCentreY) - y;
 }
 
 void TM3Level::CenterAtTile(const TM3Tile& t) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ScreenGeometry.h"
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 #include "platform/TextEncoding.h"
@@ -16,7 +17,7 @@ struct DrawState {
     unsigned generation = 0;
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
-    float virtualW = 1366, virtualH = 768;
+    float virtualW = ScreenGeometry::kWideWidth, virtualH = ScreenGeometry::kWideHeight;
 
     int r = 255, g = 255, b = 255;
     float alpha = 1;
@@ -24,7 +25,7 @@ struct DrawState {
     float rotation = 0;
     float scaleX = 1, scaleY = 1;
     float originX = 0, originY = 0;
-    int vpX = 0, vpY = 0, vpW = 1366, vpH = 768;
+    int vpX = 0, vpY = 0, vpW = ScreenGeometry::kWideWidth, vpH = ScreenGeometry::kWideHeight;
     int clsR = 0, clsG = 0, clsB = 0;
     std::shared_ptr<ImageFont> font;
     std::shared_ptr<ImageFont> builtinFont;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/Clock.h"
+#include "core/ScreenGeometry.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -131,8 +132,8 @@ void Window::DesktopSize(int& width, int& height) {
         width = mode.w;
         height = mode.h;
     } else {
-        width = 1024;
-        height = 768;
+        width = ScreenGeometry::kWidth;
+        height = ScreenGeometry::kHeight;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/TMouse.h"
 
+#include "core/ScreenGeometry.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -10,8 +11,8 @@
 TMouse Mouse;
 
 namespace {
-// The game area starts this far into the 1366-wide space.
-constexpr float kWideShift = 171;
+// The game area starts this far into the wide space.
+constexpr float kWideShift = ScreenGeometry::kWideOffset;
 }  // namespace
 
 void TMouse::clear() {
