@@ -10,41 +10,53 @@
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr ParticleColour kCyan{0, 255, 255}, kWhite{255, 255, 255};
 
 int Rand(int lo, int hi) {
     return Random::Cosmetic().Int(lo, hi);
 }
 
-// Image 3 from (x1, y1) to (x2, y2) on a quadratic curve through (mx, my), one scale for
-// both axes. A control point at the start makes the particle speed up like a falling body.
-TParticle* Dot(int x1, int y1, int x2, int y2, int mx, int my, int r1, int g1, int b1, int r2, int g2, int b2,
-               float a1, float a2, float s1, float s2, float rot2, int blend, int delay, int life,
-               TParticlePackage* pool) {
-    return EmitParticle(0, ParticlePic::Dot, x1, y1, x2, y2, mx, my, 0, 0, r1, g1, b1, r2, g2, b2, a1, a2, s1,
-                        s2, s1, s2, 0, rot2, blend, delay, life, pool, 0);
+// The round dot on a quadratic route, one scale for both axes. A control point at the
+// start makes the particle speed up like a falling body.
+RouteParticle Dot(ParticlePoint from, ParticlePoint to, ParticlePoint control, float s1, float s2) {
+    return {.image = ParticlePic::Dot,
+            .from = from,
+            .to = to,
+            .control1 = control,
+            .scaleX = {s1, s2},
+            .scaleY = {s1, s2}};
 }
 }  // namespace
 
 void WaterDrop(int x, int y, int delay, int life, TParticlePackage* pool) {
     const int px = x + Rand(-1, 1);
-    Dot(px, y, px, y, px, y, 0, 255, 255, 255, 255, 255, 1, 0, 0.25f, 0.35f, 0, Blend::Light, delay, life,
-        pool);
+    RouteParticle drop = Dot({px, y}, {px, y}, {px, y}, 0.25f, 0.35f);
+    drop.colour1 = kCyan;
+    drop.delay = delay;
+    drop.life = life;
+    Emit(drop, pool);
 }
 
 void FallingDrop(int x, int y, int endX, int fall, int delay, int life, TParticlePackage* pool, int look) {
     if (look < 0 || look > 3) return;
     const int sx = x + Rand(-1, 1);
     const bool cyan = look <= 1;
-    const float a1 = cyan ? 1.0f : 0.25f;
     static constexpr float kScales[4][2] = {{0.25f, 0.35f}, {0.5f, 1}, {0.5f, 1}, {1, 1.5f}};
-    Dot(sx, y, endX, y + fall, sx, y, cyan ? 0 : 255, 255, 255, 255, 255, 255, a1, 0, kScales[look][0],
-        kScales[look][1], 0, Blend::Light, delay, life, pool);
+    RouteParticle drop = Dot({sx, y}, {endX, y + fall}, {sx, y}, kScales[look][0], kScales[look][1]);
+    drop.colour1 = cyan ? kCyan : kWhite;
+    drop.alpha = {cyan ? 1.0f : 0.25f, 0};
+    drop.delay = delay;
+    drop.life = life;
+    Emit(drop, pool);
 }
 
 void SnowFlake(int x, int y, int drift, int fall, int delay, int life, TParticlePackage* pool) {
     const int sx = x + Rand(-1, 1);
-    Dot(sx, y, sx - drift, y + fall, sx, y, 255, 255, 255, 255, 255, 255, 1, 0, 0.75f, 1, 0, Blend::Alpha,
-        delay, life, pool);
+    RouteParticle flake = Dot({sx, y}, {sx - drift, y + fall}, {sx, y}, 0.75f, 1);
+    flake.blend = Blend::Alpha;
+    flake.delay = delay;
+    flake.life = life;
+    Emit(flake, pool);
 }
 
 void FountainDrop(int x, int y, int rise, int reach, int fall, int delay, int life, TParticlePackage* pool) {
@@ -53,8 +65,11 @@ void FountainDrop(int x, int y, int rise, int reach, int fall, int delay, int li
     const int ex =
         static_cast<int>(static_cast<float>(x) + static_cast<float>(reach + Rand(-5, 5)) * std::cos(a));
     const int ey = y + fall;
-    Dot(sx, y, ex, ey, (sx + ex) / 2, y - rise + Rand(-5, 5), 0, 255, 255, 255, 255, 255, 1, 0, 0.25f, 0.35f,
-        0, Blend::Light, delay, life, pool);
+    RouteParticle drop = Dot({sx, y}, {ex, ey}, {(sx + ex) / 2, y - rise + Rand(-5, 5)}, 0.25f, 0.35f);
+    drop.colour1 = kCyan;
+    drop.delay = delay;
+    drop.life = life;
+    Emit(drop, pool);
 }
 
 void SmokePuff(int x, int y, float rise, float /*spread*/, int life, int maxDelay, int count,
@@ -65,14 +80,33 @@ void SmokePuff(int x, int y, float rise, float /*spread*/, int life, int maxDela
         const int R = Rand(static_cast<int>(rise), static_cast<int>(rise) + 15);
         const int ex = x + Rand(-15, 15), mx = x + Rand(-15, 15);
         const int g = Rand(200, 240);
-        TParticle* p = Dot(sx, y + h, ex, y + h - R, mx, y + h - R, g, g, g, g, g, g, 0, 0.25f, 0.5f, 1.25f,
-                           static_cast<float>(Rand(360, 720)), Blend::Alpha, Rand(0, maxDelay), life, pool);
-        if (p) p->isAlphaBack = 1;
+        const int delay = Rand(0, maxDelay);
+        const float spin = static_cast<float>(Rand(360, 720));
+        RouteParticle puff = Dot({sx, y + h}, {ex, y + h - R}, {mx, y + h - R}, 0.5f, 1.25f);
+        puff.colour1 = puff.colour2 = {g, g, g};
+        puff.alpha = {0, 0.25f};
+        puff.rotation = {0, spin};
+        puff.blend = Blend::Alpha;
+        puff.delay = delay;
+        puff.life = life;
+        puff.alphaBack = true;
+        Emit(puff, pool);
     }
 }
 
 void FlowParticle(int image, int x1, int y1, int x2, int y2, int r, int g, int b, float a1, float a2,
                   float s1, float s2, int blend, int delay, int life, TParticlePackage* pool) {
-    EmitParticle(0, image, x1, y1, x2, y2, 0, 0, 0, 0, r, g, b, r, g, b, a1, a2, s1, s2, s1, s2, 0, 0, blend,
-                 delay, life, pool, -1);
+    Emit(RouteParticle{.image = image,
+                       .from = {x1, y1},
+                       .to = {x2, y2},
+                       .route = ParticleRoute::Straight,
+                       .colour1 = {r, g, b},
+                       .colour2 = {r, g, b},
+                       .alpha = {a1, a2},
+                       .scaleX = {s1, s2},
+                       .scaleY = {s1, s2},
+                       .blend = blend,
+                       .delay = delay,
+                       .life = life},
+         pool);
 }

@@ -9,9 +9,9 @@
 namespace {
 // A cleared particle to fill in: a free pool slot, or a new detached follow-up. Null when
 // the pool has no free slot of that blend.
-TParticle* Take(int isSub, int blend, TParticlePackage& pool) {
+TParticle* Take(bool detached, int blend, TParticlePackage& pool) {
     TParticle* p = nullptr;
-    if (isSub)
+    if (detached)
         p = pool.AddDetached(std::make_unique<TParticle>());
     else
         p = pool.GetMyFreeParticle(blend);
@@ -26,12 +26,12 @@ TParticle* Take(int isSub, int blend, TParticlePackage& pool) {
     return p;
 }
 
-void Start(TParticle& p, int isSub, int delay, int life, TParticlePackage& pool,
+void Start(TParticle& p, bool detached, int delay, int life, TParticlePackage& pool,
            std::unique_ptr<TParticle> subPart) {
     const int64_t now = GameTimeNow();
-    p.startTime = isSub ? delay : now + delay;
+    p.startTime = detached ? delay : now + delay;
     p.lifeTime = life;
-    p.endTime = isSub ? 0 : now + delay + life;
+    p.endTime = detached ? 0 : now + delay + life;
     p.package = &pool;
     p.subPart = std::move(subPart);
     p.Reset();
@@ -43,27 +43,86 @@ std::unique_ptr<TParticle> Detach(TParticle* subPart) {
     return subPart->package->TakeDetached(subPart);
 }
 
-void Colours(TParticle& p, int r1, int g1, int b1, int r2, int g2, int b2) {
-    p.r1 = static_cast<float>(r1);
-    p.g1 = static_cast<float>(g1);
-    p.b1 = static_cast<float>(b1);
-    p.r2 = static_cast<float>(r2);
-    p.g2 = static_cast<float>(g2);
-    p.b2 = static_cast<float>(b2);
-}
-
-void Looks(TParticle& p, float a1, float a2, float sx1, float sx2, float sy1, float sy2, float rot1,
-           float rot2) {
-    p.a1 = a1;
-    p.a2 = a2;
-    p.sx1 = sx1;
-    p.sx2 = sx2;
-    p.sy1 = sy1;
-    p.sy2 = sy2;
-    p.rot1 = rot1;
-    p.rot2 = rot2;
+// What route and orbit particles share: colours, alpha, scale and rotation.
+template <class Description>
+void Looks(TParticle& p, const Description& d) {
+    p.r1 = static_cast<float>(d.colour1.r);
+    p.g1 = static_cast<float>(d.colour1.g);
+    p.b1 = static_cast<float>(d.colour1.b);
+    p.r2 = static_cast<float>(d.colour2.r);
+    p.g2 = static_cast<float>(d.colour2.g);
+    p.b2 = static_cast<float>(d.colour2.b);
+    p.a1 = d.alpha.start;
+    p.a2 = d.alpha.end;
+    p.sx1 = d.scaleX.start;
+    p.sx2 = d.scaleX.end;
+    p.sy1 = d.scaleY.start;
+    p.sy2 = d.scaleY.end;
+    p.rot1 = d.rotation.start;
+    p.rot2 = d.rotation.end;
+    p.isAlphaSin = d.sine.alpha;
+    p.isScaleXSin = d.sine.scaleX;
+    p.isScaleYSin = d.sine.scaleY;
+    p.isRotationSin = d.sine.rotation;
+    p.isColorSin = d.sine.colour;
 }
 }  // namespace
+
+TParticle* Emit(const RouteParticle& d, TParticlePackage* pool) {
+    TParticlePackage& into = PoolOrDefault(pool);
+    // Taken first: a follow-up whose parent finds no slot is dropped with it.
+    std::unique_ptr<TParticle> follow = Detach(d.subPart);
+    TParticle* p = Take(d.detached, d.blend, into);
+    if (!p) return nullptr;
+    p->n = d.image;
+    p->x1 = static_cast<float>(d.from.x);
+    p->y1 = static_cast<float>(d.from.y);
+    p->x2 = static_cast<float>(d.to.x);
+    p->y2 = static_cast<float>(d.to.y);
+    p->mx1 = static_cast<float>(d.control1.x);
+    p->my1 = static_cast<float>(d.control1.y);
+    p->mx2 = static_cast<float>(d.control2.x);
+    p->my2 = static_cast<float>(d.control2.y);
+    Looks(*p, d);
+    p->sx = d.scaleX.start;
+    p->sy = d.scaleY.start;
+    p->PositioningType = 0;
+    p->isUsingBothPoints = d.route;
+    p->isRouteSin = d.sine.route;
+    p->isAlphaBack = d.alphaBack;
+    Start(*p, d.detached, d.delay, d.life, into, std::move(follow));
+    // Placed at its start at once, so that anything reading the position before its first
+    // frame (such as the glows a dropping particle leaves) finds it there.
+    p->_updatePosition();
+    return p;
+}
+
+TParticle* Emit(const OrbitParticle& d, TParticlePackage* pool) {
+    TParticlePackage& into = PoolOrDefault(pool);
+    std::unique_ptr<TParticle> follow = Detach(d.subPart);
+    TParticle* p = Take(d.detached, d.blend, into);
+    if (!p) return nullptr;
+    p->n = d.image;
+    p->ox = static_cast<float>(d.centre.x);
+    p->oy = static_cast<float>(d.centre.y);
+    p->w1 = d.width.start;
+    p->w2 = d.width.end;
+    p->h1 = d.height.start;
+    p->h2 = d.height.end;
+    p->posRotX1 = d.angleX.start;
+    p->posRotX2 = d.angleX.end;
+    p->posRotY1 = d.angleY.start;
+    p->posRotY2 = d.angleY.end;
+    Looks(*p, d);
+    p->PositioningType = 1;
+    p->isDistWidthSin = d.sine.width;
+    p->isDistHeightSin = d.sine.height;
+    p->isRouteRotRotationXSin = d.sine.angleX;
+    p->isRouteRotRotationYSin = d.sine.angleY;
+    Start(*p, d.detached, d.delay, d.life, into, std::move(follow));
+    p->_updateRotationPosition();
+    return p;
+}
 
 TParticle* EmitParticle(int isSub, int n, int x1, int y1, int x2, int y2, int mx1, int my1, int mx2, int my2,
                         int r1, int g1, int b1, int r2, int g2, int b2, float a1, float a2, float sx1,
@@ -71,37 +130,30 @@ TParticle* EmitParticle(int isSub, int n, int x1, int y1, int x2, int y2, int mx
                         int life, TParticlePackage* pool, int isUsingBothPoints, TParticle* subPart,
                         int isAlphaSin, int isScaleXSin, int isScaleYSin, int isRotationSin, int isRouteSin,
                         int isColorSin, int /*unused*/) {
-    TParticlePackage& into = PoolOrDefault(pool);
-    // Taken first: a follow-up whose parent finds no slot is dropped with it.
-    std::unique_ptr<TParticle> follow = Detach(subPart);
-    TParticle* p = Take(isSub, blend, into);
-    if (!p) return nullptr;
-    p->n = n;
-    p->x1 = static_cast<float>(x1);
-    p->y1 = static_cast<float>(y1);
-    p->x2 = static_cast<float>(x2);
-    p->y2 = static_cast<float>(y2);
-    p->mx1 = static_cast<float>(mx1);
-    p->my1 = static_cast<float>(my1);
-    p->mx2 = static_cast<float>(mx2);
-    p->my2 = static_cast<float>(my2);
-    Colours(*p, r1, g1, b1, r2, g2, b2);
-    Looks(*p, a1, a2, sx1, sx2, sy1, sy2, rot1, rot2);
-    p->sx = sx1;
-    p->sy = sy1;
-    p->PositioningType = 0;
-    p->isUsingBothPoints = isUsingBothPoints;
-    p->isAlphaSin = isAlphaSin;
-    p->isScaleXSin = isScaleXSin;
-    p->isScaleYSin = isScaleYSin;
-    p->isRotationSin = isRotationSin;
-    p->isRouteSin = isRouteSin;
-    p->isColorSin = isColorSin;
-    Start(*p, isSub, delay, life, into, std::move(follow));
-    // Placed at its start at once, so that anything reading the position before its first
-    // frame (such as the glows a dropping particle leaves) finds it there.
-    p->_updatePosition();
-    return p;
+    return Emit(RouteParticle{.image = n,
+                              .from = {x1, y1},
+                              .to = {x2, y2},
+                              .control1 = {mx1, my1},
+                              .control2 = {mx2, my2},
+                              .route = isUsingBothPoints,
+                              .colour1 = {r1, g1, b1},
+                              .colour2 = {r2, g2, b2},
+                              .alpha = {a1, a2},
+                              .scaleX = {sx1, sx2},
+                              .scaleY = {sy1, sy2},
+                              .rotation = {rot1, rot2},
+                              .blend = blend,
+                              .delay = delay,
+                              .life = life,
+                              .sine = {.alpha = isAlphaSin != 0,
+                                       .scaleX = isScaleXSin != 0,
+                                       .scaleY = isScaleYSin != 0,
+                                       .rotation = isRotationSin != 0,
+                                       .route = isRouteSin != 0,
+                                       .colour = isColorSin != 0},
+                              .subPart = subPart,
+                              .detached = isSub != 0},
+                pool);
 }
 
 TParticle* EmitOrbitParticle(int isSub, int n, int ox, int oy, float w1, float w2, float h1, float h2,
@@ -112,41 +164,52 @@ TParticle* EmitOrbitParticle(int isSub, int n, int ox, int oy, float w1, float w
                              int isScaleYSin, int isRotationSin, int /*unused1*/, int isColorSin,
                              int /*unused2*/, int isDistWidthSin, int isDistHeightSin,
                              int isRouteRotRotationXSin, int isRouteRotRotationYSin) {
-    TParticlePackage& into = PoolOrDefault(pool);
-    std::unique_ptr<TParticle> follow = Detach(subPart);
-    TParticle* p = Take(isSub, blend, into);
-    if (!p) return nullptr;
-    p->n = n;
-    p->ox = static_cast<float>(ox);
-    p->oy = static_cast<float>(oy);
-    p->w1 = w1;
-    p->w2 = w2;
-    p->h1 = h1;
-    p->h2 = h2;
-    p->posRotX1 = posRotX1;
-    p->posRotX2 = posRotX2;
-    p->posRotY1 = posRotY1;
-    p->posRotY2 = posRotY2;
-    Colours(*p, r1, g1, b1, r2, g2, b2);
-    Looks(*p, a1, a2, sx1, sx2, sy1, sy2, rot1, rot2);
-    p->PositioningType = 1;
-    p->isAlphaSin = isAlphaSin;
-    p->isScaleXSin = isScaleXSin;
-    p->isScaleYSin = isScaleYSin;
-    p->isRotationSin = isRotationSin;
-    p->isColorSin = isColorSin;
-    p->isDistWidthSin = isDistWidthSin;
-    p->isDistHeightSin = isDistHeightSin;
-    p->isRouteRotRotationXSin = isRouteRotRotationXSin;
-    p->isRouteRotRotationYSin = isRouteRotRotationYSin;
-    Start(*p, isSub, delay, life, into, std::move(follow));
-    p->_updateRotationPosition();
-    return p;
+    return Emit(OrbitParticle{.image = n,
+                              .centre = {ox, oy},
+                              .width = {w1, w2},
+                              .height = {h1, h2},
+                              .angleX = {posRotX1, posRotX2},
+                              .angleY = {posRotY1, posRotY2},
+                              .colour1 = {r1, g1, b1},
+                              .colour2 = {r2, g2, b2},
+                              .alpha = {a1, a2},
+                              .scaleX = {sx1, sx2},
+                              .scaleY = {sy1, sy2},
+                              .rotation = {rot1, rot2},
+                              .blend = blend,
+                              .delay = delay,
+                              .life = life,
+                              .sine = {.alpha = isAlphaSin != 0,
+                                       .scaleX = isScaleXSin != 0,
+                                       .scaleY = isScaleYSin != 0,
+                                       .rotation = isRotationSin != 0,
+                                       .colour = isColorSin != 0,
+                                       .width = isDistWidthSin != 0,
+                                       .height = isDistHeightSin != 0,
+                                       .angleX = isRouteRotRotationXSin != 0,
+                                       .angleY = isRouteRotRotationYSin != 0},
+                              .subPart = subPart,
+                              .detached = isSub != 0},
+                pool);
 }
 
 TParticle* EmitSimpleParticle(int isSub, int n, int x1, int y1, int x2, int y2, int mx1, int my1,
                               const TRGB& colour, float a1, float a2, float s1, float s2, float rot1,
                               float rot2, int blend, int delay, int life, TParticlePackage* pool) {
-    return EmitParticle(isSub, n, x1, y1, x2, y2, mx1, my1, 0, 0, colour.r, colour.g, colour.b, colour.r,
-                        colour.g, colour.b, a1, a2, s1, s2, s1, s2, rot1, rot2, blend, delay, life, pool, 0);
+    const ParticleColour c{colour.r, colour.g, colour.b};
+    return Emit(RouteParticle{.image = n,
+                              .from = {x1, y1},
+                              .to = {x2, y2},
+                              .control1 = {mx1, my1},
+                              .colour1 = c,
+                              .colour2 = c,
+                              .alpha = {a1, a2},
+                              .scaleX = {s1, s2},
+                              .scaleY = {s1, s2},
+                              .rotation = {rot1, rot2},
+                              .blend = blend,
+                              .delay = delay,
+                              .life = life,
+                              .detached = isSub != 0},
+                pool);
 }
