@@ -78,13 +78,25 @@ class TPopUp : public TScreen {
     virtual void OnHide() {}
     void Lock() { isLocked = 1; }
     void Unlock() { isLocked = 0; }
-    // Takes the pop-up off its screen at once.
-    virtual void Hide();
-    // Puts the pop-up on top of the current screen at once.
-    virtual void Show();
+    // Takes the pop-up off its screen. Asked during a frame, it is neither drawn nor given
+    // input from then on and leaves at the end of the frame; asking again changes nothing.
+    void Hide();
+    // Puts the pop-up on top of the current screen; asked during a frame, from the next.
+    void Show();
+    // A Hide is waiting for the end of the frame.
+    bool HideAsked() const { return hideAsked_; }
 
     TScreen* Screen = nullptr;  // the screen it was last shown on (not owning)
     int isLocked = 0;
+
+  protected:
+    friend class TScreen;  // a screen that is entered hides its pop-ups at once
+    // What Show and Hide do, between frames.
+    void ShowNow();
+    void HideNow();
+
+  private:
+    bool hideAsked_ = false;
 };
 
 // A loading job: a screen that is only ever set up, never shown.

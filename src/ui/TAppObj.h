@@ -53,9 +53,15 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     virtual void OnEnable() {}
 
     // --- tree ---
+    // A child may take itself or others out of the tree, or add children, while its parent
+    // walks the children (updating, drawing): a child taken out is skipped from then on and
+    // erased from Objects once the walk is over, so it lives until its own update returns.
+    // Children added during a walk join the next one.
+
     // Upper-cases the child's name and makes this object its parent.
     virtual void AddObject(std::shared_ptr<TAppObj> o, bool atEnd = true);
-    virtual void RemoveObject(TAppObj* o);
+    // Takes a child out of the tree and hands it back (null when it is not a child).
+    virtual std::shared_ptr<TAppObj> RemoveObject(TAppObj* o);
     virtual void RemoveFromParent();
     // Absolute state of this object and every descendant, without running updates.
     virtual void Calculate();
@@ -124,6 +130,19 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     void DrawSelf();
     // Widgets (which have a size and a home position) take "XY"'s home position here.
     virtual void SetStandardPosition(float, float) {}
+    // Takes every child out of the tree without freeing it.
+    void DropObjects();
+
+  private:
+    // Calls f on every child that is in the tree when the walk begins and still in it when
+    // its turn comes; erases the children taken out once the outermost walk ends.
+    template <class F>
+    void ForEachChild(F&& f);
+    void SweepChildren();
+
+    int walks_ = 0;            // walks of Objects in progress
+    size_t frontInserts_ = 0;  // children put first so far (a walk shifts its place by them)
+    bool needsSweep_ = false;  // a child was taken out during a walk
 };
 
 // A plain object, appended to the parent when there is one.
