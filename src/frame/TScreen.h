@@ -19,15 +19,15 @@ class TScreen : public TAppObj {
     // Control's list. Then OnInit.
     virtual void Init(int id, const std::string& name, bool registerIt);
     // Rebuilds the layout objects (the developer reload).
-    virtual void ReloadData();
+    void ReloadData();
     virtual void SetupUIShortcuts() {}
-    virtual void SetupTexts();
-    virtual void SetupObjects();
+    void SetupTexts();
+    void SetupObjects();
     // Once, from the loading queue.
     virtual void Setup();
-    virtual void DrawPopUpDarkFade();
-    virtual void DrawPopUps();
-    virtual void UpdatePopUps();
+    void DrawPopUpDarkFade();
+    void DrawPopUps();
+    void UpdatePopUps();
     virtual void UpdatePopUpFade();
     // Line n of the screen's text file, "" when there is none.
     std::string GetTxt(int n) const;
@@ -38,13 +38,13 @@ class TScreen : public TAppObj {
     virtual void OnPrepare() {}
     virtual void OnLeave() {}
 
-    virtual void PreparePopUps();
+    void PreparePopUps();
     // Every time the screen is entered.
-    virtual void Prepare();
-    virtual void Leave();
+    void Prepare();
+    void Leave();
     // Input of the screen, when no pop-up is shown over it.
     virtual void Interface() {}
-    virtual void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
+    void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
 
     void Update() override;
     void Draw() override;

@@ -14,8 +14,8 @@ class Probe : public TScreen {
   public:
     explicit Probe(std::vector<std::string>& log) : log_(log) {}
     void Setup() override { log_.push_back("setup " + Name); }
-    void Prepare() override { log_.push_back("prepare " + Name); }
-    void Leave() override { log_.push_back("leave " + Name); }
+    void OnPrepare() override { log_.push_back("prepare " + Name); }
+    void OnLeave() override { log_.push_back("leave " + Name); }
     void Interface() override { log_.push_back("input " + Name); }
 
   private:
