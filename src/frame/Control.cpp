@@ -37,7 +37,14 @@ struct ControlState {
     std::shared_ptr<ImageFont> systemFont;
     std::string pauseText, loadingText;
     bool quitting = false;
+    std::deque<std::function<void()>> changes;
+    bool inFrame = false;
+    bool applying = false;
+    bool screenChangeAsked = false;
 };
+
+// Changes that keep asking for more changes would never let the next frame start.
+constexpr int kMaxChangesAtOnce = 10000;
 ControlState& S() {
     static ControlState state;
     return state;
@@ -117,18 +124,81 @@ void Control::PrepareScreen(const std::shared_ptr<TScreen>& screen) {
 }
 
 void Control::SetCurrScreen(const std::shared_ptr<TScreen>& screen) {
-    Input::FlushKeys();
-    Input::FlushMouse();
-    PrepareScreen(screen);
-    SetCurrScreenInstantly(screen);
+    RequestScreenChange([screen] {
+        Input::FlushKeys();
+        Input::FlushMouse();
+        PrepareScreen(screen);
+        S().current = screen;
+    });
 }
 
 void Control::SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen) {
-    S().current = screen;
+    // Changes themselves (a transition starting or ending) set the screen at once.
+    if (!S().inFrame) {
+        S().current = screen;
+        return;
+    }
+    RequestScreenChange([screen] { S().current = screen; });
 }
 
 void Control::SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp) {
-    if (S().current) S().current->ShowPopUpOnScreen(popUp);
+    RequestChange([popUp] {
+        if (S().current) S().current->ShowPopUpOnScreen(popUp);
+    });
+}
+
+void Control::RequestChange(std::function<void()> change) {
+    auto& s = S();
+    s.changes.push_back(std::move(change));
+    if (!s.inFrame) ApplyChanges();
+}
+
+void Control::RequestScreenChange(std::function<void()> change) {
+    if (S().inFrame) S().screenChangeAsked = true;
+    RequestChange(std::move(change));
+}
+
+void Control::ApplyChanges() {
+    auto& s = S();
+    // A change that asks for another adds it to the list this loop is working through.
+    if (s.applying) return;
+    struct Applying {
+        bool& flag;
+        explicit Applying(bool& f) : flag(f) { flag = true; }
+        ~Applying() { flag = false; }
+    } applying(s.applying);
+    int count = 0;
+    while (!s.changes.empty()) {
+        if (++count > kMaxChangesAtOnce) {
+            Log::Error("Screen changes keep asking for more changes; the rest are dropped");
+            s.changes.clear();
+            break;
+        }
+        auto change = std::move(s.changes.front());
+        s.changes.pop_front();
+        change();
+    }
+    s.screenChangeAsked = false;
+}
+
+void Control::BeginFrame() {
+    S().inFrame = true;
+}
+
+void Control::EndFrame() {
+    S().inFrame = false;
+}
+
+bool Control::InFrame() {
+    return S().inFrame;
+}
+
+size_t Control::PendingChanges() {
+    return S().changes.size();
+}
+
+bool Control::ScreenChangeAsked() {
+    return S().screenChangeAsked;
 }
 
 void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) {
@@ -153,10 +223,16 @@ void Control::MainLoop() {
 
 bool Control::Step() {
     if (S().quitting) return false;
-    Update();
+    // Between frames: what the last frame asked for.
+    ApplyChanges();
     if (S().quitting) return false;
-    Draw();
-    Interface();
+    BeginFrame();
+    Update();
+    if (!S().quitting) {
+        Draw();
+        Interface();
+    }
+    EndFrame();
     return !S().quitting;
 }
 
@@ -206,11 +282,12 @@ void Control::Draw() {
 }
 
 void Control::Interface() {
-    auto& screen = S().current;
-    if (!screen) return;
+    TScreen* screen = S().current.get();
+    // A screen on its way out takes no more input.
+    if (!screen || S().screenChangeAsked) return;
     if (!screen->ShowedPopUps.empty()) {
-        auto top = screen->ShowedPopUps.back();
-        if (!top->isLocked) top->Interface();
+        TPopUp& top = *screen->ShowedPopUps.back();
+        if (!top.isLocked && !top.HideAsked()) top.Interface();
         return;
     }
     screen->Interface();

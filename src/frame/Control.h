@@ -2,6 +2,7 @@
 // The main loop and the registry of screens, pop-ups and loading jobs.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,17 +33,41 @@ class Control {
 
     // --- current screen ---
     static std::shared_ptr<TScreen> CurrScreen();
+    // Leaves the current screen and prepares this one; part of a change, between frames.
     static void PrepareScreen(const std::shared_ptr<TScreen>& screen);
+    // The three below are changes (see RequestChange).
     static void SetCurrScreen(const std::shared_ptr<TScreen>& screen);
     static void SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen);
     static void SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp);
+    // Start-up only: the screen the first frame shows.
     static void SetStartScreen(const std::shared_ptr<TScreen>& screen);
+
+    // --- changes between frames ---
+    // Screens and pop-ups are shown, hidden and switched only between frames, so nothing
+    // leaves a list while a frame walks it. A change asked during a frame waits until the
+    // next Step begins; one asked between frames runs at once, after those still waiting.
+    // Changes asked while changes are applied run after them, in the order asked.
+    static void RequestChange(std::function<void()> change);
+    // The same for a change of the current screen.
+    static void RequestScreenChange(std::function<void()> change);
+    // Runs every waiting change, and the ones they ask for, in order.
+    static void ApplyChanges();
+    // The frame's update, draw and input run between these two; Step calls them, and tests
+    // that drive a screen by hand do too.
+    static void BeginFrame();
+    static void EndFrame();
+    static bool InFrame();
+    static size_t PendingChanges();
+    // True from a request to change the current screen, made during the frame, until it is
+    // applied: the screen that asked to leave takes no more input.
+    static bool ScreenChangeAsked();
 
     // --- loop ---
     // Loads the system font and the pause and loading texts (ends the program if missing).
     static void Setup();
     static void MainLoop();
-    // One turn of the loop: update, draw, input. False once the program is ending.
+    // One turn of the loop: the waiting changes, then update, draw, input. False once the
+    // program is ending.
     static bool Step();
     static void Update();
     static void Draw();

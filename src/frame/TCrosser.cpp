@@ -24,11 +24,18 @@ void TCrosser::Setup() {
 void TCrosser::Reset() {
     Per = 0;
     CrossState = 0;
+    stepAsked_ = false;
 }
 
 void TCrosser::Update() {
-    if (Per == 1) CheckCrossStep();
     Per = std::min(1.0f, Per + CrossSpeed * Delta);
+    // The switch and the finish change screens, so they wait for the end of the frame, which
+    // is where the next frame's update would have found the half complete.
+    if (Per == 1 && !stepAsked_) {
+        stepAsked_ = true;
+        auto self = std::static_pointer_cast<TCrosser>(shared_from_this());
+        Control::RequestScreenChange([self] { self->CheckCrossStep(); });
+    }
 }
 
 void TCrosser::Draw() {
@@ -72,6 +79,7 @@ void TCrosser::DrawSpin() {
 }
 
 void TCrosser::CheckCrossStep() {
+    stepAsked_ = false;
     if (CrossState == 0)
         Switch();
     else
@@ -98,15 +106,19 @@ void TCrosser::Finish() {
 
 namespace {
 void StartCross(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch, int noPrepare) {
-    auto crosser = Crosser();
-    // A second transition while one runs would make the transition its own old screen.
-    if (Control::CurrScreen() == crosser) return;
-    crosser->OldScreen = Control::CurrScreen();
-    crosser->NewScreen = screen;
-    crosser->AtEndFunc = std::move(atSwitch);
-    crosser->Reset();
-    crosser->NoPrepare = noPrepare;
-    Control::SetCurrScreenInstantly(crosser);
+    // A second transition while one runs would make the transition its own old screen. Two
+    // asked in one frame: the first one starts, and the second finds it running.
+    if (Control::CurrScreen() == Crosser()) return;
+    Control::RequestScreenChange([screen, atSwitch = std::move(atSwitch), noPrepare] {
+        auto crosser = Crosser();
+        if (Control::CurrScreen() == crosser) return;
+        crosser->OldScreen = Control::CurrScreen();
+        crosser->NewScreen = screen;
+        crosser->AtEndFunc = atSwitch;
+        crosser->Reset();
+        crosser->NoPrepare = noPrepare;
+        Control::SetCurrScreenInstantly(crosser);
+    });
 }
 }  // namespace
 

@@ -32,12 +32,16 @@ class TCrosser : public TScreen {
 
     TImgPtr Spin;
     TImgPtr Dark;
+
+  private:
+    bool stepAsked_ = false;  // the switch or the finish waits for the end of the frame
 };
 
 // The one transition screen (never registered).
 std::shared_ptr<TCrosser> Crosser();
-// Starts a transition from the current screen; `atSwitch` runs behind the closed iris.
-// While a transition is already running, a new one is ignored.
+// Starts a transition from the current screen (a change: asked during a frame, at its end);
+// `atSwitch` runs behind the closed iris. While a transition is already running, a new one
+// is ignored.
 void CrossToScreen(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch = nullptr);
 // The same, entering the new screen as it was left (not prepared, its pop-ups kept).
 void CrossToScreenNoPrepare(const std::shared_ptr<TScreen>& screen, std::function<void()> atSwitch = nullptr);

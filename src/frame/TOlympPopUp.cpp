@@ -6,6 +6,7 @@
 #include "core/FrameStep.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/GlobalVars.h"
+#include "frame/Control.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -62,11 +63,14 @@ void TOlympPopUp::GoHide() {
 }
 
 void TOlympPopUp::GoShow() {
-    Show();
-    PopUpStatus = 0;
-    Per = 0;
-    SetSide();
-    Lock();
+    auto self = std::static_pointer_cast<TOlympPopUp>(shared_from_this());
+    Control::RequestChange([self] {
+        self->ShowNow();
+        self->PopUpStatus = 0;
+        self->Per = 0;
+        self->SetSide();
+        self->Lock();
+    });
 }
 
 void TOlympPopUp::SetSide() {

@@ -11,13 +11,13 @@ class TOlympPopUp : public TPopUp {
     void UpdateObjectType() override;
     void OnInit() override;
 
-    virtual void UpdateShow();
-    virtual void UpdateHide();
+    void UpdateShow();
+    void UpdateHide();
     // Slides out, then hides.
-    virtual void GoHide();
+    void GoHide();
     // Shows and slides in.
-    virtual void GoShow();
-    virtual void SetSide();
+    void GoShow();
+    void SetSide();
 
     // The side the next slide of any sliding pop-up comes from (0 top .. 3 left).
     static int& SideCounter();

@@ -1,5 +1,6 @@
 #include "frame/TScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/FrameStep.h"
@@ -46,8 +47,7 @@ void TScreen::SetupObjects() {
     if (Name.empty()) return;
     const std::string path = FileSystem::Resolve(LayoutPath(Name));
     if (FileSystem::TypeOf(path) != FileType::File) return;
-    for (auto& o : Objects) o->Parent = nullptr;
-    Objects.clear();
+    DropObjects();
     OnSetupObjects();
     LoadSubObjects(LoadBlockFile(path));
     Calculate();
@@ -76,13 +76,12 @@ void TScreen::DrawPopUpDarkFade() {
 
 void TScreen::DrawPopUps() {
     DrawPopUpDarkFade();
-    for (auto& p : std::vector<std::shared_ptr<TPopUp>>(ShowedPopUps)) p->Draw();
+    for (auto& p : ShowedPopUps)
+        if (!p->HideAsked()) p->Draw();
 }
 
 void TScreen::UpdatePopUps() {
-    if (ShowedPopUps.empty()) return;
-    auto top = ShowedPopUps.back();  // kept alive even if it hides itself
-    top->Update();
+    if (!ShowedPopUps.empty()) ShowedPopUps.back()->Update();
 }
 
 void TScreen::UpdatePopUpFade() {
@@ -104,8 +103,10 @@ std::string TScreen::GetTxt(int n) const {
 }
 
 void TScreen::PreparePopUps() {
-    // Hiding takes each pop-up off the list being walked; walk a copy so every one is hidden.
-    for (auto& p : std::vector<std::shared_ptr<TPopUp>>(ShowedPopUps)) p->Hide();
+    // Entering a screen is itself a change between frames, so the pop-ups go at once, the
+    // top one first; each leaves the end of the list.
+    for (size_t i = ShowedPopUps.size(); i > 0; --i)
+        if (i <= ShowedPopUps.size()) ShowedPopUps[i - 1]->HideNow();
 }
 
 void TScreen::Prepare() {
@@ -127,7 +128,9 @@ void TScreen::ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp) {
     Input::FlushMouse();
     popUp->ClearButtons();
     popUp->Screen = this;
-    ShowedPopUps.push_back(popUp);
+    // Shown twice, it would stay listed after its one Hide.
+    if (std::find(ShowedPopUps.begin(), ShowedPopUps.end(), popUp) == ShowedPopUps.end())
+        ShowedPopUps.push_back(popUp);
 }
 
 void TScreen::Update() {
@@ -157,6 +160,17 @@ void TPopUp::Init(int id, const std::string& name, bool registerIt) {
 }
 
 void TPopUp::Hide() {
+    if (hideAsked_) return;
+    hideAsked_ = true;
+    auto self = std::static_pointer_cast<TPopUp>(shared_from_this());
+    // Skipped when something hid it at once in the meantime (its screen was entered).
+    Control::RequestChange([self] {
+        if (self->hideAsked_) self->HideNow();
+    });
+}
+
+void TPopUp::HideNow() {
+    hideAsked_ = false;
     Input::FlushKeys();
     OnHide();
     if (Screen) {
@@ -174,9 +188,20 @@ void TPopUp::Hide() {
 }
 
 void TPopUp::Show() {
+    auto self = std::static_pointer_cast<TPopUp>(shared_from_this());
+    Control::RequestChange([self] { self->ShowNow(); });
+}
+
+void TPopUp::ShowNow() {
+    auto screen = Control::CurrScreen();
+    auto self = std::static_pointer_cast<TPopUp>(shared_from_this());
+    // Asked twice (a click and a key in one frame), it opens once.
+    if (screen && std::find(screen->ShowedPopUps.begin(), screen->ShowedPopUps.end(), self) !=
+                      screen->ShowedPopUps.end())
+        return;
     Enable();
     OnShow();
-    Control::SetCurrPopUp(std::static_pointer_cast<TPopUp>(shared_from_this()));
+    if (screen) screen->ShowPopUpOnScreen(self);
     Calculate();
 }
 

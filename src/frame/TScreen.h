@@ -19,15 +19,15 @@ class TScreen : public TAppObj {
     // Control's list. Then OnInit.
     virtual void Init(int id, const std::string& name, bool registerIt);
     // Rebuilds the layout objects (the developer reload).
-    virtual void ReloadData();
+    void ReloadData();
     virtual void SetupUIShortcuts() {}
-    virtual void SetupTexts();
-    virtual void SetupObjects();
+    void SetupTexts();
+    void SetupObjects();
     // Once, from the loading queue.
     virtual void Setup();
-    virtual void DrawPopUpDarkFade();
-    virtual void DrawPopUps();
-    virtual void UpdatePopUps();
+    void DrawPopUpDarkFade();
+    void DrawPopUps();
+    void UpdatePopUps();
     virtual void UpdatePopUpFade();
     // Line n of the screen's text file, "" when there is none.
     std::string GetTxt(int n) const;
@@ -38,13 +38,13 @@ class TScreen : public TAppObj {
     virtual void OnPrepare() {}
     virtual void OnLeave() {}
 
-    virtual void PreparePopUps();
+    void PreparePopUps();
     // Every time the screen is entered.
-    virtual void Prepare();
-    virtual void Leave();
+    void Prepare();
+    void Leave();
     // Input of the screen, when no pop-up is shown over it.
     virtual void Interface() {}
-    virtual void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
+    void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
 
     void Update() override;
     void Draw() override;
@@ -78,13 +78,25 @@ class TPopUp : public TScreen {
     virtual void OnHide() {}
     void Lock() { isLocked = 1; }
     void Unlock() { isLocked = 0; }
-    // Takes the pop-up off its screen at once.
-    virtual void Hide();
-    // Puts the pop-up on top of the current screen at once.
-    virtual void Show();
+    // Takes the pop-up off its screen. Asked during a frame, it is neither drawn nor given
+    // input from then on and leaves at the end of the frame; asking again changes nothing.
+    void Hide();
+    // Puts the pop-up on top of the current screen; asked during a frame, from the next.
+    void Show();
+    // A Hide is waiting for the end of the frame.
+    bool HideAsked() const { return hideAsked_; }
 
     TScreen* Screen = nullptr;  // the screen it was last shown on (not owning)
     int isLocked = 0;
+
+  protected:
+    friend class TScreen;  // a screen that is entered hides its pop-ups at once
+    // What Show and Hide do, between frames.
+    void ShowNow();
+    void HideNow();
+
+  private:
+    bool hideAsked_ = false;
 };
 
 // A loading job: a screen that is only ever set up, never shown.

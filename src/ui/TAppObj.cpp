@@ -1,5 +1,6 @@
 #include "ui/TAppObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Graphics.h"
@@ -7,13 +8,39 @@
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-// A snapshot of the children, so a child may remove itself or others while the list is
-// walked; removed children are skipped.
-std::vector<std::shared_ptr<TAppObj>> Snapshot(const std::vector<std::shared_ptr<TAppObj>>& objects) {
-    return objects;
-}
 }  // namespace
+
+template <class F>
+void TAppObj::ForEachChild(F&& f) {
+    ++walks_;
+    size_t end = Objects.size(), seenFront = frontInserts_;
+    for (size_t i = 0; i < end && i < Objects.size(); ++i) {
+        if (frontInserts_ != seenFront) {
+            // Children put first during the walk moved the rest along.
+            i += frontInserts_ - seenFront;
+            end += frontInserts_ - seenFront;
+            seenFront = frontInserts_;
+            if (i >= Objects.size()) break;
+        }
+        TAppObj* c = Objects[i].get();
+        if (c->Parent == this) f(*c);
+    }
+    if (--walks_ == 0 && needsSweep_) SweepChildren();
+}
+
+void TAppObj::SweepChildren() {
+    needsSweep_ = false;
+    // A child taken out and put back during the walk holds two places; the later one stays.
+    std::vector<TAppObj*> kept;
+    for (size_t i = Objects.size(); i-- > 0;) {
+        TAppObj* c = Objects[i].get();
+        const bool duplicate = std::find(kept.begin(), kept.end(), c) != kept.end();
+        if (c->Parent != this || duplicate)
+            Objects.erase(Objects.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            kept.push_back(c);
+    }
+}
 
 void RotateOffset(float dx, float dy, float angle, float& outX, float& outY) {
     const float r = std::sqrt(dx * dx + dy * dy);
@@ -23,6 +50,13 @@ void RotateOffset(float dx, float dy, float angle, float& outX, float& outY) {
 }
 
 void TAppObj::FreeObjects() {
+    if (walks_ > 0) {
+        // The walk still holds the children; they are erased when it ends.
+        needsSweep_ = needsSweep_ || !Objects.empty();
+        for (size_t i = 0; i < Objects.size(); ++i)
+            if (Objects[i]->Parent == this) Objects[i]->Free();
+        return;
+    }
     auto children = std::move(Objects);
     Objects.clear();
     for (auto& c : children) c->Free();
@@ -61,8 +95,7 @@ void TAppObj::DrawSettings() {
 }
 
 void TAppObj::DrawObjects() {
-    for (auto& c : Snapshot(Objects))
-        if (c->Parent == this) c->Draw();
+    ForEachChild([](TAppObj& c) { c.Draw(); });
 }
 
 void TAppObj::DrawSelf() {
@@ -101,8 +134,7 @@ void TAppObj::UpdateSettings() {
 }
 
 void TAppObj::UpdateObjects() {
-    for (auto& c : Snapshot(Objects))
-        if (c->Parent == this) c->Update();
+    ForEachChild([](TAppObj& c) { c.Update(); });
 }
 
 void TAppObj::UpdateSelf() {
@@ -121,20 +153,37 @@ void TAppObj::AddObject(std::shared_ptr<TAppObj> o, bool atEnd) {
     if (!o) return;
     o->Name = TextEncoding::ToUpper(o->Name);
     o->Parent = this;
-    if (atEnd)
+    if (atEnd) {
         Objects.push_back(std::move(o));
-    else
+    } else {
         Objects.insert(Objects.begin(), std::move(o));
+        ++frontInserts_;
+    }
 }
 
-void TAppObj::RemoveObject(TAppObj* o) {
+std::shared_ptr<TAppObj> TAppObj::RemoveObject(TAppObj* o) {
+    if (!o || o->Parent != this) return nullptr;
     for (auto it = Objects.begin(); it != Objects.end(); ++it) {
-        if (it->get() == o) {
-            o->Parent = nullptr;
-            Objects.erase(it);
-            return;
+        if (it->get() != o) continue;
+        o->Parent = nullptr;
+        if (walks_ > 0) {
+            // Erased when the walk ends; until then the list keeps it alive.
+            needsSweep_ = true;
+            return *it;
         }
+        auto removed = std::move(*it);
+        Objects.erase(it);
+        return removed;
     }
+    return nullptr;
+}
+
+void TAppObj::DropObjects() {
+    for (auto& o : Objects) o->Parent = nullptr;
+    if (walks_ > 0)
+        needsSweep_ = needsSweep_ || !Objects.empty();
+    else
+        Objects.clear();
 }
 
 void TAppObj::RemoveFromParent() {
@@ -143,11 +192,11 @@ void TAppObj::RemoveFromParent() {
 
 void TAppObj::Calculate() {
     UpdateSettings();
-    for (auto& c : Snapshot(Objects)) c->Calculate();
+    ForEachChild([](TAppObj& c) { c.Calculate(); });
 }
 
 void TAppObj::ClearButtons() {
-    for (auto& c : Snapshot(Objects)) c->ClearButtons();
+    ForEachChild([](TAppObj& c) { c.ClearButtons(); });
 }
 
 void TAppObj::Enable() {
@@ -192,10 +241,12 @@ void TAppObj::SetStateData(float nx, float ny, float sx, float sy, float rotatio
 
 TAppObj* TAppObj::FindObject(std::string_view name) const {
     const std::string key = TextEncoding::ToUpper(name);
+    // Children taken out during a walk stay in Objects until it ends, but are not found.
     for (const auto& c : Objects)
-        if (c->Name == key) return c.get();
+        if (c->Parent == this && c->Name == key) return c.get();
     for (const auto& c : Objects)
-        if (TAppObj* hit = c->FindObject(key)) return hit;
+        if (c->Parent == this)
+            if (TAppObj* hit = c->FindObject(key)) return hit;
     return nullptr;
 }
 
@@ -222,11 +273,8 @@ void TAppObj::LoadBasic(const TBlockFilePtr& block) {
         // pop-up's centre); a missing anchor leaves the object where it was loaded.
         TAppObj* target = nullptr;
         if (TAppObj* root = RootScreenObject()) target = root->FindObject(ReadString(block, "PinTo"));
-        if (target && target != this && Parent) {
-            auto self = shared_from_this();
-            Parent->RemoveObject(this);
-            target->AddObject(self);
-        }
+        if (target && target != this && Parent)
+            if (auto self = Parent->RemoveObject(this)) target->AddObject(std::move(self));
     }
     Id = static_cast<int>(ReadFloat(block, "Id"));
     Name = TextEncoding::ToUpper(ReadString(block, "Name"));

@@ -2,7 +2,8 @@
 // The node of every screen's object tree: a local placement (Dim, TFR, Rgb) relative to
 // the parent, an absolute placement computed each update, drawing of itself then its
 // children, and building from a block of a layout file. Subclasses hook in through the
-// empty On... operations.
+// empty On... operations; only those hooks and what subclasses replace (drawing and
+// updating of screens, widget behaviour and loading) are virtual.
 
 #include <memory>
 #include <string>
@@ -21,27 +22,27 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     virtual ~TAppObj() = default;
 
     // --- freeing ---
-    virtual void ResetUPDTimes() {}
-    virtual void FreeObjects();
-    virtual void FreeBasic() { Parent = nullptr; }
-    virtual void Free();
+    void ResetUPDTimes() {}
+    void FreeObjects();
+    void FreeBasic() { Parent = nullptr; }
+    void Free();
 
     // --- copying ---
-    virtual void CopyStandardFrom(const TAppObj& o);
+    void CopyStandardFrom(const TAppObj& o);
     virtual void CopyOwnFrom(const TAppObj&) {}
-    virtual void CopyDataFrom(const TAppObj& o);
-    virtual std::string ToString2(const std::string& indent) const;
+    void CopyDataFrom(const TAppObj& o);
+    std::string ToString2(const std::string& indent) const;
 
     // --- drawing ---
-    virtual void DrawSettings();
-    virtual void DrawObjects();
+    void DrawSettings();
+    void DrawObjects();
     virtual void OnDrawEnd() {}
     virtual void Draw();
 
     // --- updating ---
-    virtual void UpdateSettings();
+    void UpdateSettings();
     virtual void UpdateObjectType() {}
-    virtual void UpdateObjects();
+    void UpdateObjects();
     virtual void Update();
 
     // --- events ---
@@ -53,36 +54,42 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     virtual void OnEnable() {}
 
     // --- tree ---
+    // A child may take itself or others out of the tree, or add children, while its parent
+    // walks the children (updating, drawing): a child taken out is skipped from then on and
+    // erased from Objects once the walk is over, so it lives until its own update returns.
+    // Children added during a walk join the next one.
+
     // Upper-cases the child's name and makes this object its parent.
-    virtual void AddObject(std::shared_ptr<TAppObj> o, bool atEnd = true);
-    virtual void RemoveObject(TAppObj* o);
-    virtual void RemoveFromParent();
+    void AddObject(std::shared_ptr<TAppObj> o, bool atEnd = true);
+    // Takes a child out of the tree and hands it back (null when it is not a child).
+    std::shared_ptr<TAppObj> RemoveObject(TAppObj* o);
+    void RemoveFromParent();
     // Absolute state of this object and every descendant, without running updates.
-    virtual void Calculate();
+    void Calculate();
     virtual void ClearButtons();
-    virtual void Enable();
-    virtual void Disable();
-    virtual void SetParent(TAppObj* p) { Parent = p; }
+    void Enable();
+    void Disable();
+    void SetParent(TAppObj* p) { Parent = p; }
 
     // --- placement ---
-    virtual void SetDim(const TDim& d) { SetXY(d.x, d.y); }
-    virtual void SetTFR(const TTFR& t);
-    virtual void SetXY(float nx, float ny);
+    void SetDim(const TDim& d) { SetXY(d.x, d.y); }
+    void SetTFR(const TTFR& t);
+    void SetXY(float nx, float ny);
     virtual void SetWH(float, float) {}
-    virtual void SetRot(float r) { TFR.Rotation = r; }
-    virtual void SetS(float sx, float sy);
-    virtual void SetA(float a) { Rgb.a = a; }
-    virtual void SetRGB(int r, int g, int b);
-    virtual void SetStateData(float nx, float ny, float sx, float sy, float rotation, float spare, int r,
-                              int g, int b, float a);
+    void SetRot(float r) { TFR.Rotation = r; }
+    void SetS(float sx, float sy);
+    void SetA(float a) { Rgb.a = a; }
+    void SetRGB(int r, int g, int b);
+    void SetStateData(float nx, float ny, float sx, float sy, float rotation, float spare, int r, int g,
+                      int b, float a);
     float GetA() const { return Rgb.a; }
     float GetX() const { return Dim.x; }
     float GetY() const { return Dim.y; }
 
     // --- lookup ---
     // Direct children first, then each child's own descendants; name compared upper-cased.
-    virtual TAppObj* FindObject(std::string_view name) const;
-    virtual TAppObj* FindObjectInd(int i) const;
+    TAppObj* FindObject(std::string_view name) const;
+    TAppObj* FindObjectInd(int i) const;
     TScreen* FindRootScreen();
     // The same screen, as the object at the root of its tree.
     TAppObj* RootScreenObject();
@@ -96,10 +103,10 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     }
 
     // --- loading ---
-    virtual void LoadBasic(const TBlockFilePtr& block);
-    virtual void LoadSubObjects(const TBlockFilePtr& block);
+    void LoadBasic(const TBlockFilePtr& block);
+    void LoadSubObjects(const TBlockFilePtr& block);
     virtual void LoadTypeData(const TBlockFilePtr&) {}
-    virtual void Load(const TBlockFilePtr& block);
+    void Load(const TBlockFilePtr& block);
 
     int Id = 0;
     std::string Name;
@@ -124,6 +131,19 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
     void DrawSelf();
     // Widgets (which have a size and a home position) take "XY"'s home position here.
     virtual void SetStandardPosition(float, float) {}
+    // Takes every child out of the tree without freeing it.
+    void DropObjects();
+
+  private:
+    // Calls f on every child that is in the tree when the walk begins and still in it when
+    // its turn comes; erases the children taken out once the outermost walk ends.
+    template <class F>
+    void ForEachChild(F&& f);
+    void SweepChildren();
+
+    int walks_ = 0;            // walks of Objects in progress
+    size_t frontInserts_ = 0;  // children put first so far (a walk shifts its place by them)
+    bool needsSweep_ = false;  // a child was taken out during a walk
 };
 
 // A plain object, appended to the parent when there is one.

@@ -12,12 +12,12 @@ class TGameUI : public TAppObj {
     // The home position becomes the current local position.
     virtual void Init();
     // One step of a running slide.
-    virtual void UpdateUIType();
+    void UpdateUIType();
     // Slides from one own size away in `direction` (0..7, clockwise from the upper left)
     // to the home position, starting `delay` ms of game time from now.
-    virtual void MoveIn(int direction, float speed, int delay);
+    void MoveIn(int direction, float speed, int delay);
     // Slides from the home position to one own size away in `direction`.
-    virtual void MoveOut(int direction, float speed, int delay);
+    void MoveOut(int direction, float speed, int delay);
     void SetWH(float nw, float nh) override;
 
     int w = 0, h = 0;
@@ -39,9 +39,9 @@ class TGameUI : public TAppObj {
 
 class TUIObject : public TGameUI {
   public:
-    virtual void Clear();
+    void Clear();
     // The pointer is inside the hit box (computed position minus the handle, w x h).
-    virtual bool isOvered() const;
+    bool isOvered() const;
     virtual void UpdateUI() {}
     void Deactivate() { isActivated = 0; }
     void Activate() { isActivated = 1; }

@@ -13,10 +13,10 @@ class Image;
 class TUIImage : public TUIObject {
   public:
     void SetSpecialDrawFunction(std::function<void()> f) { SpecialDrawFunction = std::move(f); }
-    virtual void DrawTheImage();
+    void DrawTheImage();
     // Draws the picture when it is kept for drawing at another moment.
-    virtual void OnDrawOutside();
-    virtual void SetImage(std::shared_ptr<Image> picture);
+    void OnDrawOutside();
+    void SetImage(std::shared_ptr<Image> picture);
     void SetRect(float rw, float rh, float sx, float sy, float sw, float sh);
     void SetFrame(int n) { Frame = n; }
     void OnDraw() override;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "frame/Control.h"
 #include "platform/Input.h"
 
@@ -12,8 +14,8 @@ class Probe : public TScreen {
   public:
     explicit Probe(std::vector<std::string>& log) : log_(log) {}
     void Setup() override { log_.push_back("setup " + Name); }
-    void Prepare() override { log_.push_back("prepare " + Name); }
-    void Leave() override { log_.push_back("leave " + Name); }
+    void OnPrepare() override { log_.push_back("prepare " + Name); }
+    void OnLeave() override { log_.push_back("leave " + Name); }
     void Interface() override { log_.push_back("input " + Name); }
 
   private:
@@ -114,5 +116,42 @@ TEST_F(ControlRegistry, InputGoesToTheTopPopUpUnlessItIsLocked) {
     yesNo_->isLocked = true;
     Control::Interface();
     EXPECT_EQ(log_, (std::vector<std::string>{"input MainMenu", "input YesOrNo"}));
+}
+TEST_F(ControlRegistry, ChangesAskedDuringAFrameWaitForItsEndAndRunInTheOrderAsked) {
+    std::vector<std::string> order;
+    Control::BeginFrame();
+    Control::RequestChange([&] {
+        order.push_back("first");
+        Control::RequestChange([&] { order.push_back("asked by first"); });
+    });
+    Control::RequestChange([&] { order.push_back("second"); });
+    Control::SetCurrScreen(game_);
+    Control::EndFrame();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(Control::ScreenChangeAsked());
+    // Between frames a change runs at once, after the ones still waiting; those that the
+    // waiting ones ask for come after it.
+    Control::RequestChange([&] { order.push_back("between frames"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "between frames", "asked by first"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"prepare MainGame"}));
+    EXPECT_EQ(Control::CurrScreen(), game_);
+    EXPECT_FALSE(Control::ScreenChangeAsked());
+}
+
+TEST_F(ControlRegistry, ChangesThatKeepAskingForMoreAreCutOffWithAReport) {
+    Log::Clear();
+    Log::SetQuiet(true);
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        Control::RequestChange(again);
+    };
+    Control::RequestChange(again);
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Screen changes keep asking"));
+    EXPECT_EQ(Control::PendingChanges(), 0u);
+    EXPECT_GT(runs, 100);
+    Log::SetQuiet(false);
+    Log::Clear();
 }
 }  // namespace

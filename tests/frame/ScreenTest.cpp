@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,31 @@
 #include "ui/TUIText.h"
 
 namespace {
-// A screen or pop-up that records what happened to it.
+// A screen or pop-up that records what happened to it, and can be told what to do when
+// it is updated or given input.
 template <class Base>
 class Probe : public Base {
   public:
-    void OnUpdate() override { log.push_back("update " + this->Name); }
+    void OnUpdate() override {
+        log.push_back("update " + this->Name);
+        if (onUpdate) onUpdate();
+    }
+    void OnDraw() override { log.push_back("draw " + this->Name); }
     void OnPrepare() override { log.push_back("prepare " + this->Name); }
     void OnLeave() override { log.push_back("leave " + this->Name); }
-    void Interface() override { log.push_back("input " + this->Name); }
+    void Interface() override {
+        log.push_back("input " + this->Name);
+        if (onInput) onInput();
+    }
     std::vector<std::string> log;
+    std::function<void()> onUpdate, onInput;
+};
+
+template <class Base>
+class PopUpProbe : public Probe<Base> {
+  public:
+    void OnShow() override { this->log.push_back("show " + this->Name); }
+    void OnHide() override { this->log.push_back("hide " + this->Name); }
 };
 
 class Screens : public testing::Test {
@@ -47,11 +64,15 @@ class Screens : public testing::Test {
         s->Init(id, name, true);
         return s;
     }
-    // One frame of the main loop without the window: update then input.
-    void Frame() {
-        Delta = 1;
+    // One frame of the main loop without the window: the waiting changes, update, input.
+    void Frame(bool draw = false) {
+        Control::ApplyChanges();
+        Delta = 1;  // after the changes: a transition's switch flushes the frame time
+        Control::BeginFrame();
         Control::CurrScreen()->Update();
+        if (draw) Control::CurrScreen()->Draw();
         Control::Interface();
+        Control::EndFrame();
     }
 
     std::shared_ptr<Probe<TScreen>> screen_, other_;
@@ -137,8 +158,8 @@ TEST_F(Screens, TheTransitionSwitchesBehindTheClosedIrisAndFinishesOnTheNewScree
     EXPECT_EQ(screen_->log, (std::vector<std::string>{"leave Board"}));
     ASSERT_FALSE(other_->log.empty());
     EXPECT_EQ(other_->log.front(), "prepare Menu");
-    // 50 frames closing, 50 opening, and a frame at each turn.
-    EXPECT_NEAR(frames, 102, 2);
+    // 50 frames closing, 50 opening, and the frame that begins on the new screen.
+    EXPECT_NEAR(frames, 101, 2);
 }
 
 TEST_F(Screens, LeaveCanBeSkippedOnceAndNoPrepareKeepsTheNewScreenAsItWas) {
@@ -151,8 +172,107 @@ TEST_F(Screens, LeaveCanBeSkippedOnceAndNoPrepareKeepsTheNewScreenAsItWas) {
     for (int i = 0; i < 200 && Control::CurrScreen() == Crosser(); ++i) Frame();
     EXPECT_TRUE(screen_->log.empty());
     EXPECT_EQ(screen_->DontUseLeaveThisTime, 0);
-    EXPECT_TRUE(other_->log.empty());
+    EXPECT_EQ(std::count(other_->log.begin(), other_->log.end(), "prepare Menu"), 0);
     EXPECT_EQ(other_->ShowedPopUps.size(), 1u);
+}
+
+TEST_F(Screens, APopUpThatHidesItselfDuringItsUpdateLeavesOnceAtTheEndOfTheFrame) {
+    auto a = Make<PopUpProbe<TPopUp>>(101, "A");
+    auto b = Make<PopUpProbe<TPopUp>>(102, "B");
+    a->Show();
+    b->Show();
+    a->log.clear();
+    b->log.clear();
+    b->onUpdate = [&] {
+        b->Hide();
+        b->Hide();
+    };
+    Frame(true);
+    // Still listed while the frame runs, but no longer drawn, and nobody takes input.
+    EXPECT_EQ(screen_->ShowedPopUps.size(), 2u);
+    EXPECT_EQ(b->log, (std::vector<std::string>{"update B"}));
+    EXPECT_EQ(a->log, (std::vector<std::string>{"draw A"}));
+    b->onUpdate = nullptr;
+    Frame(true);
+    EXPECT_EQ(std::count(b->log.begin(), b->log.end(), "hide B"), 1);
+    EXPECT_EQ(b->isEnabled, 0);
+    ASSERT_EQ(screen_->ShowedPopUps.size(), 1u);
+    EXPECT_EQ(a->log.back(), "input A");
+}
+
+TEST_F(Screens, APopUpShownTwiceDuringAFrameOpensOnceFromTheNext) {
+    auto a = Make<PopUpProbe<TPopUp>>(101, "A");
+    a->Disable();
+    screen_->onUpdate = [&] { a->Show(); };
+    screen_->onInput = [&] { a->Show(); };
+    Frame(true);
+    EXPECT_TRUE(screen_->ShowedPopUps.empty());
+    EXPECT_TRUE(a->log.empty());
+    screen_->onUpdate = screen_->onInput = nullptr;
+    Frame(true);
+    EXPECT_EQ(screen_->ShowedPopUps.size(), 1u);
+    EXPECT_EQ(a->log, (std::vector<std::string>{"show A", "update A", "draw A", "input A"}));
+}
+
+TEST_F(Screens, AScreenThatCrossesAwayDuringItsUpdateTakesNoMoreInputAndTheFirstTransitionWins) {
+    int switched = 0;
+    screen_->onUpdate = [&] {
+        CrossToScreen(other_, [&] { ++switched; });
+        CrossToScreen(screen_, [&] { switched += 100; });
+    };
+    Frame();
+    EXPECT_EQ(Control::CurrScreen(), screen_);
+    EXPECT_EQ(screen_->log, (std::vector<std::string>{"update Board"}));
+    screen_->onUpdate = nullptr;
+    Frame();
+    EXPECT_EQ(Control::CurrScreen(), Crosser());
+    EXPECT_EQ(Crosser()->NewScreen, other_);
+    for (int i = 0; i < 200 && Control::CurrScreen() == Crosser(); ++i) Frame();
+    EXPECT_EQ(Control::CurrScreen(), other_);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(std::count(screen_->log.begin(), screen_->log.end(), "leave Board"), 1);
+    EXPECT_EQ(std::count(other_->log.begin(), other_->log.end(), "prepare Menu"), 1);
+}
+
+TEST_F(Screens, APopUpThatHidesAndCrossesAwayDuringItsInputLeavesWithItsScreen) {
+    auto menu = Make<PopUpProbe<TOlympPopUp>>(111, "InGameMenu");
+    menu->Show();
+    menu->onInput = [&] {
+        menu->Hide();
+        CrossToScreen(other_);
+    };
+    Frame();
+    EXPECT_EQ(Control::CurrScreen(), screen_);
+    EXPECT_EQ(screen_->ShowedPopUps.size(), 1u);
+    menu->onInput = nullptr;
+    Frame();
+    EXPECT_EQ(Control::CurrScreen(), Crosser());
+    EXPECT_TRUE(screen_->ShowedPopUps.empty());
+    EXPECT_EQ(std::count(menu->log.begin(), menu->log.end(), "hide InGameMenu"), 1);
+    EXPECT_EQ(Crosser()->OldScreen, screen_);
+}
+
+TEST_F(Screens, ASlidingPopUpLeavesAtTheEndOfTheFrameItsSlideEnds) {
+    auto p = Make<PopUpProbe<TOlympPopUp>>(101, "S");
+    p->GoShow();
+    for (int i = 0; i < 50; ++i) Frame();
+    p->log.clear();
+    p->GoHide();
+    int frames = 0;
+    while (!screen_->ShowedPopUps.empty() && frames < 100) {
+        Frame();
+        ++frames;
+        // Neither the sliding pop-up nor the screen beneath takes a click on the way out.
+        EXPECT_EQ(std::count(p->log.begin(), p->log.end(), "input S"), 0);
+        if (!screen_->ShowedPopUps.empty()) {
+            EXPECT_TRUE(screen_->log.empty());
+        }
+    }
+    // 40 frames of sliding, one to see it arrive, and the next begins without it.
+    EXPECT_NEAR(frames, 42, 1);
+    EXPECT_EQ(std::count(p->log.begin(), p->log.end(), "hide S"), 1);
+    EXPECT_EQ(p->isLocked, 0);
+    EXPECT_EQ(screen_->log.back(), "input Board");
 }
 
 // Buttons driven by scripted mouse input through the frame's mouse sample.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "datafiles/TBlockFile.h"
 #include "frame/TScreen.h"
 #include "ui/TAppObj.h"
@@ -50,23 +53,70 @@ TEST(AppObj, ADisabledParentFreezesAndHidesItsChildren) {
     EXPECT_EQ(child->draws, 1);
 }
 
-// Removes itself from the tree while its parent walks the children.
-class Leaver : public TAppObj {
+// A child that records its updates and draws and may change the tree from its update.
+class Scripted : public TAppObj {
   public:
-    void OnUpdate() override { RemoveFromParent(); }
+    Scripted(std::string& log, char tag) : log_(log), tag_(tag) { Name = std::string(1, tag); }
+    void OnUpdate() override {
+        log_ += 'u';
+        log_ += tag_;
+        if (act) act(*this);
+    }
+    void OnDraw() override {
+        log_ += 'd';
+        log_ += tag_;
+    }
+    std::function<void(Scripted&)> act;
+
+  private:
+    std::string& log_;
+    char tag_;
 };
 
-TEST(AppObj, AChildThatLeavesDuringTheUpdateIsNotDrawnAndTheWalkGoesOn) {
-    auto parent = NewAppObj("P", 0, 0, nullptr);
-    auto leaver = std::make_shared<Leaver>();
-    parent->AddObject(leaver);
-    auto after = std::make_shared<Counter>();
-    parent->AddObject(after);
-    parent->Update();
-    parent->Draw();
-    EXPECT_EQ(leaver->Parent, nullptr);
-    EXPECT_EQ(parent->Objects.size(), 1u);
-    EXPECT_EQ(after->updates, 1);
+TEST(AppObj, ChildrenMayChangeTheTreeFromTheirOwnUpdate) {
+    // B acts during the update walk over A, B, C. The children are held by the tree alone,
+    // so one erased too early would be used after it was freed.
+    struct Case {
+        const char* what;
+        std::function<void(Scripted& b, std::string& log)> act;
+        const char* frame;  // updates then draws
+        const char* left;   // the children afterwards
+    };
+    const Case cases[] = {
+        {"leaves", [](Scripted& b, std::string&) { b.RemoveFromParent(); }, "uAuBuCdAdC", "AC"},
+        {"takes out a later one",
+         [](Scripted& b, std::string&) { b.Parent->RemoveObject(b.Parent->FindObject("C")); }, "uAuBdAdB",
+         "AB"},
+        {"takes out an earlier one",
+         [](Scripted& b, std::string&) { b.Parent->RemoveObject(b.Parent->FindObject("A")); }, "uAuBuCdBdC",
+         "BC"},
+        {"frees them all", [](Scripted& b, std::string&) { b.Parent->FreeObjects(); }, "uAuB", ""},
+        {"adds one first and one last",
+         [](Scripted& b, std::string& log) {
+             b.Parent->AddObject(std::make_shared<Scripted>(log, 'E'), false);
+             b.Parent->AddObject(std::make_shared<Scripted>(log, 'D'));
+         },
+         "uAuBuCdEdAdBdCdD", "EABCD"},
+        {"leaves and comes back last",
+         [](Scripted& b, std::string&) {
+             TAppObj* parent = b.Parent;
+             parent->AddObject(parent->RemoveObject(&b));
+         },
+         "uAuBuCdAdCdB", "ACB"},
+    };
+    for (const Case& c : cases) {
+        std::string log;
+        auto parent = NewAppObj("P", 0, 0, nullptr);
+        for (char tag : {'A', 'B', 'C'}) parent->AddObject(std::make_shared<Scripted>(log, tag));
+        auto* b = static_cast<Scripted*>(parent->FindObject("B"));
+        b->act = [&](Scripted& self) { c.act(self, log); };
+        parent->Update();
+        parent->Draw();
+        EXPECT_EQ(log, c.frame) << c.what;
+        std::string left;
+        for (const auto& o : parent->Objects) left += o->Name;
+        EXPECT_EQ(left, c.left) << c.what;
+    }
 }
 
 TEST(AppObj, LayoutsBuildTheTreeSkipUnknownKindsAndFindNamesInAnyCase) {
