@@ -1,11 +1,18 @@
 #include "campaign/TMainMenu.h"
 
+#include "audio/SoundEvents.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "ui/TGameUI.h"
 
 void TMainMenu::OnSetup() {
     Crosser()->Setup();
+}
+
+void TMainMenu::OnPrepare() {
+    Sfx::MenuMusic();
+    // Starting a track may read its file; that time is not the next frame's step.
+    Control::FlushFrameTime();
 }
 
 void TMainMenu::SetupUIShortcuts() {

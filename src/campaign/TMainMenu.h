@@ -9,6 +9,8 @@ class TMainMenu : public TScreen {
   public:
     // Loads the transition pictures, so they are ready before the first transition.
     void OnSetup() override;
+    // Each entry: the menu music (kept playing when it already plays).
+    void OnPrepare() override;
     void SetupUIShortcuts() override;
     void Interface() override;
 

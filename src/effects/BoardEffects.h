@@ -86,7 +86,7 @@ class BoardEffects {
     void ChestBreak(float x, float y, int64_t now);
     void ChainBreak(float x, float y, int64_t now);
     void ChainBreakMirrored(float x, float y, int64_t now);
-    // Sixteen shards of a tile layer of that kind. (The tile plays the crush sound.)
+    // Sixteen shards of a tile layer of that kind (its sound is the host's to play).
     void CrushTile(int tileKindId, float x, float y, int64_t now);
     // Obstacle 1 breaks leaning left, 2 leaning right, 3 is a chest; others leave nothing.
     void ObstacleBroken(int obstacleId, float x, float y, int64_t now);

@@ -6,6 +6,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
+#include "match3/M3Event.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
@@ -25,11 +26,6 @@ float Toward(float value, float target, float k) {
     if (value < target) return std::min(value + step, target);
     if (value > target) return std::max(value - step, target);
     return value;
-}
-
-int PickSound(int a, int b, int c) {
-    const int pick = Random::Cosmetic().Int(0, 2);
-    return pick == 0 ? a : pick == 1 ? b : c;
 }
 
 constexpr int kScorePlain = 10;
@@ -86,7 +82,7 @@ void TM3Chip::StopFall() {
     ady = 0;
     landVY = myM3Game ? -myM3Game->speedFallChip / 3 : 0;
     actFallSpeed = 0;
-    if (myM3Game) myM3Game->Host().PlaySound(PickSound(3, 21, 22));
+    if (myM3Game) myM3Game->Raise(M3Event::At(M3EventKind::ChipLanded, *this, cd ? cd->id : 0));
 }
 
 void TM3Chip::Destroy(int delayMs, int type) {
@@ -196,7 +192,7 @@ void TM3Chip::_updateHeat() {
 
 void TM3Chip::_updatePicked() {
     pickedPer = Toward(pickedPer, dPickedPer, 0.05f);
-    if (!myM3Game || !myTile || myTile != myM3Game->pTile)
+    if (!myM3Game || !myTile || myTile != myM3Game->PickedTile())
         dPickedPer = 0.5f;
     else if (pickedPer == dPickedPer)
         dPickedPer = dPickedPer == 0 ? 1.0f : 0.0f;
@@ -307,7 +303,8 @@ int TM3Chip::_update_STATE_WaitForDestroy() {
         return 0;
     }
     state = STATE_DESTROY;
-    if (destroyType == DESTROY_PLAIN && myM3Game) myM3Game->Host().PlaySound(PickSound(4, 23, 24));
+    if (myM3Game)
+        myM3Game->Raise(M3Event::At(M3EventKind::ChipDestroyed, *this, cd ? cd->id : 0, destroyType));
     if (myTile) myTile->MatchAtMe();
     DestroyStart_MainGame();
     return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "datafiles/TTxtFile.h"
 #include "match3/TM3Chip.h"
@@ -39,6 +40,14 @@ TM3Game::~TM3Game() = default;
 TM3Host& TM3Game::Host() const {
     static TM3Host nobody;
     return host ? *host : nobody;
+}
+
+void TM3Game::Raise(const M3Event& event) const {
+    Host().OnEvent(event);
+}
+
+void TM3Game::AddDrop(std::shared_ptr<TM3Chip> chip, float x, float y) {
+    dropsList.Add(std::move(chip), x, y, &Host(), GameTimeNow());
 }
 
 // ---------------------------------------------------------------- loading
@@ -332,13 +341,9 @@ void TM3Game::SetLevel(std::shared_ptr<TM3Level> lvl) {
     groupList.clear();
     lastOChip = chainCHip = nullptr;
     holded = 0;
-    SwapsResolved = SwapsReversed = 0;
+    swapsResolved_ = swapsReversed_ = 0;
 }
 
 void TM3Game::ResetEvents() {
-    M3EVENT_ChangedOverTile = 0;
-    M3EVENT_SomethingIshappening = 0;
-    M3EVENT_NothingHappeningStarts = 0;
-    M3EVENT_ObstacleRemove = 0;
-    M3EVENT_SwapPerformed = 0;
+    flags_ = {};
 }

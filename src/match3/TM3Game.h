@@ -14,6 +14,7 @@
 #include "match3/TM3Drop.h"
 
 class RandomStream;
+struct M3Event;
 class TM3Chip;
 class TM3Host;
 class TM3Level;
@@ -27,6 +28,15 @@ using TM3ChipPtr = std::shared_ptr<TM3Chip>;
 struct M3Move {
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     bool operator==(const M3Move&) const = default;
+};
+
+// The board's one-frame flags, which the screen, the shop and the tutorial read.
+struct M3EventFlags {
+    int ChangedOverTile = 0;
+    int SomethingIsHappening = 0;
+    int NothingHappeningStarts = 0;  // the board has just come to rest
+    int ObstacleRemove = 0;          // type of the last obstacle removed, 0 when none
+    int SwapPerformed = 0;           // set even when no pair could be made
 };
 
 class TM3Game {
@@ -85,6 +95,8 @@ class TM3Game {
     // The screen the board reports to; null means nobody listens.
     void SetHost(TM3Host* h) { host = h; }
     TM3Host& Host() const;
+    // Tells the host what happened on the board.
+    void Raise(const M3Event& event) const;
 
     // ---- board queries ----
     bool isPositionProper(int r, int c) const;
@@ -170,11 +182,31 @@ class TM3Game {
 
     // ---- events ----
     void ResetEvents();
-    void EVENT_ChangedOverTile() { M3EVENT_ChangedOverTile = 1; }
-    void EVENT_NothingHappeningStarts() { M3EVENT_NothingHappeningStarts = 1; }
-    void EVENT_SwapPerformed() { M3EVENT_SwapPerformed = 1; }
-    void EVENT_ObstacleRemove(int typ) { M3EVENT_ObstacleRemove = typ; }
-    void EVENT_SomethingIsHappening() { M3EVENT_SomethingIshappening = 1; }
+    void EVENT_ChangedOverTile() { flags_.ChangedOverTile = 1; }
+    void EVENT_NothingHappeningStarts() { flags_.NothingHappeningStarts = 1; }
+    void EVENT_SwapPerformed() { flags_.SwapPerformed = 1; }
+    void EVENT_ObstacleRemove(int typ) { flags_.ObstacleRemove = typ; }
+    void EVENT_SomethingIsHappening() { flags_.SomethingIsHappening = 1; }
+    // This frame's flags: set during a frame, cleared when the next frame's update begins.
+    const M3EventFlags& EventFlags() const { return flags_; }
+    // Recomputed every frame: the sum of every base layer's younger id; 0 when no tile
+    // layer is left to clear.
+    int UnclearedTiles() const { return unclearedTiles_; }
+    // A chip was falling in this frame's chip update.
+    int ChipsAreMoving() const { return chipsAreMoving_; }
+
+    // ---- the per-level state the screen and tests read ----
+    TM3Tile* PickedTile() const { return pTile; }
+    TM3Tile* OverTile() const { return overTile; }
+    const std::vector<std::unique_ptr<TM3Pair>>& Pairs() const { return pairsList; }
+    const std::vector<TM3ChipPtr>& Chain() const { return chainList; }
+    // Chips dropped off tiles, still falling off screen.
+    const TM3DropList& Drops() const { return dropsList; }
+    // A chip dropped off its tile at (x, y) starts falling off screen.
+    void AddDrop(std::shared_ptr<TM3Chip> chip, float x, float y);
+    // Swaps that went ahead and swaps that slid back, since the level was set.
+    int SwapsResolved() const { return swapsResolved_; }
+    int SwapsReversed() const { return swapsReversed_; }
 
     // ---- definitions ----
     std::vector<std::unique_ptr<TM3ChipData>> chipsList;
@@ -195,33 +227,8 @@ class TM3Game {
     int MatchType = 0;
     int oneFrameTime = 1000;
 
-    // ---- the level and its per-level state ----
+    // ---- the level ----
     std::shared_ptr<TM3Level> level;
-    TM3Tile* pTile = nullptr;                         // the picked tile in swap mode
-    TM3DropList dropsList;                            // chips dropped off tiles, still falling off screen
-    std::vector<std::unique_ptr<TM3Pair>> pairsList;  // swaps in progress
-    TM3Tile* lastOverTile = nullptr;
-    TM3Tile* overTile = nullptr;  // under the mouse this frame
-    TM3Tile* oTile = nullptr;     // overTile when it holds a chip
-    // Chain and group: held by reference so a chip that leaves the board is never reused.
-    std::vector<TM3ChipPtr> chainList;
-    std::vector<TM3ChipPtr> groupList;
-    TM3ChipPtr lastOChip, chainCHip;
-    float lastCDrawX = 0, lastCDrawY = 0;
-    int hx = 0, hy = 0;
-    int holded = 0;
-    int actFrameTime = 0;
-    // Swaps that went ahead and swaps that slid back, since the level was set.
-    int SwapsResolved = 0, SwapsReversed = 0;
-
-    // ---- events: set during a frame, cleared when the next frame's update begins ----
-    int M3EVENT_ChangedOverTile = 0;
-    int M3EVENT_SomethingIshappening = 0;
-    int M3EVENT_NothingHappeningStarts = 0;
-    int M3EVENT_ObstacleRemove = 0;
-    int M3EVENT_SwapPerformed = 0;
-    int UnclearedTiles = 0;
-    int ChipsAreMoving = 0;
 
     // ---- shared pictures ----
     std::shared_ptr<class Image> boardBorder;  // 24 frames of 72 x 72, centre-handled
@@ -242,6 +249,24 @@ class TM3Game {
     void _CONTROL_CHAIN();
     void _CONTROL_GROUP();
     void _CONTROL_GROUP_FindMathes();
+
+    // The per-level state below changes only inside the engine, frame by frame.
+    TM3Tile* pTile = nullptr;                         // the picked tile in swap mode
+    TM3DropList dropsList;                            // chips dropped off tiles
+    std::vector<std::unique_ptr<TM3Pair>> pairsList;  // swaps in progress
+    TM3Tile* lastOverTile = nullptr;
+    TM3Tile* overTile = nullptr;  // under the mouse this frame
+    TM3Tile* oTile = nullptr;     // overTile when it holds a chip
+    // Chain and group: held by reference so a chip that leaves the board is never reused.
+    std::vector<TM3ChipPtr> chainList;
+    std::vector<TM3ChipPtr> groupList;
+    TM3ChipPtr lastOChip, chainCHip;
+    int hx = 0, hy = 0;  // where the held press began
+    int holded = 0;
+    int swapsResolved_ = 0, swapsReversed_ = 0;
+    M3EventFlags flags_;
+    int unclearedTiles_ = 0;
+    int chipsAreMoving_ = 0;
 
     TM3Host* host = nullptr;
     std::vector<TM3Chip*> chipsOfType_;

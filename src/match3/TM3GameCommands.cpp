@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/RandomStream.h"
+#include "match3/M3Event.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3ChipFantom.h"
 #include "match3/TM3Data.h"
@@ -13,7 +13,6 @@
 #include "match3/TM3Tile.h"
 
 namespace {
-constexpr int kSoundBomb = 10, kSoundLightning = 11, kSoundCross = 12;
 constexpr float kGhostSpeed = 0.02f;
 }  // namespace
 
@@ -35,19 +34,17 @@ void TM3Game::FireBoardPowerUp(int kindId, TM3Tile& tile) {
 }
 
 void TM3Game::Cross(TM3Tile& tile) {
-    Host().PlaySound(kSoundCross);
+    Raise(M3Event::At(M3EventKind::CrossFired, tile));
     if (tile.chip) tile.MatchAtMe();
     static constexpr int kDirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& d : kDirs) {
         TM3Tile* n = GetTileByVector(&tile, d[0], d[1]);
         if (n && n->chip) n->chip->Destroy(200, TM3Chip::DESTROY_BOMB);
     }
-    tile.CountDrawPosition();
-    Host().RayBurstStaggered(tile.ActDrawX, tile.actDrawY);
 }
 
 void TM3Game::Lightning(TM3Tile& tile) {
-    Host().PlaySound(kSoundLightning);
+    Raise(M3Event::At(M3EventKind::LightningFired, tile));
     if (tile.chip) tile.MatchAtMe();
     const int r = tile.r, c = tile.c;
     int left = c, right = c;
@@ -55,13 +52,13 @@ void TM3Game::Lightning(TM3Tile& tile) {
         if (isPositionProper(r, k) && GetTileRC(r, k)->chip) left = k;
     for (int k = c; level && k < level->cols; ++k)
         if (GetTileRC(r, k)->chip) right = k;
-    tile.CountDrawPosition();
-    RandomStream& look = Random::Cosmetic();
     for (int target : {left, right}) {
         TM3Tile* t = GetTileRC(r, target);
         t->CountDrawPosition();
-        Host().LightningBolt(tile.ActDrawX, tile.actDrawY, t->ActDrawX, t->actDrawY, 0.3f, 0,
-                             look.Int(200, 255), look.Int(200, 255), 750, nullptr);
+        M3Event bolt = M3Event::At(M3EventKind::LightningBolt, tile);
+        bolt.toX = t->ActDrawX;
+        bolt.toY = t->actDrawY;
+        Raise(bolt);
     }
     for (int k = left; k <= right; ++k) {
         if (k == c) continue;  // the power-up's own chip goes as it fires
@@ -71,7 +68,7 @@ void TM3Game::Lightning(TM3Tile& tile) {
 }
 
 void TM3Game::Bomb(TM3Tile& tile) {
-    Host().PlaySound(kSoundBomb);
+    Raise(M3Event::At(M3EventKind::BombFired, tile));
     tile.MatchAtMe();
     for (int i = -3; i <= 3; ++i)
         for (int j = -3; j <= 3; ++j) {
@@ -83,14 +80,13 @@ void TM3Game::Bomb(TM3Tile& tile) {
             const int delay = k == 1 ? 200 : k == 2 ? 300 : 100;
             t->chip->Destroy(delay, TM3Chip::DESTROY_BOMB);
         }
-    tile.CountDrawPosition();
-    Host().RayBurst(tile.ActDrawX, tile.actDrawY);
 }
 
 void TM3Game::CreateBoardPowerUp(TM3Tile& tile, std::vector<TM3Tile*> matched) {
     const size_t n = matched.size();
     const int kind = n == 6 ? M3PowerUp::Lightning : n == 7 ? M3PowerUp::Bomb : M3PowerUp::Cross;
     matched.erase(std::remove(matched.begin(), matched.end(), &tile), matched.end());
+    Raise(M3Event::At(M3EventKind::PowerUpCreated, tile, kind));
     if (tile.chip) tile.chip->ChangeInto(GetChipDataById(kind));
     tile.CountDrawPosition();
     for (TM3Tile* t : matched) {

@@ -87,17 +87,17 @@ bool TM3Game::isBoardAtRest() const {
 // ---------------------------------------------------------------- frame
 
 void TM3Game::update() {
-    const int wasHappening = M3EVENT_SomethingIshappening;
+    const int wasHappening = flags_.SomethingIsHappening;
     ResetEvents();
     if (!level) return;
     _updateTiles();
     _updateChips();
     _updatePairs();
-    if (!M3EVENT_SomethingIshappening && wasHappening) EVENT_NothingHappeningStarts();
+    if (!flags_.SomethingIsHappening && wasHappening) EVENT_NothingHappeningStarts();
 }
 
 void TM3Game::_updateTiles() {
-    UnclearedTiles = 0;
+    unclearedTiles_ = 0;
     lastOverTile = overTile;
     overTile = oTile = nullptr;
     const int rows = level->rows, cols = level->cols;
@@ -105,7 +105,7 @@ void TM3Game::_updateTiles() {
         for (int c = 0; c < cols; ++c) {
             TM3Tile& t = *level->tiles[static_cast<size_t>(r) * cols + c];
             t.update();
-            if (t.td[0]) UnclearedTiles += t.td[0]->youngerId;
+            if (t.td[0]) unclearedTiles_ += t.td[0]->youngerId;
             if (t.isOver()) overTile = &t;
             if (t.chip) t.chip->dOadx = t.chip->dOady = 0;
         }
@@ -151,7 +151,7 @@ int TM3Game::FallSideChip(TM3Tile& tile) {
 }
 
 void TM3Game::_updateChips() {
-    ChipsAreMoving = 0;
+    chipsAreMoving_ = 0;
     bool busy = false;
     const int rows = level->rows, cols = level->cols;
     for (int r = rows - 1; r >= 0; --r)
@@ -168,7 +168,7 @@ void TM3Game::_updateChips() {
                 } else
                     chip->StopFall();
             }
-            if (chip->isFalling()) ChipsAreMoving = 1;
+            if (chip->isFalling()) chipsAreMoving_ = 1;
             if (chip->state != TM3Chip::STATE_NOTHING) busy = true;
         }
     // A chip between two cells, landing or being destroyed keeps the board busy, so the
@@ -181,7 +181,11 @@ void TM3Game::_updatePairs() {
     EVENT_SomethingIsHappening();
     for (size_t i = 0; i < pairsList.size(); ++i) {
         Host().HideHint();
-        pairsList[i]->update();
+        TM3Pair& pair = *pairsList[i];
+        const bool resolving = pair.state == TM3Pair::STATE_CHECK;
+        pair.update();
+        // A resolving swap either slides back or is done with.
+        if (resolving) ++(pair.state == TM3Pair::STATE_BACK ? swapsReversed_ : swapsResolved_);
     }
     std::erase_if(pairsList, [](const std::unique_ptr<TM3Pair>& p) { return p->isDestroyed(); });
 }
@@ -329,7 +333,7 @@ void TM3Game::_CONTROL_GROUP() {
     } else {
         _CONTROL_GROUP_FindMathes();
     }
-    if (M3EVENT_ChangedOverTile) {
+    if (flags_.ChangedOverTile) {
         _CONTROL_GROUP_FindMathes();
         return;
     }

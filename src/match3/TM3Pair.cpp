@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "core/FrameStep.h"
+#include "match3/M3Event.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
-#include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "platform/Graphics.h"
 
 namespace {
 constexpr float kSlideStep = 0.05f;
-constexpr int kSoundMatch = 29, kSoundPowerUpBorn = 6;
 constexpr float kDeg = 3.14159265358979f / 180.0f;
 }  // namespace
 
@@ -122,18 +121,17 @@ void TM3Pair::_update_CHECK() {
     const std::array<std::vector<TM3Tile*>, 2> matched = {game->GetMatchedTiles(tile[0]),
                                                           game->GetMatchedTiles(tile[1])};
     if (FireMovedPowerUp(tile[0]) || FireMovedPowerUp(tile[1])) {
-        ++game->SwapsResolved;
         destroy();
         return;
     }
     if (matched[0].empty() && matched[1].empty()) {
         for (auto& c : chips) c->_pair = this;
-        ++game->SwapsReversed;
+        game->Raise(M3Event::At(M3EventKind::SwapReversed, *tile[0]));
         Reverse();
         return;
     }
-    ++game->SwapsResolved;
-    game->Host().PlaySound(kSoundMatch);
+    game->Raise(M3Event::At(M3EventKind::SwapMatched, *tile[0], 0,
+                            static_cast<int>(matched[0].size() + matched[1].size())));
     std::vector<TM3Tile*> collected, born;
     for (int i = 0; i < 2; ++i) {
         const auto& list = matched[i];
@@ -141,7 +139,6 @@ void TM3Pair::_update_CHECK() {
         if (n >= 5 && n <= 8) {
             // A tile whose chip already left as a ghost of the other line makes nothing.
             if (!tile[i]->chip || tile[i]->chip->myFantom) continue;
-            game->Host().PlaySound(kSoundPowerUpBorn);
             born.push_back(tile[i]);
             game->CreateBoardPowerUp(*tile[i], list);
         } else {

@@ -7,6 +7,7 @@
 #include "core/GameClock.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
+#include "match3/M3Event.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
@@ -16,11 +17,6 @@
 #include "platform/Image.h"
 #include "platform/TextEncoding.h"
 #include "ui/TMouse.h"
-
-namespace {
-// Sound effects of the cell.
-constexpr int kSoundChainBreak = 1, kSoundChestBreak = 2, kSoundTileCrush = 28;
-}  // namespace
 
 // ---------------------------------------------------------------- queries
 
@@ -140,7 +136,7 @@ void TM3Tile::DropChip() {
     CountDrawPosition();
     chip->actDrawX = ActDrawX;
     chip->actDrawY = actDrawY;
-    if (myM3Game) myM3Game->dropsList.Add(chip, ActDrawX, actDrawY, &myM3Game->Host(), GameTimeNow());
+    if (myM3Game) myM3Game->AddDrop(chip, ActDrawX, actDrawY);
     SetChip(nullptr);
 }
 
@@ -157,11 +153,8 @@ void TM3Tile::RemoveObstacle() {
 
 void TM3Tile::RemoveObstacle_Effect() {
     if (obstacles.empty() || !myM3Game) return;
-    const int id = obstacles.back()->id;
-    if (id < 1 || id > 3) return;
-    CountDrawPosition();
-    myM3Game->Host().ObstacleBroken(id, ActDrawX, actDrawY);
-    myM3Game->Host().PlaySound(id == 3 ? kSoundChestBreak : kSoundChainBreak);
+    const TM3Obstacle& top = *obstacles.back();
+    myM3Game->Raise(M3Event::At(M3EventKind::ObstacleBroken, *this, top.id, top.Typ));
 }
 
 void TM3Tile::CheckMatchHere() {
@@ -183,11 +176,9 @@ void TM3Tile::MatchChestNeighbors() {
 void TM3Tile::MatchTileData(int layer, int removeFlag) {
     if (layer < 0 || layer > 1 || !td[layer]) return;
     if (td[layer]->younger) {
-        CountDrawPosition();
         if (myM3Game) {
-            myM3Game->Host().TileCrushed(td[layer]->id, ActDrawX, actDrawY);
-            myM3Game->Host().PlaySound(kSoundTileCrush);
-            myM3Game->Host().LaunchCoin(ActDrawX, actDrawY);
+            myM3Game->Raise(M3Event::At(M3EventKind::TileCrushed, *this, td[layer]->id));
+            myM3Game->Raise(M3Event::At(M3EventKind::CoinLaunched, *this));
         }
         td[layer] = td[layer]->younger;
     } else if (removeFlag) {
@@ -213,6 +204,8 @@ void TM3Tile::MatchWithDestroy() {
 }
 
 void TM3Tile::FireSmallBombHere() {
+    if (myM3Game)
+        myM3Game->Raise(M3Event::At(M3EventKind::SmallBombFired, *this, chip && chip->cd ? chip->cd->id : 0));
     static constexpr int kCross[5][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& d : kCross) {
         TM3Tile* t = GetTileNeighbor(d[0], d[1]);
@@ -220,8 +213,6 @@ void TM3Tile::FireSmallBombHere() {
         if (t == this) {
             // The bomb marks its own chip and spares it.
             chip->MyPower = 1;
-            CountDrawPosition();
-            if (myM3Game) myM3Game->Host().RayBurst(ActDrawX, actDrawY);
         } else {
             t->chip->Destroy(500, 0);
         }

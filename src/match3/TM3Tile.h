@@ -57,12 +57,15 @@ class TM3Tile {
     // ---- commands ----
     void DropChip();
     void RemoveObstacle();
+    // Tells the host the top obstacle broke (its debris and sound are the host's).
     void RemoveObstacle_Effect();
     void CheckMatchHere();
     void MatchChestNeighbors();
     void MatchTileData(int layer, int removeFlag);
     void MatchAtMe();
     void MatchWithDestroy();
+    // A flying bomb lands here: the four neighbours' chips go after 500 ms, this cell's
+    // chip is spared; the host hears of it (the blast's sound and burst).
     void FireSmallBombHere();
     void LightUp(int delayMs, int durationMs);
     void ClearDebugInfo() { ozn = 0; }

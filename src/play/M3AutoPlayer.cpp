@@ -15,6 +15,7 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "platform/Input.h"
+#include "play/BoardSounds.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -77,12 +78,34 @@ bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
 
 // ---------------------------------------------------------------- host
 
-void M3AutoPlayer::AddScore(int points, float, float) {
-    if (level_) level_->Score += points;
+void M3AutoPlayer::OnEvent(const M3Event& event) {
+    PlayBoardSound(event);
+    const int64_t now = GameTimeNow();
+    switch (event.kind) {
+        case M3EventKind::TileCrushed:
+            effects_.CrushTile(event.id, event.x, event.y, now);
+            break;
+        case M3EventKind::ObstacleBroken:
+            effects_.ObstacleBroken(event.id, event.x, event.y, now);
+            break;
+        case M3EventKind::CoinLaunched:
+            // No coin flies here: it pays at once.
+            if (level_) ++level_->Cash;
+            break;
+        case M3EventKind::LightningBolt: {
+            RandomStream& look = Random::Cosmetic();
+            const int g = look.Int(200, 255), b = look.Int(200, 255);
+            bolts_.push_back(std::make_unique<TLightningBolt>(event.x, event.y, event.toX, event.toY, 0.3f, 0,
+                                                              g, b, 750, std::function<void()>{}, now));
+            break;
+        }
+        default:
+            break;
+    }
 }
 
-void M3AutoPlayer::LaunchCoin(float, float) {
-    if (level_) ++level_->Cash;
+void M3AutoPlayer::AddScore(int points, float, float) {
+    if (level_) level_->Score += points;
 }
 
 void M3AutoPlayer::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
@@ -91,20 +114,6 @@ void M3AutoPlayer::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
 
 void M3AutoPlayer::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
     drops_.Add(chip, x, y, this, GameTimeNow());
-}
-
-void M3AutoPlayer::TileCrushed(int tileKindId, float x, float y) {
-    effects_.CrushTile(tileKindId, x, y, GameTimeNow());
-}
-
-void M3AutoPlayer::ObstacleBroken(int obstacleId, float x, float y) {
-    effects_.ObstacleBroken(obstacleId, x, y, GameTimeNow());
-}
-
-void M3AutoPlayer::LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
-                                 int lifeMs, const std::shared_ptr<TM3Chip>& chip) {
-    bolts_.push_back(std::make_unique<TLightningBolt>(x1, y1, x2, y2, thick, r, g, b, lifeMs,
-                                                      HeatUpLater(chip), GameTimeNow()));
 }
 
 // ---------------------------------------------------------------- frames
@@ -143,7 +152,7 @@ void M3AutoPlayer::Frame() {
 }
 
 bool M3AutoPlayer::isWon() const {
-    return level_ && frames_ > 0 && engine_.UnclearedTiles == 0 && !engine_.ChipsAreMoving &&
+    return level_ && frames_ > 0 && engine_.UnclearedTiles() == 0 && !engine_.ChipsAreMoving() &&
            effects_.empty();
 }
 
@@ -180,8 +189,8 @@ M3PlayResult M3AutoPlayer::Play(int frameBudget) {
     }
     if (!res.won) res.why = stuck_ ? "no move left after reshuffling" : "out of frames";
     res.frames = frames_;
-    res.moves = engine_.SwapsResolved;
-    res.reversals = engine_.SwapsReversed;
+    res.moves = engine_.SwapsResolved();
+    res.reversals = engine_.SwapsReversed();
     res.reshuffles = reshuffles_;
     res.score = level_->Score;
     res.coins = level_->Cash;

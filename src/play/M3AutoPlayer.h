@@ -55,14 +55,11 @@ class M3AutoPlayer : public TM3Host {
     size_t BoltCount() const { return bolts_.size(); }
 
     // ---- the screen's part of the board ----
+    // The board's sounds, debris, bolts and coins, as the game screen has them.
+    void OnEvent(const M3Event& event) override;
     void AddScore(int points, float x, float y) override;
-    void LaunchCoin(float x, float y) override;
     void AddGhost(std::unique_ptr<TM3ChipFantom> ghost) override;
     void DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) override;
-    void TileCrushed(int tileKindId, float x, float y) override;
-    void ObstacleBroken(int obstacleId, float x, float y) override;
-    void LightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
-                       const std::shared_ptr<TM3Chip>& chip) override;
 
   private:
     struct Step {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/GlobalSnd.h"
+#include "audio/SoundEvents.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "ui/TMouse.h"
@@ -93,7 +93,7 @@ void TUIObject::UpdateObjectType() {
                 isHolded = 0;
                 if (isOvered()) {
                     isPressed = 1;
-                    GlobalSnd::Click();
+                    Sfx::Click();
                 }
             }
         } else {

@@ -13,6 +13,9 @@
 #include "core/GameClock.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/Settings.h"
+#include "frame/App.h"
+#include "frame/Control.h"
+#include "game/Game.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
@@ -101,6 +104,39 @@ TEST_F(RealDeviceTest, EffectAndMusicAreHeard) {
     ASSERT_GT(out.size(), musicFrom + 44100u);  // the device ran for a while
     EXPECT_GT(Rms(out.substr(0, musicFrom), effectFrom), 300.0) << "the effect was not heard";
     EXPECT_GT(Rms(out, musicFrom), 300.0) << "the music was not heard";
+}
+
+// The whole program on the disk driver: once the loading screen has crossed to the main
+// menu, the menu music plays and is heard.
+TEST_F(RealDeviceTest, TheMainMenuPlaysItsMusic) {
+    TempDir user;
+    App::Options options;
+    options.fixedStep = true;
+    options.seed = 1;
+    options.maxFrames = 900;
+    options.userDir = user.Path();
+    options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+    int menuFrame = 0, musicId = 0;
+    bool playing = false;
+    size_t menuFrom = 0;
+    options.afterFrame = [&](int frame) {
+        if (!menuFrame) {
+            if (Control::CurrScreen() != Control::GetScreenByName("MainMenu")) return;
+            menuFrame = frame;
+            menuFrom = FileSystem::ReadBytes(raw).value_or("").size();
+        }
+        SDL_Delay(17);  // the menu in real time, so that the device writes what it plays
+        if (frame < menuFrame + 60) return;
+        musicId = GlobalSnd::CurrMusic ? GlobalSnd::CurrMusic->id : 0;
+        playing = AudioDevice::Backend().IsPlaying(GlobalSnd::CurrMusicChannel);
+        Control::Quit();
+    };
+    ASSERT_EQ(Game::Run(options), 0);
+    ASSERT_GT(menuFrame, 0) << "the main menu was never reached";
+    EXPECT_EQ(musicId, 108);
+    EXPECT_TRUE(playing);
+    const std::string out = FileSystem::ReadBytes(raw).value_or("");
+    EXPECT_GT(Rms(out, menuFrom), 300.0) << "the menu music was not heard";
 }
 
 // With no device the game goes on: sounds load with their lengths, plays are dropped, and

@@ -64,7 +64,7 @@ TEST(M3AutoPlayer, TheWinWaitsForTheDebrisOfTheLastCrush) {
     M3PlayResult r;
     for (int f = 0; f < kFrameBudget && !r.won; f = r.frames) {
         r = player.Play(f + 1);
-        if (cleared < 0 && engine.UnclearedTiles == 0) {
+        if (cleared < 0 && engine.UnclearedTiles() == 0) {
             cleared = r.frames;
             // The last layer has just crushed: its shards are still flying.
             EXPECT_FALSE(player.Effects().empty());

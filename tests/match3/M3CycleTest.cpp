@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "M3Boards.h"
+#include "M3EventRecorder.h"
 #include "core/Clock.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
@@ -41,8 +42,10 @@ class M3CycleTest : public ::testing::Test {
         Input::OnMouseMoveVirtual(-5000, -5000);
         Mouse.update();
         game().SetMatchType(0);
+        game().SetHost(&host_);
     }
     void TearDown() override {
+        game().SetHost(nullptr);
         game().SetMatchType(0);
         game().SetLevel(nullptr);
     }
@@ -69,6 +72,7 @@ class M3CycleTest : public ::testing::Test {
 
     TempDir dir_;
     std::shared_ptr<TM3Level> level_;
+    M3EventRecorder host_;
 };
 }  // namespace
 
@@ -77,17 +81,44 @@ TEST_F(M3CycleTest, ASwapWithoutALineSlidesBackAndLeavesTheBoardAsItWas) {
     TM3Chip* a = T(0, 0)->GetMyChip();
     TM3Chip* b = T(0, 1)->GetMyChip();
     game().SwapTiles(T(0, 0), T(0, 1));
-    EXPECT_EQ(game().M3EVENT_SwapPerformed, 1);
+    EXPECT_EQ(game().EventFlags().SwapPerformed, 1);
     Frames(60);
-    EXPECT_TRUE(game().pairsList.empty());
+    EXPECT_TRUE(game().Pairs().empty());
     EXPECT_EQ(T(0, 0)->GetMyChip(), a);
     EXPECT_EQ(T(0, 1)->GetMyChip(), b);
     EXPECT_EQ(a->myTile, T(0, 0));
     EXPECT_EQ(b->myTile, T(0, 1));
     EXPECT_EQ(a->_pair, nullptr);
-    EXPECT_EQ(game().SwapsReversed, 1);
-    EXPECT_EQ(game().SwapsResolved, 0);
+    EXPECT_EQ(game().SwapsReversed(), 1);
+    EXPECT_EQ(game().SwapsResolved(), 0);
     EXPECT_EQ(level_->Score, 0);
+    EXPECT_EQ(host_.Trace(), "SwapReversed");
+}
+
+TEST_F(M3CycleTest, ASwapTellsItsHostWhatHappenedInOrder) {
+    // The 1 below completes "1 1 1" in row 1; the 5 above then falls one cell and lands.
+    Load({"5 _ _", "1 1 2", "3 4 1", "6 3 4"});
+    game().SwapTiles(T(1, 2), T(2, 2));
+    Frames(90);
+    EXPECT_EQ(host_.Trace(),
+              "SwapMatched"
+              " ChipDestroyed TileCrushed CoinLaunched"
+              " ChipDestroyed TileCrushed CoinLaunched"
+              " ChipDestroyed TileCrushed CoinLaunched"
+              " ChipLanded");
+    const M3Event& swap = host_.events.front();
+    EXPECT_EQ(swap.value, 3);  // cells matched
+    EXPECT_EQ(std::pair(swap.r, swap.c), std::pair(1, 2));
+    // Each destruction is told on its own cell, where the screen shows it.
+    T(1, 1)->CountDrawPosition();
+    const M3Event& second = host_.events[4];
+    EXPECT_EQ(std::pair(second.r, second.c), std::pair(1, 1));
+    EXPECT_FLOAT_EQ(second.x, T(1, 1)->ActDrawX);
+    EXPECT_FLOAT_EQ(second.y, T(1, 1)->actDrawY);
+    EXPECT_EQ(second.value, TM3Chip::DESTROY_PLAIN);
+    const M3Event& landed = host_.events.back();
+    EXPECT_EQ(std::pair(landed.r, landed.c), std::pair(1, 0));
+    EXPECT_EQ(landed.id, 5);
 }
 
 TEST_F(M3CycleTest, LineSizeDecidesWhatTheSwappedCellBecomes) {
@@ -111,9 +142,15 @@ TEST_F(M3CycleTest, LineSizeDecidesWhatTheSwappedCellBecomes) {
         for (int c = 0; c < 9; ++c)
             below += (c ? " " : "") + std::string(c == k.gap ? "1" : c % 2 ? "5" : "6");
         Load({k.top, below, "3 4 3 4 3 4 3 4 3"});
+        host_.events.clear();
         game().SwapTiles(T(0, k.gap), T(1, k.gap));
         Frames(120);
         EXPECT_EQ(Kind(0, k.gap), k.expect) << k.top;
+        EXPECT_EQ(host_.Count(M3EventKind::PowerUpCreated), k.expect ? 1 : 0) << k.top;
+        for (const M3Event& e : host_.events) {
+            if (e.kind != M3EventKind::PowerUpCreated) continue;
+            EXPECT_EQ(e.id, k.expect) << k.top;
+        }
         // The rest of the line is gone, destroyed or spiralled into the new chip.
         EXPECT_EQ(T(0, 0)->chip, nullptr) << k.top;
     }
@@ -128,7 +165,34 @@ TEST_F(M3CycleTest, ASwapThatMovesAPowerUpFiresItWithoutALine) {
     EXPECT_EQ(T(1, 0)->chip, nullptr);
     EXPECT_EQ(T(0, 1)->chip, nullptr);
     EXPECT_NE(T(0, 2)->chip, nullptr);
-    EXPECT_EQ(game().SwapsResolved, 1);
+    EXPECT_EQ(game().SwapsResolved(), 1);
+    EXPECT_EQ(host_.Count(M3EventKind::CrossFired), 1);
+    EXPECT_EQ(host_.Count(M3EventKind::SwapMatched), 0);
+}
+
+TEST_F(M3CycleTest, PowerUpsTellWhereTheyWentOff) {
+    // Row 0 has chips at columns 1 and 3 only: the lightning's bolts end on its own cell
+    // (nothing to its left) and on column 3.
+    Load({"_ 1 _ 2 _", "3 4 5 6 3", "4 5 6 3 4"});
+    game().Lightning(*T(0, 1));
+    ASSERT_EQ(host_.Trace(), "LightningFired TileCrushed CoinLaunched LightningBolt LightningBolt");
+    for (auto [r, c] : {std::pair{0, 1}, {0, 3}}) T(r, c)->CountDrawPosition();
+    const M3Event& left = host_.events[3];
+    const M3Event& right = host_.events[4];
+    EXPECT_FLOAT_EQ(left.x, T(0, 1)->ActDrawX);
+    EXPECT_FLOAT_EQ(left.toX, T(0, 1)->ActDrawX);
+    EXPECT_FLOAT_EQ(right.toX, T(0, 3)->ActDrawX);
+    EXPECT_FLOAT_EQ(right.toY, T(0, 3)->actDrawY);
+    // Cross and bomb are told first, on their cell, before what they destroy.
+    const std::pair<void (TM3Game::*)(TM3Tile&), M3EventKind> fires[] = {
+        {&TM3Game::Cross, M3EventKind::CrossFired}, {&TM3Game::Bomb, M3EventKind::BombFired}};
+    for (const auto& [fire, kind] : fires) {
+        host_.events.clear();
+        (game().*fire)(*T(1, 2));
+        ASSERT_FALSE(host_.events.empty());
+        EXPECT_EQ(host_.events[0].kind, kind);
+        EXPECT_EQ(std::pair(host_.events[0].r, host_.events[0].c), std::pair(1, 2));
+    }
 }
 
 TEST_F(M3CycleTest, TheBoardComesToRestInExactlyOneFrame) {
@@ -137,7 +201,7 @@ TEST_F(M3CycleTest, TheBoardComesToRestInExactlyOneFrame) {
     int rests = 0, frames = 0;
     for (; frames < 200; ++frames) {
         Frames(1);
-        rests += game().M3EVENT_NothingHappeningStarts;
+        rests += game().EventFlags().NothingHappeningStarts;
     }
     EXPECT_EQ(rests, 1);
     EXPECT_TRUE(game().isBoardAtRest());
@@ -150,13 +214,13 @@ TEST_F(M3CycleTest, ADragSwapsOnlyPastTheMinimumMove) {
     // A short drag (less than the minimum move) picks but does not swap.
     Input::OnMouseMoveVirtual(Mouse.x - 10, Mouse.y);
     Frames(1);
-    EXPECT_TRUE(game().pairsList.empty());
+    EXPECT_TRUE(game().Pairs().empty());
     Mouse60::To(T(0, 0), true);
     Frames(1);
-    EXPECT_EQ(game().pairsList.size(), 1u);
+    EXPECT_EQ(game().Pairs().size(), 1u);
     Input::OnMouseButton(1, false);
     Frames(60);
-    EXPECT_EQ(game().SwapsResolved, 1);
+    EXPECT_EQ(game().SwapsResolved(), 1);
     EXPECT_EQ(game().CountDistance(0, 0, 25, 25), 4);
     EXPECT_EQ(game().CountDistance(0, 0, -25, 3), 0);
     EXPECT_EQ(game().CountDistance(0, 0, 3, 25), 3);
@@ -171,7 +235,7 @@ TEST_F(M3CycleTest, ChainModeMatchesThreeOrMoreOnRelease) {
             Mouse60::To(T(0, cells[i]), true);
             Frames(1);
         }
-        EXPECT_EQ(game().chainList.size(), static_cast<size_t>(length));
+        EXPECT_EQ(game().Chain().size(), static_cast<size_t>(length));
         Input::OnMouseButton(1, false);
         Frames(40);
         EXPECT_EQ(T(0, 0)->chip == nullptr, length == 3) << length;
@@ -197,13 +261,13 @@ TEST_F(M3CycleTest, ChipsOfASlidingPairCannotBeDestroyedByAnythingElse) {
     TM3Chip* b = T(0, 1)->GetMyChip();
     game().SwapTiles(T(0, 0), T(0, 1));
     Frames(2);
-    ASSERT_FALSE(game().pairsList.empty());
+    ASSERT_FALSE(game().Pairs().empty());
     // Blasts that reach the pair while it slides: direct destruction and a cross beneath.
     a->Destroy(0, 0);
     b->Destroy(0, 0);
     game().Cross(*T(1, 0));
     Frames(120);
-    EXPECT_TRUE(game().pairsList.empty());
+    EXPECT_TRUE(game().Pairs().empty());
     // Both slid back whole and are still on the board (wherever the blast let them fall).
     for (TM3Chip* chip : {a, b}) {
         EXPECT_FALSE(chip->isDestroyed());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "M3Boards.h"
+#include "M3EventRecorder.h"
 #include "core/Clock.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
@@ -10,15 +11,14 @@
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
-#include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "support/TempDir.h"
 
 namespace {
-// Records what the board asks of its screen.
-struct RecordingHost : TM3Host {
-    int coins = 0, score = 0, dropped = 0, collected = 0, crushed = 0, broken = 0;
+// Records what the board asks of its screen and every event it tells, in order.
+struct RecordingHost : M3EventRecorder {
+    int score = 0, dropped = 0, collected = 0;
     bool collect = false;
     void AddScore(int points, float, float) override { score += points; }
     bool CollectChip(const std::shared_ptr<TM3Chip>&, float, float) override {
@@ -26,9 +26,7 @@ struct RecordingHost : TM3Host {
         return collect;
     }
     void DropChip(const std::shared_ptr<TM3Chip>&, float, float) override { ++dropped; }
-    void LaunchCoin(float, float) override { ++coins; }
-    void TileCrushed(int, float, float) override { ++crushed; }
-    void ObstacleBroken(int, float, float) override { ++broken; }
+    int coins() const { return Count(M3EventKind::CoinLaunched); }
 };
 
 struct M3TileChipTest : ::testing::Test {
@@ -75,22 +73,22 @@ TEST_F(M3TileChipTest, MatchAtMeStepsOneLayer) {
     };
     for (const Case& c : cases) {
         M3Boards::Load(dir.Path(), {c.cell});
-        host.coins = 0;
+        host.events.clear();
         TM3Tile* t = game.GetTileRC(0, 0);
         t->MatchAtMe();
         EXPECT_EQ(Id(t->td[0]), c.base) << c.cell;
         EXPECT_EQ(Id(t->td[1]), c.upper) << c.cell;
-        EXPECT_EQ(host.coins, c.coins) << c.cell;
+        EXPECT_EQ(host.coins(), c.coins) << c.cell;
     }
     // An upper layer with no younger kind is stripped without a coin; the base waits.
     auto lvl = M3Boards::Load(dir.Path(), {"1"});
     TM3Tile* t = game.GetTileRC(0, 0);
     t->SetTilesData("3|4");
-    host.coins = 0;
+    host.events.clear();
     t->MatchAtMe();
     EXPECT_EQ(Id(t->td[0]), 3);
     EXPECT_EQ(t->td[1], nullptr);
-    EXPECT_EQ(host.coins, 0);
+    EXPECT_EQ(host.coins(), 0);
 }
 
 TEST_F(M3TileChipTest, ObstaclesTakeTheHit) {
@@ -104,14 +102,18 @@ TEST_F(M3TileChipTest, ObstaclesTakeTheHit) {
     EXPECT_EQ(chip->state, TM3Chip::STATE_NOTHING);
     ASSERT_EQ(t->obstacles.size(), 1u);
     EXPECT_EQ(t->obstacles[0]->id, 1);
-    EXPECT_EQ(game.M3EVENT_ObstacleRemove, 1);
+    EXPECT_EQ(game.EventFlags().ObstacleRemove, 1);
     EXPECT_EQ(Id(t->td[0]), 2);  // the layer under it is untouched
     // A hammer blow on an obstacle also only takes the obstacle.
     t->MatchWithDestroy();
     EXPECT_TRUE(t->obstacles.empty());
     EXPECT_EQ(t->chip, chip);
     EXPECT_EQ(chip->state, TM3Chip::STATE_NOTHING);
-    EXPECT_EQ(host.broken, 2);
+    // Each broken obstacle is told with its id and type, top first.
+    ASSERT_EQ(host.Count(M3EventKind::ObstacleBroken), 2);
+    EXPECT_EQ(host.events[0].id, 2);
+    EXPECT_EQ(host.events[1].id, 1);
+    EXPECT_EQ(host.events[1].r, 0);
 }
 
 TEST_F(M3TileChipTest, AMatchNextToAChestOpensIt) {
@@ -133,7 +135,7 @@ TEST_F(M3TileChipTest, HammerOnAChipStepsTheLayerTwice) {
     EXPECT_EQ(Id(t->td[0]), 2);
     StepChips(*lvl);
     EXPECT_EQ(Id(t->td[0]), 1);
-    EXPECT_EQ(host.coins, 2);
+    EXPECT_EQ(host.coins(), 2);
 }
 
 TEST_F(M3TileChipTest, PlainDestructionScoresAndLeavesTheCell) {
@@ -153,7 +155,7 @@ TEST_F(M3TileChipTest, PlainDestructionScoresAndLeavesTheCell) {
     EXPECT_EQ(host.score, 10);
     EXPECT_EQ(host.dropped, 1);
     EXPECT_EQ(Id(t->td[0]), 1);
-    EXPECT_EQ(host.crushed, 1);
+    EXPECT_EQ(host.Count(M3EventKind::TileCrushed), 1);
     // A collected chip flies to its slot instead of dropping, for the same score.
     host.collect = true;
     game.GetTileRC(0, 1)->chip->Destroy(0, 0);
@@ -262,6 +264,9 @@ TEST_F(M3TileChipTest, SmallBombSparesItsTarget) {
     auto lvl = M3Boards::Load(dir.Path(), {"1 2 3", "4 5 6", "1 2 3"});
     TM3Tile* mid = game.GetTileRC(1, 1);
     mid->FireSmallBombHere();
+    ASSERT_EQ(host.Trace(), "SmallBombFired");
+    EXPECT_EQ(host.events[0].id, 5);  // the spared chip
+    EXPECT_EQ(host.events[0].r, 1);
     EXPECT_EQ(mid->chip->state, TM3Chip::STATE_NOTHING);
     EXPECT_EQ(mid->chip->MyPower, 1);
     for (auto [r, c] : {std::pair{0, 1}, {2, 1}, {1, 0}, {1, 2}})
