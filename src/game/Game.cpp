@@ -9,6 +9,8 @@
 #include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOlympPopUp.h"
+#include "play/TCaption.h"
+#include "play/TScreenFairie.h"
 #include "ui/ClassManager.h"
 #include "ui/TMouse.h"
 
@@ -42,8 +44,8 @@ void Game::CreateScreens() {
     Make<TOlympPopUp>(107, "PickMode", true);
     Make<TOlympPopUp>(109, "Lose", true);
     Make<TOlympPopUp>(111, "InGameMenu", true);
-    Make<TLoader>(-2, "CaptionsLoader", true);
-    Make<TLoader>(-1, "FairiesLoader", true);
+    Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
+    Make<TFairiesLoader>(-1, "FairiesLoader", true);
     Make<TScreen>(6, "Credits", true);
     Make<TLoader>(-1, "CharactersLoader", true);
     Make<TPopUp>(108, "Dialogs", true);
@@ -52,7 +54,11 @@ void Game::CreateScreens() {
 
 App::Parts Game::Parts() {
     App::Parts parts;
-    parts.createScreens = &Game::CreateScreens;
+    parts.createScreens = [] {
+        CreateScreens();
+        // Dust fairies drift over every ordinary screen.
+        TScreen::DrawFairies = &TScreenFairie::DrawAll;
+    };
     parts.loadResources = [] {
         LoadGameTextClasses();
         DefaultParticles();

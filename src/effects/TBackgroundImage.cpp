@@ -1,0 +1,66 @@
+#include "effects/TBackgroundImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/FrameStep.h"
+#include "effects/TBackground.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "resources/ImageCache.h"
+
+void TBackgroundImage::LoadData(const TBlockFilePtr& block, const std::string& folder) {
+    (void)folder;
+    Speed = ReadFloat(block, "Speed");
+}
+
+void TBackgroundImage::Load() {
+    Picture = ImageCache::Get(Url, Flags);
+}
+
+void TBackgroundImage::Free() {
+    Picture.reset();
+}
+
+void TBackgroundImage::Update() {
+    if (Speed == 0 || !Picture) return;
+    const auto width = static_cast<float>(Picture->Width());
+    MoveX += Speed * Delta;
+    if (Speed > 0 && MoveX > width) MoveX -= width;
+    if (Speed < 0 && MoveX < 0) MoveX += width;
+}
+
+void TBackgroundImage::DrawCopies() {
+    if (Speed != 0) {
+        Graphics::DrawImage(*Picture, Dim.x + MoveX, Dim.y);
+        Graphics::DrawImage(*Picture, Dim.x + MoveX - static_cast<float>(Picture->Width()), Dim.y);
+    } else {
+        Graphics::DrawImage(*Picture, Dim.x, Dim.y);
+    }
+}
+
+void TBackgroundImage::Draw() {
+    Graphics::SetBlend(Blend);
+    Graphics::SetColor(RGB.r, RGB.g, RGB.b);
+    Graphics::SetScale(TFR.sx, TFR.sy);
+    Graphics::SetRotation(TFR.Rotation);
+    Graphics::SetAlpha(RGB.a * BackgroundAlpha() * ObjAlpha);
+    if (!Picture) {
+        Graphics::DrawText("NO IMG", Dim.x, Dim.y);
+        return;
+    }
+    DrawCopies();
+    // While fading in, a still picture flares up, brightest half-way; a scrolling one
+    // flares at the start and is plain from half-way on.
+    if (IsFading() && dObjAlpha != 0) {
+        const float angle = std::numbers::pi_v<float> * ObjAlpha;
+        const float flare = Speed != 0 ? std::cos(angle) : std::sin(angle);
+        if (flare > 0) {
+            Graphics::SetBlend(Blend::Light);
+            Graphics::SetAlpha(flare);
+            DrawCopies();
+        }
+        Graphics::SetBlend(Blend::Alpha);
+    }
+}

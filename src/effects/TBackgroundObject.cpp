@@ -1,0 +1,53 @@
+#include "effects/TBackgroundObject.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/FrameStep.h"
+#include "core/ScreenGeometry.h"
+#include "platform/Graphics.h"
+
+namespace {
+// A full fade takes 200 frames of 60 Hz.
+constexpr float kFadeStep = 0.005f;
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+void TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFilePtr& block) {
+    Id = Upper(ReadString(block, "id"));
+    Url = folder + "/" + ReadString(block, "Url");
+    const std::string dim = ReadString(block, "Dim");
+    Dim = dim.empty() ? TDim{} : NewDimFromString(dim);
+    // Backgrounds are written in the wide space; everything else draws in the game area.
+    Dim.x -= static_cast<float>(ScreenGeometry::kWideOffset);
+    const std::string tfr = ReadString(block, "TFR");
+    TFR = tfr.empty() ? NewTFR(1, 1, 0, 0) : NewTFRFromString(tfr);
+    const std::string rgb = ReadString(block, "RGB");
+    RGB = rgb.empty() ? NewRGB(255, 255, 255, 1, 1) : NewRGBFromString(rgb);
+    Blend = Upper(ReadString(block, "BLEND")) == "LIGHTBLEND" ? Blend::Light : Blend::Alpha;
+    if (HasPath(block, "UpgradePointer")) {
+        TDim p;
+        p.x = static_cast<float>(ReadInt(block, "UpgradePointer", 0));
+        p.y = static_cast<float>(ReadInt(block, "UpgradePointer", 1));
+        UpgradePointer = p;
+    }
+    ShowTheEffect = HasPath(block, "ShowEffect") ? ReadInt(block, "ShowEffect") : 1;
+}
+
+bool TBackgroundObject::UpdateObjAlpha(bool hold) {
+    if (hold) return false;
+    bool arrived = false;
+    if (ObjAlpha < dObjAlpha) {
+        ObjAlpha = std::min(ObjAlpha + kFadeStep * Delta, dObjAlpha);
+        arrived = ObjAlpha == dObjAlpha;
+        if (ShowTheEffect) UpdateShowEffect();
+    } else if (ObjAlpha > dObjAlpha) {
+        ObjAlpha = std::max(ObjAlpha - kFadeStep * Delta, dObjAlpha);
+        UpdateHideEffect();
+    }
+    return arrived;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One object of an animated background: a picture, an emitter or a small figure. Every
+// kind shares the standard keys read here and a fade alpha of its own, through which the
+// upgrade shop fades built objects in and replaced ones out.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "datafiles/TBlockFile.h"
+#include "ui/TDim.h"
+#include "ui/TRGB.h"
+#include "ui/TTFR.h"
+
+class TBackgroundObject {
+  public:
+    virtual ~TBackgroundObject() = default;
+
+    // Reads the standard keys: id, Url (joined to the folder), Dim (x moved from the wide
+    // space into the game area), TFR, RGB, BLEND, UpgradePointer, ShowEffect.
+    void LoadStandard(const std::string& folder, const TBlockFilePtr& block);
+    // The kind's own keys.
+    virtual void LoadData(const TBlockFilePtr& block, const std::string& folder) {
+        (void)block, (void)folder;
+    }
+    // Pictures and pools; runs when the background is loaded.
+    virtual void Load() {}
+    virtual void Free() {}
+    virtual void Update() {}
+    virtual void Draw() {}
+    // One frame of the fade toward dObjAlpha (held while `hold` is set); true on the frame
+    // a fade in arrives.
+    bool UpdateObjAlpha(bool hold);
+    // The glow while the object fades in, and its counterpart while it fades out.
+    virtual void UpdateShowEffect() {}
+    virtual void UpdateHideEffect() {}
+
+    void Hide() { dObjAlpha = 0; }
+    void HideNow() { dObjAlpha = ObjAlpha = 0; }
+    void Show() { dObjAlpha = 1; }
+    void ShowNow() { dObjAlpha = ObjAlpha = 1; }
+    void FinishShowingAndHiding() { ObjAlpha = dObjAlpha; }
+    bool IsFading() const { return ObjAlpha != dObjAlpha; }
+
+    std::string Id;  // upper-cased
+    std::string Url;
+    TDim Dim;
+    TTFR TFR;
+    TRGB RGB = NewRGB(255, 255, 255, 1, 1);
+    int Blend = 3;
+    float ObjAlpha = 1;
+    float dObjAlpha = 1;
+    // Where the upgrade shop puts its spark, relative to Dim.
+    std::optional<TDim> UpgradePointer;
+    int64_t ShowEffectPartTime = 0;
+    int ShowTheEffect = 1;
+};

@@ -1,0 +1,210 @@
+#include "play/TCaption.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "audio/SoundEvents.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/ScreenGeometry.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+
+namespace {
+float SinD(float degrees) {
+    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+float CosD(float degrees) {
+    return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+int Now() {
+    return static_cast<int>(GameTimeNow());
+}
+
+template <class T>
+void Append(int startDelay, int life, float y = ScreenGeometry::kCentreY) {
+    auto c = std::make_unique<T>();
+    c->StartTime = Now() + startDelay;
+    c->LifeTime = life;
+    c->x = ScreenGeometry::kCentreX;
+    c->y = y;
+    Captions().push_back(std::move(c));
+}
+}  // namespace
+
+bool TCaption::CheckAvailable() {
+    const int now = Now();
+    if (now < StartTime) return false;
+    // A caption that begins late starts its timeline from the frame it is first drawn.
+    if (!started) {
+        started = true;
+        BeginTime = now;
+    }
+    CountPer(now);
+    return true;
+}
+
+void TCaption::CountPer(int now) {
+    if (per >= 1) Destroy();
+    per = LifeTime > 0 ? std::min(1.0f, static_cast<float>(now - BeginTime) / static_cast<float>(LifeTime))
+                       : 1.0f;
+}
+
+bool TCaption::CheckPer(float lo, float hi, void (TCaption::*phase)(float)) {
+    if (per < lo || per > hi) return false;
+    (this->*phase)((per - lo) / (hi - lo));
+    return true;
+}
+
+void TCaption::RunPhases(float beginEnd, float middleEnd) {
+    if (CheckPer(0, beginEnd, &TCaption::Begin)) return;
+    if (CheckPer(beginEnd, middleEnd, &TCaption::Middle)) return;
+    CheckPer(middleEnd, 1, &TCaption::End);
+}
+
+void TCaption::Rise() {
+    y -= 0.5f * Delta;
+}
+
+void TCaption::draw() {
+    TImgPtr& img = CaptionImages()[static_cast<size_t>(n)];
+    if (!img) return;
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetAlpha(alpha);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetRotation(rot);
+    Graphics::SetScale(scalex, scaley);
+    DrawImg(*img, x, y);
+}
+
+void TBeginCaption::update() {
+    RunPhases(0.25f, 0.75f);
+}
+void TBeginCaption::Begin(float u) {
+    x = -488 + 950 * SinD(90 * u);
+    alpha = u;
+    scalex = scaley = 1;
+}
+void TBeginCaption::Middle(float u) {
+    x = 462 + 100 * u;
+    rot = 0;
+    alpha = 1;
+    scalex = scaley = 1;
+}
+void TBeginCaption::End(float u) {
+    x = 562 + 950 * SinD(90 * u);
+    alpha = 1 - u;
+    rot = 0;
+    scalex = scaley = 1;
+}
+
+void TBeginGoCaption::update() {
+    RunPhases(0.5f, 0.7f);
+}
+void TBeginGoCaption::Begin(float u) {
+    LastUpdated = 1;
+    rot = 1440 * SinD(90 * u);
+    alpha = SinD(90 * u);
+    scalex = scaley = SinD(90 * u) + 0.25f * CosD(90 * u);
+    Rise();
+}
+void TBeginGoCaption::Middle(float) {
+    // The go sound plays once, when the word stops spinning in.
+    if (LastUpdated == 1) Sfx::Go();
+    LastUpdated = 2;
+    Rise();
+}
+void TBeginGoCaption::End(float u) {
+    const float v = 1 - u;
+    rot = 720 * SinD(90 * v);
+    alpha = SinD(90 * v);
+    scalex = scaley = SinD(90 * v) + 0.25f * CosD(90 * v);
+    Rise();
+}
+
+void TWinCaption::update() {
+    RunPhases(0.33f, 0.66f);
+}
+void TWinCaption::Begin(float u) {
+    alpha = SinD(90 * u);
+    scalex = scaley = 1 + 0.25f * CosD(360 * u);
+    Rise();
+}
+void TWinCaption::Middle(float u) {
+    scalex = scaley = 1 + 0.25f * CosD(360 * u);
+    Rise();
+}
+void TWinCaption::End(float u) {
+    const float v = 1 - u;
+    alpha = SinD(90 * v);
+    scalex = scaley = 1 + 0.25f * CosD(360 * v);
+    Rise();
+}
+
+void TLoseCaption::update() {
+    alpha = SinD(90 * per);
+}
+
+void TNoMovesCaption::update() {
+    alpha = SinD(180 * per);
+}
+
+std::array<TImgPtr, 11>& CaptionImages() {
+    static std::array<TImgPtr, 11> images;
+    return images;
+}
+
+void LoadCaptionImages() {
+    static const char* const kFiles[] = {"Go", "GetReady", "Completed", "NoMatch", "TimesUp", "LifesUp"};
+    for (size_t i = 0; i < std::size(kFiles); ++i) {
+        TImgPtr img = GetImg(
+            AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/gfx/captions/" + kFiles[i] + ".png", -1,
+            true, true);
+        if (img) MidHandleImg(*img);
+        CaptionImages()[i] = img;
+    }
+}
+
+std::vector<std::unique_ptr<TCaption>>& Captions() {
+    static std::vector<std::unique_ptr<TCaption>> captions;
+    return captions;
+}
+
+void ShowBeginCaptions() {
+    Append<TBeginCaption>(750, 3000);
+    Captions().back()->n = 1;
+    Append<TBeginGoCaption>(3000, 2000);
+    Captions().back()->n = 0;
+}
+
+void ShowWinCaption() {
+    Append<TWinCaption>(100, 3000);
+    Captions().back()->n = 2;
+}
+
+void ShowLoseCaption() {
+    Append<TLoseCaption>(0, 2000, 120);
+    Captions().back()->n = 4;
+    Captions().back()->alpha = 0;
+}
+
+void ShowNoMovesCaption() {
+    Append<TNoMovesCaption>(0, 4000);
+    Captions().back()->n = 3;
+    Captions().back()->alpha = 0;
+}
+
+void DrawCaptions() {
+    auto& list = Captions();
+    for (auto& c : list) {
+        if (!c->CheckAvailable()) continue;
+        c->update();
+        c->draw();
+    }
+    std::erase_if(list, [](const std::unique_ptr<TCaption>& c) { return c->finished; });
+}
+
+void ClearCaptions() {
+    Captions().clear();
+}

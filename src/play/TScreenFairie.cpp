@@ -1,0 +1,149 @@
+#include "play/TScreenFairie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
+#include "core/ScreenGeometry.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "resources/ImageCache.h"
+
+namespace {
+constexpr size_t kMaxFairies = 3;
+constexpr float kPeakAlpha = 0.5f;
+int64_t gNextFairyTime = 0;
+
+float SinD(float degrees) {
+    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+float CosD(float degrees) {
+    return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+RandomStream& Rnd() {
+    return Random::Cosmetic();
+}
+}  // namespace
+
+std::vector<std::unique_ptr<TScreenFairie>>& TScreenFairie::Fairies() {
+    static std::vector<std::unique_ptr<TScreenFairie>> fairies;
+    return fairies;
+}
+
+std::vector<std::shared_ptr<Image>>& TScreenFairie::DustImages() {
+    static std::vector<std::shared_ptr<Image>> images;
+    return images;
+}
+
+void TScreenFairie::Clear() {
+    Fairies().clear();
+    gNextFairyTime = 0;
+}
+
+void TScreenFairie::AddNew() {
+    if (Fairies().size() >= kMaxFairies) return;
+    auto f = std::make_unique<TScreenFairie>();
+    f->x = static_cast<float>(
+        Rnd().Int(-ScreenGeometry::kWideOffset, ScreenGeometry::kWidth + ScreenGeometry::kWideOffset));
+    f->y = static_cast<float>(Rnd().Int(0, ScreenGeometry::kHeight));
+    f->Life = f->MaxLife = Rnd().Int(1, 3);
+    f->Randomize();
+    f->n = 0;
+    Fairies().push_back(std::move(f));
+}
+
+void TScreenFairie::DrawAll() {
+    const int64_t now = GameTimeNow();
+    if (now > gNextFairyTime) {
+        gNextFairyTime = now + Rnd().Int(8000, 12000);
+        AddNew();
+    }
+    for (auto& f : Fairies()) {
+        f->Update();
+        f->Draw();
+    }
+    std::erase_if(Fairies(), [](const std::unique_ptr<TScreenFairie>& f) { return f->finished; });
+}
+
+void TScreenFairie::Randomize() {
+    x1 = x, y1 = y;
+    x2 = x >= ScreenGeometry::kCentreX ? x - static_cast<float>(Rnd().Int(0, 512))
+                                       : x + static_cast<float>(Rnd().Int(0, 512));
+    y2 = y >= ScreenGeometry::kCentreY ? y - static_cast<float>(Rnd().Int(0, 384))
+                                       : y + static_cast<float>(Rnd().Int(0, 384));
+    const auto d1 = static_cast<float>(Rnd().Int(128, 300)), d2 = static_cast<float>(Rnd().Int(128, 300));
+    const float t1 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
+    const float t2 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
+    const float f1 = Rnd().Float(0.2f, 0.35f), f2 = Rnd().Float(0.7f, 0.8f);
+    mx1 = x1 + f1 * (x2 - x1) + d1 * CosD(t1);
+    my1 = y1 + f1 * (y2 - y1) + d1 * SinD(t1);
+    mx2 = x1 + f2 * (x2 - x1) + d2 * CosD(t2);
+    my2 = y1 + f2 * (y2 - y1) + d2 * SinD(t2);
+    Per = 0;
+    Speed = Rnd().Float(0.00075f, 0.0012f);
+    ScaleSpec = Rnd().Float(0.1f, 0.3f);
+}
+
+void TScreenFairie::Update() {
+    UpdatePer();
+    UpdateRoute();
+    UpdateProps();
+}
+
+void TScreenFairie::UpdatePer() {
+    Per += Speed * Delta;
+    if (Per <= 1) return;
+    if (Life > 0) {
+        Randomize();
+        --Life;
+        Per = 0;
+    } else {
+        Per = 1;
+        finished = true;
+    }
+}
+
+void TScreenFairie::UpdateRoute() {
+    const float b = SinD(90 * Per), a = 1 - b;
+    x = a * a * a * x1 + 3 * a * a * b * mx1 + 3 * a * b * b * mx2 + b * b * b * x2;
+    y = a * a * a * y1 + 3 * a * a * b * my1 + 3 * a * b * b * my2 + b * b * b * y2;
+}
+
+void TScreenFairie::UpdateProps() {
+    if (Per < 0.2f)
+        Alpha = kPeakAlpha * Per / 0.2f;
+    else if (Per > 0.8f)
+        Alpha = kPeakAlpha * (1 - (Per - 0.8f) / 0.2f);
+    else
+        Alpha = kPeakAlpha;
+    Scale = 0.75f + CosD(180 * Per) * ScaleSpec;
+}
+
+void TScreenFairie::Draw() {
+    if (n < 0 || static_cast<size_t>(n) >= DustImages().size() || !DustImages()[static_cast<size_t>(n)])
+        return;
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetBlend(Blend::Light);
+    Graphics::SetScale(Scale, Scale);
+    Graphics::SetAlpha(Alpha);
+    Graphics::SetRotation(0);
+    Graphics::DrawImage(*DustImages()[static_cast<size_t>(n)], x, y);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(1);
+}
+
+void TFairiesLoader::OnSetup() {
+    auto& images = TScreenFairie::DustImages();
+    images.clear();
+    for (int i = 1; i <= 3; ++i) {
+        auto img =
+            ImageCache::Get(AppDirs::BaseDir() + "gfx/effects/Fairie/Dust" + std::to_string(i) + ".png", 6);
+        if (img) img->MidHandle();
+        images.push_back(img);
+    }
+}
