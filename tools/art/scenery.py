@@ -61,7 +61,7 @@ def smooth(pts, bottom=H + 10):
     for i in range(1, len(pts)):
         (x0, y0), (x1, y1) = pts[i - 1], pts[i]
         d += "Q%s,%s %s,%s " % (fmt(x0), fmt(y0), fmt((x0 + x1) / 2), fmt((y0 + y1) / 2))
-    return d + "L%s,%s Z" % (fmt(pts[-1][0]), fmt(bottom))
+    return d + "L%s,%s L%s,%s Z" % (fmt(pts[-1][0]), fmt(pts[-1][1]), fmt(pts[-1][0]), fmt(bottom))
 
 
 def smooth_line(pts):

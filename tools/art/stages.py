@@ -20,7 +20,7 @@ from emblems import larkspur
 from scenery import (Scene, Piece, W, H, hill, ground_y, peak_range, cloud, glow, round_tree, pine, birch, bush,
                      grass, house, lamp, bunting, vignette, twinkles, smooth, smooth_line, ridge)
 
-FAR_TOP = 240          # Far.png covers the rows from here down
+FAR_TOP = 100          # Far.png covers the rows from here down (the tallest crags reach up to it)
 
 
 # =================================================================== Forest
@@ -55,6 +55,19 @@ def forest():
     for (x, y, w) in ((120, 472, 18), (250, 540, 26), (340, 610, 20), (350, 690, 28), (320, 740, 24)):
         d.add(el("path", d="M%s,%s h%s" % (fmt(x), fmt(y), fmt(w)), stroke="#ffffff", stroke_width="2",
                  opacity="0.7", stroke_linecap="round"))
+    # sunlit patches and a footpath from the front to the cottage, soft enough to stay behind the board
+    for (x, y, rx, ry) in ((560, 580, 220, 30), (900, 520, 180, 18), (700, 690, 260, 34)):
+        d.add(el("ellipse", cx=fmt(x), cy=fmt(y), rx=fmt(rx), ry=fmt(ry), fill="#f4f8b0", opacity="0.22",
+                 filter=d.blur(14)))
+    path = "M820,780 Q860,690 960,640 Q1040,600 1090,560 L1112,562 Q1070,612 990,652 Q900,700 900,780 Z"
+    d.add(el("path", d=path, fill=d.lin([(0, "#e8d8a0"), (1, "#c8b078")], 0, 0, 0, 1), stroke="#6a5a38",
+             stroke_width="1.6", opacity="0.9"))
+    for _ in range(60):
+        x, y = rng.uniform(0, W), rng.uniform(470, 760)
+        if (400 < x < 1000 and y < 720) or 160 < x < 430:
+            continue
+        d.add(el("circle", cx=fmt(x), cy=fmt(y), r=fmt(rng.uniform(1.8, 2.8)),
+                 fill=rng.choice(["#ffffff", "#f8e060", LARKSPUR_LIGHT, "#f0a0c0"]), stroke=INK, stroke_width="0.6"))
     # what the Hush left at the spots: the mill's bare stones, a stump, a broken plank
     d.add(el("path", d="M212,512 h120 v-14 h-120 Z", fill="#9a968a", stroke=INK, stroke_width="1.6"))
     d.add(el("path", d="M1096,452 l6,-26 h22 l6,26 Z", fill="#6a5a48", stroke=INK, stroke_width="1.6"))
@@ -140,7 +153,7 @@ def forest_mill():
 
 
 def forest_oak():
-    d = Piece(1010, 110, 190, 350)
+    d = Piece(1000, 100, 220, 360)
     x, y = 1112, 454
     ink = "#2a1a10"
     trunk = "M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
@@ -209,6 +222,18 @@ def mountain():
     for (x, y, rx) in ((560, 560, 260), (900, 640, 300), (300, 700, 260)):
         d.add(el("ellipse", cx=fmt(x), cy=fmt(y), rx=fmt(rx), ry="16", fill="#9fb4d6", opacity="0.35",
                  filter=d.blur(8)))
+    d.add(el("ellipse", cx="560", cy="500", rx="120", ry="14", fill=d.lin([(0, "#e8f6ff"), (1, "#9cc8e8")], 0, 0, 0,
+                                                                              1), stroke="#6a88b0",
+             stroke_width="1.6"))
+    d.add(el("path", d="M480,498 h60 M590,502 h40", stroke="#ffffff", stroke_width="2", opacity="0.9"))
+    for (x, y, s_) in ((250, 540, 1.0), (420, 700, 0.8), (990, 560, 0.9), (960, 700, 1.1), (1240, 600, 1.0)):
+        d.add(el("path", d="M%s,%s q%s,%s %s,%s q%s,%s %s,%s Z" % (
+            fmt(x - 22 * s_), fmt(y), fmt(6 * s_), fmt(-24 * s_), fmt(22 * s_), fmt(-20 * s_), fmt(16 * s_),
+            fmt(2 * s_), fmt(22 * s_), fmt(20 * s_)), fill=d.lin([(0, "#a8b4cc"), (1, "#5a6a8a")], 0, 0, 1, 0.5),
+            stroke="#3a4660", stroke_width="1.6"))
+        d.add(el("path", d="M%s,%s q%s,%s %s,%s" % (fmt(x - 18 * s_), fmt(y - 10 * s_), fmt(5 * s_),
+                                                     fmt(-12 * s_), fmt(18 * s_), fmt(-14 * s_)), fill="none",
+                 stroke="#ffffff", stroke_width=fmt(4 * s_), stroke_linecap="round"))
     # pines at both sides, snow on their left shoulders
     for x in list(range(-10, 200, 26)) + list(range(1180, 1380, 24)):
         yy = ground_y(snow, x) + rng.uniform(10, 60)
@@ -361,7 +386,7 @@ def town():
     for k in range(9):
         y = 490 + k * k * 3.4 + k * 12
         d.add(el("path", d="M-10,%s Q683,%s 1376,%s" % (fmt(y), fmt(y - 6), fmt(y)), fill="none", stroke="#8a6a48",
-                 stroke_width=fmt(0.8 + k * 0.12), opacity="0.22", stroke_dasharray="%s %s" % (fmt(10 + k * 3),
+                 stroke_width=fmt(0.8 + k * 0.12), opacity="0.32", stroke_dasharray="%s %s" % (fmt(10 + k * 3),
                                                                                                   fmt(4 + k))))
     # houses lining the square at both sides
     d.body += town_row(d, rng, [20, 90, 160, 230], 500, walls, roofs, 1.1, lit=True)
@@ -373,6 +398,27 @@ def town():
         d.add(el("path", d=path_poly([(x - 30, 454), (x - 22, 436), (x + 22, 436), (x + 30, 454)]), fill=c,
                  stroke=INK, stroke_width="1.6"))
         d.add(el("path", d="M%s,454 h60" % fmt(x - 30), stroke="#ffffff", stroke_width="2", stroke_dasharray="6 6"))
+    # barrels, crates and flower tubs along the edges of the square, none where the board goes
+    for (x, y, kind) in ((400, 486, 0), (424, 490, 1), (640, 478, 1), (960, 488, 0), (985, 492, 0),
+                         (30, 560, 2), (1300, 580, 2), (150, 620, 1), (1250, 650, 0)):
+        if kind == 0:
+            d.add(el("rect", x=fmt(x - 9), y=fmt(y - 22), width="18", height="22", rx="5", fill=d.lin(
+                [(0, "#c08a52"), (1, "#6a4327")], 0, 0, 1, 0), stroke=INK, stroke_width="1.4"))
+            d.add(el("path", d="M%s,%s h18 M%s,%s h18" % (fmt(x - 9), fmt(y - 16), fmt(x - 9), fmt(y - 6)),
+                     stroke="#3a2a20", stroke_width="1.6"))
+        elif kind == 1:
+            d.add(el("rect", x=fmt(x - 12), y=fmt(y - 18), width="24", height="18", fill="#b08050", stroke=INK,
+                     stroke_width="1.4"))
+            d.add(el("path", d="M%s,%s l24,18 M%s,%s l-24,18" % (fmt(x - 12), fmt(y - 18), fmt(x + 12),
+                                                                  fmt(y - 18)), stroke="#6a4a2a",
+                     stroke_width="1.2"))
+        else:
+            d.add(el("path", d="M%s,%s h30 l-4,22 h-22 Z" % (fmt(x - 15), fmt(y - 22)), fill="#b8583a", stroke=INK,
+                     stroke_width="1.4"))
+            d.body += bush(d, x, y - 20, 0.8, "#5a9a40")
+            for k in range(4):
+                d.add(el("circle", cx=fmt(x - 10 + 7 * k), cy=fmt(y - 32 - (k % 2) * 6), r="3",
+                         fill=rng.choice(["#e04a6a", "#f0c040", "#ffffff"]), stroke=INK, stroke_width="0.8"))
     # the dry basin of the fountain and dark lamp posts wait for the upgrades
     d.add(el("ellipse", cx="1090", cy="686", rx="66", ry="16", fill="#a8a09a", stroke=INK, stroke_width="1.8"))
     d.mark("near")
@@ -665,7 +711,7 @@ def imperial():
                      stroke="#7a6090", stroke_width="1.4"))
         for wy in range(int(base - h + 14), int(base - 10), 22):
             d.add(el("rect", x=fmt(x - 3), y=fmt(wy), width="6", height="9", rx="3", fill="#ffd27a", opacity="0.8"))
-    body, plaza = hill(d, rng, 500, 4, 180, "#f0e8f0", "#c8b8cc", ink="#7a6090", rim="#ffffff", rough=2, grain=0.25)
+    body, plaza = hill(d, rng, 500, 4, 180, "#e0cce0", "#8a7098", ink="#5a4070", rim="#fff0d8", rough=2, grain=0.25)
     d.body += body
     # marble flagstones in perspective, gold inlay along the middle
     for k in range(8):
@@ -687,6 +733,10 @@ def imperial():
     d.add(el("rect", x="1206", y="304", width="170", height="16", fill="#f0e8f4", stroke="#4a3a5a",
              stroke_width="2"))
     d.add(el("ellipse", cx="1135", cy="512", rx="30", ry="6", fill="#9a88a8", opacity="0.6"))
+    # the evening sun's warm light falling across the plaza from the left
+    d.add(el("ellipse", cx="420", cy="560", rx="420", ry="60", fill="#ffd8a0", opacity="0.25", filter=d.blur(30)))
+    for x in (470, 900):
+        d.body += lamp(d, x, 600, 84, lit=True, post="#3a2a4a")
     d.mark("near")
     for x in (-40, 1406):
         d.body += round_tree(d, x, H + 10, 3.0, "#3a6a4a")
@@ -799,7 +849,7 @@ def imperial_square():
 STAGES = [
     # (folder, id, scene, [(k, x, y, maker, pointer)])
     ("Forest", 1, forest, [(1, forest_bridge, (110, 40)), (2, forest_cottage, (75, 80)), (3, forest_mill, (80, 70)),
-                           (4, forest_oak, (100, 140)), (5, forest_glade, (150, 50))]),
+                           (4, forest_oak, (110, 150)), (5, forest_glade, (150, 50))]),
     ("Mountain", 2, mountain, [(2, mountain_lift, (150, 96)), (1, mountain_observatory, (78, 110)),
                                (5, mountain_tower, (58, 150)), (4, mountain_horns, (110, 80)),
                                (3, mountain_springs, (110, 70))]),
