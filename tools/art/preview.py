@@ -47,6 +47,12 @@ def layers(game, folder, bare):
     base = os.path.join(game, "gfx/backgrounds", folder)
     args = []
     for kind, keys in read_objects(os.path.join(base, "Background.txt")):
+        if kind == "WAVE":              # the map's crests, centred on their point and drawn additively
+            wave = os.path.join(game, "gfx/backgrounds/mapscreen/WorldMapWave%d.png" % (int(keys.get("imageindex", 0)) + 1))
+            x, y = [float(v) for v in keys["dim"].split(",")[:2]]
+            args += ["(", wave, "-channel", "A", "-evaluate", "multiply", "0.7", "+channel", ")",
+                     "-geometry", "+%d+%d" % (x - 24, y - 9), "-compose", "plus", "-composite", "-compose", "over"]
+            continue
         if kind != "IMAGE":
             continue
         if bare and keys.get("id", "").upper().startswith("UPGRADE-"):

@@ -16,11 +16,11 @@ from artlib import GOLD_DARK, LARKSPUR, PARCHMENT
 from scenery import (Scene, W, H, cloud, glow, round_tree, pine, birch, bush, house, smooth, smooth_line,
                      peak_range, vignette)
 
-PLACES = {"forest": (487, 320), "mountain": (875, 352), "town": (1078, 616), "orcs": (760, 176),
-          "imperial": (1146, 236)}
-ROAD = [(250, 600), (330, 520), (420, 390), (487, 352), (600, 352), (700, 370), (800, 392), (875, 400),
-        (960, 470), (1030, 560), (1078, 630), (960, 660), (820, 640), (700, 600), (640, 500), (640, 380),
-        (680, 280), (740, 220), (800, 210), (900, 230), (1000, 260), (1090, 262), (1146, 270)]
+PLACES = {"forest": (487, 356), "mountain": (875, 396), "town": (1078, 650), "orcs": (760, 190),
+          "imperial": (1146, 336)}
+ROAD = [(250, 600), (330, 530), (420, 426), (487, 392), (600, 398), (700, 424), (800, 450), (875, 458),
+        (960, 520), (1030, 600), (1078, 672), (960, 700), (820, 676), (700, 630), (640, 540), (640, 430),
+        (660, 330), (740, 262), (800, 256), (900, 276), (1000, 330), (1090, 362), (1146, 370)]
 # Where the WAVE objects ride (centre x, y in the wide space, picture index, mirrored).
 WAVES = [(90, 150, 0, 1), (150, 300, 1, -1), (60, 430, 2, 1), (120, 560, 0, -1), (200, 690, 1, 1),
          (420, 730, 2, -1), (1290, 120, 0, 1), (1320, 400, 1, -1), (1260, 560, 2, 1), (1300, 700, 0, -1),
@@ -71,7 +71,7 @@ def world():
     d.add(el("ellipse", cx="520", cy="230", rx="380", ry="200", fill="#fff6c8", opacity="0.18", filter=d.blur(60)))
     d.add(el("ellipse", cx="980", cy="600", rx="360", ry="160", fill="#1a3a20", opacity="0.12", filter=d.blur(60)))
     # a river from the mountains to the western sea, and a lake
-    river = "M850,410 Q780,470 700,470 Q600,470 520,520 Q430,580 330,640 Q280,670 226,690"
+    river = "M800,470 Q760,500 700,500 Q600,500 520,530 Q430,580 330,636 Q300,652 272,662"
     d.add(el("path", d=river, fill="none", stroke="#2a5a7a", stroke_width="11", stroke_linecap="round"))
     d.add(el("path", d=river, fill="none", stroke="#7cc0e0", stroke_width="7", stroke_linecap="round"))
     d.add(el("ellipse", cx="560", cy="590", rx="46", ry="22", fill="#7cc0e0", stroke="#2a5a7a", stroke_width="2.4"))
@@ -148,6 +148,9 @@ def world():
     d.add(el("path", d=road, fill="none", stroke="#f4e0b0", stroke_width="9", stroke_linecap="round",
              stroke_linejoin="round"))
     d.add(el("path", d=road, fill="none", stroke="#c8a070", stroke_width="1.6", stroke_dasharray="7 9"))
+    # rails where the road crosses the river
+    for dx in (-9, 9):
+        d.add(el("path", d="M%s,490 v22" % fmt(641 + dx), stroke="#5a3a1a", stroke_width="3", stroke_linecap="round"))
     # the start of the road: a signpost by the western shore
     sx, sy = ROAD[0]
     d.add(el("path", d="M%s,%s v-34" % (fmt(sx), fmt(sy)), stroke=INK, stroke_width="4"))
@@ -170,7 +173,7 @@ def world():
 
 def wave(i):
     """A white crest of foam; the WAVE kind draws it additively, swaying and stretching."""
-    w, h = (44, 16, 36)[i], (16, 14, 12)[i]
+    w, h = (56, 48, 40)[i], (20, 18, 15)[i]
     d = Svg(w, h)
     curve = ("M2,%s Q%s,2 %s,%s Q%s,%s %s,%s" % (fmt(h - 3), fmt(w * 0.3), fmt(w * 0.55), fmt(h * 0.55),
                                                  fmt(w * 0.75), fmt(h - 2), fmt(w - 2), fmt(h - 5)))
@@ -193,7 +196,7 @@ fam = Family("worldmap")
 fam.svg("gfx/backgrounds/mapscreen/Sea.jpg", W, H, lambda: layer(None, "land"), quality=88)
 fam.svg("gfx/backgrounds/mapscreen/Land.png", W, H, lambda: layer("land", None))
 for i in range(3):
-    fam.svg("gfx/backgrounds/mapscreen/WorldMapWave%d.png" % (i + 1), (44, 16, 36)[i], (16, 14, 12)[i],
+    fam.svg("gfx/backgrounds/mapscreen/WorldMapWave%d.png" % (i + 1), (56, 48, 40)[i], (20, 18, 15)[i],
             lambda i=i: wave(i))
 
 if __name__ == "__main__":
