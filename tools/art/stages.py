@@ -816,18 +816,38 @@ def imperial_gates():
 
 
 def imperial_gardens():
-    d = Piece(180, 580, 310, 150)
-    for (x, y, w) in ((200, 700, 120), (340, 690, 130), (230, 650, 90)):
-        d.add(el("rect", x=fmt(x), y=fmt(y - 26), width=fmt(w), height="26", rx="10", fill=d.lin(
-            [(0, "#7ac07a"), (0.5, "#3a8a4a"), (1, "#1a4a2a")], 0, 0, 0, 1), stroke="#14301c", stroke_width="2"))
-        for k in range(int(w / 22)):
-            d.add(el("circle", cx=fmt(x + 12 + k * 22), cy=fmt(y - 24), r="4", fill="#e04a6a", stroke=INK,
+    d = Piece(180, 560, 320, 170)
+    hedge = lambda: d.lin([(0, "#7ac07a"), (0.5, "#3a8a4a"), (1, "#1a4a2a")], 0, 0, 0, 1)
+    # a rose arch over the garden gate, hedges running off to both sides
+    ax, ay = 330, 690
+    d.add(el("path", d="M%s,%s V%s A44,44 0 0 1 %s,%s V%s" % (fmt(ax - 44), fmt(ay), fmt(ay - 70), fmt(ax + 44),
+                                                              fmt(ay - 70), fmt(ay)),
+             fill="none", stroke="#14301c", stroke_width="16", stroke_linecap="round"))
+    d.add(el("path", d="M%s,%s V%s A44,44 0 0 1 %s,%s V%s" % (fmt(ax - 44), fmt(ay), fmt(ay - 70), fmt(ax + 44),
+                                                              fmt(ay - 70), fmt(ay)),
+             fill="none", stroke="#3a8a4a", stroke_width="11", stroke_linecap="round"))
+    for k in range(11):
+        a_ = math.radians(180 + 18 * k)
+        px, py = ax + 44 * math.cos(a_), ay - 70 + 44 * math.sin(a_)
+        d.add(el("circle", cx=fmt(px), cy=fmt(py), r="4.2", fill="#e04a6a", stroke=INK, stroke_width="1"))
+    for side in (-1, 1):
+        for k in range(3):
+            d.add(el("circle", cx=fmt(ax + side * 44), cy=fmt(ay - 12 - 20 * k), r="3.6", fill="#f07a9a", stroke=INK,
                      stroke_width="1"))
-    for (x, y) in ((300, 640), (460, 660)):
-        d.body += round_tree(d, x, y, 1.1, "#3a8a4a")
-    d.add(el("ellipse", cx="400", cy="630", rx="30", ry="8", fill="#c8f0ff", stroke="#3a2a4a", stroke_width="1.6"))
-    d.add(el("path", d="M400,630 v-26 M400,606 q-12,-8 -20,18 M400,606 q12,-8 20,18", fill="none", stroke="#e8f8ff",
-             stroke_width="3", stroke_linecap="round"))
+    for (x0, x1, y) in ((196, 282, 700), (378, 490, 706)):
+        d.add(el("rect", x=fmt(x0), y=fmt(y - 30), width=fmt(x1 - x0), height="30", rx="12", fill=hedge(),
+                 stroke="#14301c", stroke_width="2"))
+        for x in range(int(x0) + 12, int(x1) - 6, 20):
+            d.add(el("circle", cx=fmt(x), cy=fmt(y - 27), r="4", fill="#e04a6a", stroke=INK, stroke_width="1"))
+    # clipped topiary cones at the ends, a path of gold gravel through the gate
+    for (x, y) in ((210, 668), (476, 674)):
+        d.add(el("path", d=path_poly([(x - 14, y), (x, y - 56), (x + 14, y)]), fill=hedge(), stroke="#14301c",
+                 stroke_width="2"))
+        d.add(el("rect", x=fmt(x - 10), y=fmt(y), width="20", height="12", fill="#b8583a", stroke=INK,
+                 stroke_width="1.4"))
+    d.add(el("path", d=path_poly([(ax - 30, ay), (ax + 30, ay), (ax + 50, 728), (ax - 50, 728)]), fill="#e8c878",
+             stroke="#8a6a28", stroke_width="1.4"))
+    d.add(sparkle(ax - 30, ay - 110, 6, 0.9))
     return d
 
 
@@ -858,7 +878,7 @@ STAGES = [
     ("Orcs", 4, orcs, [(4, orcs_drum, (68, 110)), (1, orcs_hut, (90, 110)), (2, orcs_glowcaps, (80, 80)),
                        (5, orcs_table, (150, 60)), (3, orcs_knittery, (120, 80))]),
     ("Imperial", 5, imperial, [(5, imperial_spire, (56, 240)), (1, imperial_library, (90, 120)),
-                               (2, imperial_gates, (110, 90)), (3, imperial_gardens, (150, 80)),
+                               (2, imperial_gates, (110, 90)), (3, imperial_gardens, (150, 90)),
                                (4, imperial_square, (115, 70))]),
 ]
 
