@@ -98,7 +98,7 @@ def forest():
 
 
 def forest_bridge():
-    d = Piece(220, 590, 220, 110)
+    d = Piece(220, 550, 220, 150)
     wood, ink = "#8a5a32", "#3a2414"
     d.add(el("path", d="M232,660 Q330,600 428,664", fill="none", stroke=ink, stroke_width="14", stroke_linecap="round"))
     d.add(el("path", d="M232,660 Q330,600 428,664", fill="none", stroke=wood, stroke_width="10",
@@ -309,23 +309,31 @@ def mountain_springs():
 
 
 def mountain_horns():
-    d = Piece(180, 540, 250, 170)
-    d.add(el("path", d="M196,690 Q260,650 420,676 L420,700 L196,700 Z", fill="#7f8aa8", stroke=INK,
+    d = Piece(180, 560, 250, 160)
+    # a snowy ledge with a wooden rack; three long horns rest on it, bells on the snow
+    d.add(el("path", d="M190,700 Q250,660 420,672 L424,712 L190,712 Z", fill="#8a96b4", stroke=INK,
              stroke_width="2"))
-    d.add(el("path", d="M196,690 Q260,650 420,676 L416,682 Q260,660 198,696 Z", fill="#ffffff"))
-    for k, (x, y, ln) in enumerate(((400, 640, 190), (404, 620, 180), (408, 600, 170))):
-        ex, ey = x - ln, y - 10 - 8 * k
-        d.add(el("path", d="M%s,%s L%s,%s" % (fmt(x), fmt(y), fmt(ex), fmt(ey)), stroke=INK, stroke_width="9",
+    d.add(el("path", d="M190,700 Q250,660 420,672 L420,680 Q250,670 192,706 Z", fill="#ffffff"))
+    d.add(el("path", d="M372,676 L392,616 M392,676 L372,616 M366,626 h32", stroke=INK, stroke_width="5",
+             stroke_linecap="round"))
+    d.add(el("path", d="M372,676 L392,616 M392,676 L372,616 M366,626 h32", stroke="#9a6a3e", stroke_width="2.6",
+             stroke_linecap="round"))
+    for k in range(3):
+        mx, my = 414 - 4 * k, 600 + 12 * k              # the mouthpiece end, up on the rack
+        bx, by = 230 + 16 * k, 674 - 2 * k              # the bell on the snow
+        tube = "M%s,%s L%s,%s" % (fmt(mx), fmt(my), fmt(bx + 16), fmt(by - 8))
+        d.add(el("path", d=tube, stroke=INK, stroke_width="8", stroke_linecap="round"))
+        d.add(el("path", d=tube, stroke=d.lin([(0, "#f0c07a"), (1, "#8a5a2a")], 0, 0, 0, 1), stroke_width="4.6",
                  stroke_linecap="round"))
-        d.add(el("path", d="M%s,%s L%s,%s" % (fmt(x), fmt(y), fmt(ex), fmt(ey)), stroke=d.lin(
-            [(0, "#d8a060"), (1, "#8a5a2a")], 0, 0, 0, 1), stroke_width="5", stroke_linecap="round"))
-        d.add(el("path", d="M%s,%s q-16,-6 -22,-2 q-6,10 4,20 q8,2 18,-4 Z" % (fmt(ex + 4), fmt(ey - 6)),
-                 fill=d.lin([(0, "#f0c07a"), (1, "#8a5a2a")], 0, 0, 1, 1), stroke=INK, stroke_width="1.8"))
-        d.add(el("path", d="M%s,%s v%s" % (fmt(x - 30), fmt(y - 4 - 2 * k), fmt(64 - (y - 600) + 10)), stroke=INK,
-                 stroke_width="3"))
-        for t in (0.25, 0.55):
-            px, py = x + (ex - x) * t, y + (ey - y) * t
-            d.add(el("path", d="M%s,%s v-6" % (fmt(px), fmt(py + 3)), stroke=GOLD, stroke_width="3"))
+        bell = "M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
+            fmt(bx + 18), fmt(by - 12), fmt(bx + 2), fmt(by - 6), fmt(bx - 4), fmt(by - 24), fmt(bx - 14), fmt(by - 18),
+            fmt(bx - 6), fmt(by + 6), fmt(bx + 18), fmt(by - 4))
+        d.add(el("path", d=bell, fill=d.lin([(0, "#f8d090"), (1, "#8a5a2a")], 0, 0, 1, 1), stroke=INK,
+                 stroke_width="1.8", stroke_linejoin="round"))
+        for t in (0.3, 0.6):
+            px, py = mx + (bx - mx) * t, my + (by - my) * t
+            d.add(el("circle", cx=fmt(px), cy=fmt(py), r="2.6", fill=GOLD, stroke=INK, stroke_width="0.8"))
+    d.add(sparkle(236, 640, 5, 0.9))
     return d
 
 
@@ -868,10 +876,10 @@ def imperial_square():
 # =================================================================== the stages
 STAGES = [
     # (folder, id, scene, [(k, x, y, maker, pointer)])
-    ("Forest", 1, forest, [(1, forest_bridge, (110, 40)), (2, forest_cottage, (75, 80)), (3, forest_mill, (80, 70)),
+    ("Forest", 1, forest, [(1, forest_bridge, (110, 80)), (2, forest_cottage, (75, 80)), (3, forest_mill, (80, 70)),
                            (4, forest_oak, (110, 150)), (5, forest_glade, (150, 50))]),
     ("Mountain", 2, mountain, [(2, mountain_lift, (150, 96)), (1, mountain_observatory, (78, 110)),
-                               (5, mountain_tower, (58, 150)), (4, mountain_horns, (110, 80)),
+                               (5, mountain_tower, (58, 150)), (4, mountain_horns, (110, 100)),
                                (3, mountain_springs, (110, 70))]),
     ("Town", 3, town, [(5, town_clock, (66, 130)), (3, town_bakers, (100, 120)), (1, town_forge, (100, 110)),
                        (4, town_lane, (130, 90)), (2, town_fountain, (100, 70))]),
