@@ -550,6 +550,11 @@ def orcs():
         d.add(el("path", d="M%s,%s a18,20 0 0 1 36,0 Z" % (fmt(x - 18), fmt(y)), fill="#1a1018", stroke=INK,
                  stroke_width="1.6"))
         d.add(glow(d, x, y - 6, 14, "#ff9040", 0.5))
+    # smoke drifting up from the caves and off to the right with the evening wind
+    for (x, y) in ((440, 470), (860, 480), (1010, 430)):
+        for k in range(6):
+            d.add(el("ellipse", cx=fmt(x + k * 14 + k * k * 3), cy=fmt(y - 26 - k * 30), rx=fmt(14 + k * 6),
+                     ry=fmt(10 + k * 4), fill="#b8a8b0", opacity=fmt(0.6 - k * 0.08), filter=d.blur(6 + k)))
     body, ash = hill(d, rng, 520, 8, 150, "#8a7468", "#5a4840", ink="#3a2a28", rim="#e0a070", rough=3, grain=0.3)
     d.body += body
     for k in range(40):                                 # pebbles and tufts, sparse near the middle
@@ -564,7 +569,6 @@ def orcs():
         d.add(el("path", d="M%s,%s l%s,%s l%s,%s l%s,%s l%s,%s l%s,%s Z" % (
             fmt(x - 12 * s), fmt(y), fmt(6 * s), fmt(-90 * s), fmt(-26 * s), fmt(-30 * s), fmt(30 * s), fmt(14 * s),
             fmt(10 * s), fmt(-40 * s), fmt(8 * s), fmt(56 * s)), fill="#3a2a2a", stroke=INK, stroke_width="2"))
-    d.add(el("path", d="M1092,560 a26,30 0 0 1 52,0 Z", fill="#1a1018", stroke=INK, stroke_width="1.8"))
     # the rock the great drum will stand on
     d.add(el("path", d=path_poly([(1050, 540), (1066, 420), (1078, 368), (1180, 362), (1192, 430), (1210, 540)]),
              fill=d.lin([(0, "#8a6a78"), (0.5, "#5a3a4a"), (1, "#2a1a24")], 0, 0, 1, 0), stroke=INK,
