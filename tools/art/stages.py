@@ -710,7 +710,8 @@ def imperial():
         base = ground_y(far, x) + 6
         w = rng.uniform(34, 54)
         h = rng.uniform(40, 110) * (1.5 if 400 < x < 960 else 1.0)
-        col = mix("#f4f0f8", "#c8b8d8", 0.35)
+        # lit gold-white on the left by the low sun, violet in the shade on the right
+        col = d.lin([(0, "#fff0dc"), (0.45, "#e4d4ec"), (1, "#9a86b8")], 0, 0, 1, 0)
         d.add(el("rect", x=fmt(x - w / 2), y=fmt(base - h), width=fmt(w), height=fmt(h), fill=col,
                  stroke="#7a6090", stroke_width="1.4"))
         if rng.random() < 0.5:
