@@ -9,6 +9,7 @@ Bold (Game/gfx/font.ttf, from fonts-comfortaa): a warm ink outline, a gold inner
 lit from the top left, a sheen on the upper half and a soft drop shadow down and right."""
 import os
 import subprocess
+import sys
 
 from artlib import Family, Svg, el, group, fmt, shade, mix, sparkle, INK, GOLD, GOLD_LIGHT, GOLD_DARK
 from artlib import LARKSPUR, LARKSPUR_LIGHT
@@ -84,5 +85,15 @@ for name, (text, w, h, _a, _b, _c) in CAPTIONS.items():
 for i in range(3):
     fam.svg("gfx/effects/fairie/Dust%d.png" % (i + 1), (32, 40, 24)[i], (32, 40, 24)[i], lambda i=i: dust(i))
 
+def font_is_installed():
+    """rsvg-convert finds fonts through fontconfig: without the display font installed it would
+    letter the captions in some other face without a word, so say so and stop."""
+    out = subprocess.run(["fc-match", "-f", "%{family}", FAMILY + ":bold"], capture_output=True, text=True).stdout
+    return FAMILY.lower() in out.lower()
+
+
 if __name__ == "__main__":
+    if sys.argv[1:2] != ["--list"] and not font_is_installed():
+        print("overlay.py: the Comfortaa font (package fonts-comfortaa) is not installed", file=sys.stderr)
+        raise SystemExit(1)
     raise SystemExit(fam.main())
