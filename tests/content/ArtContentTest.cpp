@@ -8,10 +8,12 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 
 namespace {
@@ -75,6 +77,19 @@ const Expected kFixed[] = {
     {"gfx/effects/lightning/line0.png", 0, 0},
     {"gfx/effects/lightning/line1.png", 1, 0},  // one pixel long, stretched along each segment
     {"gfx/effects/lightning/line2.png", 1, 0},
+    {"gfx/effects/fairie/Dust1.png", 0, 0},
+    {"gfx/effects/fairie/Dust2.png", 0, 0},
+    {"gfx/effects/fairie/Dust3.png", 0, 0},
+    // Loaded by the game screen's set-up whether or not a background has waves.
+    {"gfx/backgrounds/mapscreen/WorldMapWave1.png", 0, 0},
+    {"gfx/backgrounds/mapscreen/WorldMapWave2.png", 0, 0},
+    {"gfx/backgrounds/mapscreen/WorldMapWave3.png", 0, 0},
+    {"local/en/gfx/captions/Go.png", 0, 0},
+    {"local/en/gfx/captions/GetReady.png", 0, 0},
+    {"local/en/gfx/captions/Completed.png", 0, 0},
+    {"local/en/gfx/captions/NoMatch.png", 0, 0},
+    {"local/en/gfx/captions/TimesUp.png", 0, 0},
+    {"local/en/gfx/captions/LifesUp.png", 0, 0},
 };
 
 TEST(ArtContent, FixedPicturesDecodeAtTheirSizes) {
@@ -202,6 +217,44 @@ TEST(ArtContent, MainMenuPiecesAreCutOutAndMidToned) {
         // Most of the picture is the piece itself, not a thin frame round an empty middle.
         ASSERT_GT(opaque, static_cast<long>(s->w) * s->h / 2);
         EXPECT_LT(sum / opaque, p.maxMeanBrightness);
+    }
+}
+
+TEST(ArtContent, GetReadyCaptionStartsAndEndsOffAWideScreen) {
+    // Its centre slides from x -488 to 1512; the wide screen spans -171..1195.
+    Surface s = Load("local/en/gfx/captions/GetReady.png");
+    ASSERT_TRUE(s);
+    EXPECT_LE(s->w / 2, 488 - 171);
+    EXPECT_LE(s->w / 2, 1512 - 1195);
+}
+
+TEST(ArtContent, BackgroundFoldersNameTheirPicturesAndUpgrades) {
+    // A stage without an UPGRADE-k object that has a pointer cannot sell upgrade k, and then
+    // the stage can never be finished.
+    struct Folder {
+        const char* name;
+        int stage;  // 0: the menu's and the map's own backgrounds
+    };
+    const Folder folders[] = {{"Forest", 1},   {"Mountain", 2}, {"Town", 3},     {"Orcs", 4},
+                              {"Imperial", 5}, {"mainmenu", 0}, {"mapscreen", 0}};
+    const std::set<std::string> allUpgrades = {"UPGRADE-1", "UPGRADE-2", "UPGRADE-3", "UPGRADE-4",
+                                               "UPGRADE-5"};
+    for (const Folder& f : folders) {
+        SCOPED_TRACE(f.name);
+        const std::string dir = std::string("gfx/backgrounds/") + f.name + "/";
+        TBlockFilePtr root = LoadBlockFile(AppDirs::BaseDir() + dir + "Background.txt");
+        TBlockFilePtr objects = FindPathNoNew(root, "Objects");
+        ASSERT_TRUE(objects);
+        ASSERT_FALSE(GetAllBlocks(objects).empty());
+        std::set<std::string> upgrades;
+        for (const TBlockFilePtr& obj : GetAllBlocks(objects)) {
+            const std::string url = ReadString(obj, "Url");
+            if (!url.empty()) EXPECT_TRUE(Load(dir + url)) << url;
+            const std::string id = ReadString(obj, "id");
+            if (id.rfind("UPGRADE-", 0) == 0 && HasPath(obj, "UpgradePointer")) upgrades.insert(id);
+        }
+        EXPECT_EQ(ReadInt(root, "Data::BackgroundId"), f.stage);
+        EXPECT_EQ(upgrades, f.stage ? allUpgrades : std::set<std::string>{});
     }
 }
 

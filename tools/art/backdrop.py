@@ -336,6 +336,7 @@ def menu_backdrop():
     # soft clouds, lit from the moon's side, kept off the title and the button column
     for (x, y, s) in ((70, 320, 1.2), (1210, 140, 1.35), (800, 250, 0.8), (1360, 330, 1.0)):
         d.add(cloud(d, x, y, s, rng))
+    d.sky_end = len(d.body)           # the sky layer of the menu's background folder ends here
     # far mountains in the afterglow, shared with the loading screen's valley
     d.add(el("path", d=area(ridge(rng, 470, 36, 40, 24)), fill=d.lin([(0, "#9476b4"), (1, "#cf98ad")], 0, 0, 0, 1),
              opacity="0.9"))
@@ -414,9 +415,20 @@ def menu_backdrop():
     return d
 
 
+def menu_layer(sky):
+    """The menu backdrop cut in two for its background folder: the sky (moon, stars, clouds),
+    where drifting clouds and stars can go later, and the land over it."""
+    d = menu_backdrop()
+    body = d.body[:d.sky_end] if sky else d.body[d.sky_end:]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs>%s</defs>%s</svg>\n' % (W, H, W, H, "".join(d.defs), "".join(body)))
+
+
 fam = Family("backdrop")
 fam.svg("gfx/gui/loading/back.jpg", W, H, backdrop, quality=90)
 fam.svg("gfx/gui/mainmenu/MenuBack.jpg", W, H, menu_backdrop, quality=90)
+fam.svg("gfx/backgrounds/mainmenu/Sky.jpg", W, H, lambda: menu_layer(True), quality=90)
+fam.svg("gfx/backgrounds/mainmenu/Land.png", W, H, lambda: menu_layer(False))
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())

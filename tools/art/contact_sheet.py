@@ -8,6 +8,7 @@ import subprocess
 import sys
 
 SHEET_W = 1800
+BIG = 1000          # pictures this wide (full-screen layers) are shown at half size to keep the sheet small
 BG = "#7a7a7a"
 LABEL_H = 16
 
@@ -97,6 +98,9 @@ def main(argv):
     placed, headings, folder = [], [], None
     for rel, path, (w, h) in zip(rels, paths, dims):
         name = os.path.basename(rel)
+        half = w >= BIG
+        if half:
+            w, h, name = w // 2, h // 2, name + " (1/2)"
         if os.path.dirname(rel) != folder:          # each folder starts a row under its own heading
             folder = os.path.dirname(rel)
             y += row_h + (10 if placed else 0)
@@ -105,7 +109,7 @@ def main(argv):
         cell_w = max(w, len(name) * 7) + 18
         if x + cell_w > SHEET_W and x > 16:
             x, y, row_h = 16, y + row_h, 0
-        placed.append((name, path, x, y + LABEL_H))
+        placed.append((name, path, x, y + LABEL_H, half))
         row_h = max(row_h, h + LABEL_H + 14)
         x += cell_w
     total_h = y + row_h + 16
@@ -115,9 +119,13 @@ def main(argv):
     cmd += ["-fill", "#101010", "-annotate", "+16+22", "Sample board (tiles, border, chips, obstacles at 60 px cells)"]
     for text, hy in headings:
         cmd += ["-pointsize", "14", "-fill", "#f0f0f0", "-annotate", "+16+%d" % hy, text, "-pointsize", "11"]
-    for name, path, px, py in placed:
+    for name, path, px, py, half in placed:
         cmd += ["-fill", "#101010", "-annotate", "+%d+%d" % (px, py - 4), name]
-        cmd += [path + "[0]", "-geometry", "+%d+%d" % (px, py), "-composite"]
+        if half:
+            cmd += ["(", path + "[0]", "-resize", "50%", ")"]
+        else:
+            cmd.append(path + "[0]")
+        cmd += ["-geometry", "+%d+%d" % (px, py), "-composite"]
     cmd += ["-depth", "8", "-strip", out]
     subprocess.run(cmd, check=True)
     print("Contact sheet: %s" % out)
