@@ -14,11 +14,11 @@ void BlockSource::Report(int line, std::string text) {
 }
 
 namespace {
-// A value asked for as a number that is not one: reported where it stands, read as 0.
-void ReportNotNumber(const TBlockFile& node, int i, const char* expected) {
+// A value asked for as a number that is not one, reported where it stands.
+void ReportNotNumber(const TBlockFile& node, int i, const char* expected, const char* instead = "0 is used") {
     if (!node.Source) return;
     node.Source->Report(node.Line, node.name + " = \"" + node.Value[static_cast<size_t>(i)] +
-                                       "\": " + expected + " was expected; 0 is used");
+                                       "\": " + expected + " was expected; " + instead);
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ std::optional<float> TBlockFile::GetNumber(int i) const {
     if (!isIndex(i)) return std::nullopt;
     const std::string& v = Value[static_cast<size_t>(i)];
     if (!NumberText::IsNumber(v)) {
-        ReportNotNumber(*this, i, "a number");
+        ReportNotNumber(*this, i, "a number", "the default is used");
         return std::nullopt;
     }
     return NumberText::ReadFloat(v);

@@ -32,10 +32,10 @@ std::string Num(int k) {
     return std::to_string(k);
 }
 
-// The line a definition's group opens at, for messages about it.
-int GroupLine(const TRCMFile& f, const std::string& path) {
-    const TRCMGroup* g = f.getGroup({path, ""});
-    return g ? g->_line : 0;
+// The line of a definition's id, for messages about the definition.
+int IdLine(const TRCMFile& f, const std::string& path) {
+    const TRCMEntry* id = f.findEntry(path + "::id");
+    return id ? id->_line : 0;
 }
 
 // The file's reading problems (already reported) join the engine's list.
@@ -80,7 +80,7 @@ void TM3Game::LoadM3Tiles(const std::string& path, int a, int b) {
         auto t = std::make_unique<TM3TileData>();
         t->myM3Game = this;
         t->id = f->getInt(p + "::id", 0);
-        t->fileLine = GroupLine(*f, p);
+        t->fileLine = IdLine(*f, p);
         t->youngerId = f->getInt(p + "::YoungerTile", 0);
         t->olderId = f->getInt(p + "::OlderTile", 0);
         const float hx = f->getFloat(p + "::handle", 0), hy = f->getFloat(p + "::handle", 1);
@@ -105,7 +105,7 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
         auto cd = std::make_unique<TM3ChipData>();
         cd->myM3Game = this;
         cd->id = f->getInt(p + "::id", 0);
-        cd->fileLine = GroupLine(*f, p);
+        cd->fileLine = IdLine(*f, p);
         cd->r = f->getInt(p + "::rgb", 0);
         cd->g = f->getInt(p + "::rgb", 1);
         cd->b = f->getInt(p + "::rgb", 2);
@@ -160,7 +160,7 @@ void TM3Game::LoadM3Obstacles(const std::string& path, int a, int b) {
         auto o = std::make_unique<TM3Obstacle>();
         o->myM3Game = this;
         o->id = f->getInt(p + "::id", 0);
-        o->fileLine = GroupLine(*f, p);
+        o->fileLine = IdLine(*f, p);
         o->gfx = MakeImg(f->getString(p + "::gfx", 0), -1, a, b, true);
         o->LowerId = f->getInt(p + "::LowerObstacle", 0);
         o->HigherId = f->getInt(p + "::HigherObstacle", 0);

@@ -137,7 +137,9 @@ TEST(BlockParser, SyntaxErrorsArePrintedWithFileLineAndColumn) {
     Log::Clear();
     for (const auto& c : cases) {
         EXPECT_EQ(ParseProblems(c.text), c.output) << c.text;
-        EXPECT_TRUE(Log::Has(LogLevel::Error, c.output.substr(0, c.output.size() - 1))) << c.text;
+        EXPECT_TRUE(
+            Log::Has(LogLevel::Error, std::string(c.output).substr(0, std::string(c.output).size() - 1)))
+            << c.text;
         auto root = Parse(c.text);
         ASSERT_TRUE(HasPath(root, "b")) << "a faulty entry still exists";
         EXPECT_EQ(FindPath(root, "b")->Value, c.kept) << c.text;
@@ -171,7 +173,8 @@ TEST(BlockParser, ParsingGoesOnAfterAnError) {
 // A value read as a number that is not one still reads as 0 (the format's rule), but the
 // file and line are reported, and ReadNumber lets a caller keep its own default.
 TEST(BlockFile, ValuesThatAreNotNumbersAreReported) {
-    auto root = ParseBlockText("n = 3\nv = abc, 2x\nf = maybe\ns = \"12\"\ne = 1e3, $ff\n", "x", "x.txt");
+    auto root =
+        ParseBlockText("n = 3\nv = abc, 2x\nf = maybe\ns = \"12\"\ne = 1e3, $ff\nw = none\n", "x", "x.txt");
     EXPECT_EQ(ReadInt(root, "n"), 3);
     EXPECT_EQ(ReadInt(root, "s"), 12);
     EXPECT_EQ(ReadFloat(root, "e"), 1000.0f);
@@ -180,9 +183,10 @@ TEST(BlockFile, ValuesThatAreNotNumbersAreReported) {
     EXPECT_TRUE(BlockProblems(root).empty());
 
     EXPECT_EQ(ReadInt(root, "v"), 0);
+    EXPECT_EQ(ReadInt(root, "v"), 0);
     EXPECT_EQ(ReadFloat(root, "v", 1), 2.0f);
     EXPECT_EQ(ReadBool(root, "f"), 0);
-    EXPECT_EQ(ReadNumber(root, "v"), std::nullopt);
+    EXPECT_EQ(ReadNumber(root, "w"), std::nullopt);
     EXPECT_EQ(ReadNumber(root, "n"), 3.0f);
     EXPECT_EQ(ReadNumber(root, "missing"), std::nullopt);
     std::vector<std::string> seen;
@@ -191,6 +195,7 @@ TEST(BlockFile, ValuesThatAreNotNumbersAreReported) {
                         "x.txt:2: v = \"abc\": a number was expected; 0 is used",
                         "x.txt:2: v = \"2x\": a number was expected; 0 is used",
                         "x.txt:3: f = \"maybe\": TRUE, FALSE or a number was expected; 0 is used",
+                        "x.txt:6: w = \"none\": a number was expected; the default is used",
                     }))
         << "the same value read twice is one problem";
     // Trees built by code have no file and report nothing.

@@ -83,7 +83,9 @@ TEST(ShippedData, QuittingWritesTheSettingsWhole) {
         ASSERT_EQ(Game::Run(options), 0);
         EXPECT_EQ(SettingsText(user), c.after);
         // A garbled file is reported once, by file and line, not at every read.
-        if (c.before) EXPECT_EQ(Log::Count(LogLevel::Error, "Settings.txt:3: musicon = \"x\""), 1);
+        if (c.before) {
+            EXPECT_EQ(Log::Count(LogLevel::Error, "Settings.txt:3: musicon = \"x\""), 1);
+        }
     }
     Log::SetQuiet(false);
     Settings::ResetToDefaults();

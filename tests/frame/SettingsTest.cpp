@@ -71,7 +71,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreCorrected) {
     const Case cases[] = {
         {"SoundVolume = 5\nMusicVolume = -2\nFullScreen = 2\nMusicOn = 1\n", 1, 0, 0, 1},
         {"soundvolume = 0.5\nFULLSCREEN = -1\n", 0.5f, 0.7f, 0, 1},  // missing keys keep their defaults
-        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0, 0,
+        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0.7f, 0,
          2},  // flags are cut to integers
     };
     Log::SetQuiet(true);
