@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const int seeds = argc > 4 ? std::atoi(argv[4]) : 1;
     TM3Game engine;
     for (const auto& p : engine.LoadDefinitions(game + "data/Match3Engine/"))
-        std::printf("> %s\n", p.c_str());
+        std::printf("> %s\n", p.ToString().c_str());
     int failures = 0;
     std::printf("%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s\n", "level", "seed", "result", "frames", "moves",
                 "revs", "shuf", "score", "coins");

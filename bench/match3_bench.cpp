@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     const auto problems = game.LoadDefinitions(base + "data/Match3Engine/");
     if (!problems.empty()) {
         std::fprintf(stderr, "definitions: %s\n(run from the repository root or pass the Game folder)\n",
-                     problems[0].c_str());
+                     problems[0].ToString().c_str());
         return 1;
     }
     const auto dir = std::filesystem::temp_directory_path() / "larkspire-match3-bench";

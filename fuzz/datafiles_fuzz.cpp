@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Log.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/IniFile.h"
 #include "datafiles/NumberText.h"
@@ -78,6 +79,8 @@ void Splits(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     GlobalVars::RegisterTuningVars();
+    // Nearly every input is a broken file; the reports are kept in memory, not printed.
+    Log::SetQuiet(true);
     return 0;
 }
 

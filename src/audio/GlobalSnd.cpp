@@ -1,9 +1,9 @@
 #include "audio/GlobalSnd.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/FrameStep.h"
+#include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
@@ -210,7 +210,7 @@ void PlayLevelMusic() {
     } else {
         id = Random::Cosmetic().Int(301, 305);
     }
-    std::printf("Music: %d\n", id);
+    Log::Info("Music: " + std::to_string(id));
     GlobalSnd::CurrLevelMusic = id;
     GlobalSnd::PlayMusicById(id);
 }

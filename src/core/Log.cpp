@@ -80,6 +80,13 @@ int Log::Count(LogLevel level) {
     return n;
 }
 
+int Log::Count(LogLevel level, std::string_view part) {
+    std::lock_guard lock(State().mutex);
+    int n = 0;
+    for (const LogEntry& e : State().entries) n += e.level == level && e.text.find(part) != std::string::npos;
+    return n;
+}
+
 void Log::Clear() {
     std::lock_guard lock(State().mutex);
     State().entries.clear();

@@ -35,5 +35,7 @@ class Log {
     // True when an entry of that level contains the text.
     static bool Has(LogLevel level, std::string_view part);
     static int Count(LogLevel level);
+    // How many entries of that level contain the text (to check that something was said once).
+    static int Count(LogLevel level, std::string_view part);
     static void Clear();
 };

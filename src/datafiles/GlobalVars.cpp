@@ -1,5 +1,6 @@
 #include "datafiles/GlobalVars.h"
 
+#include "datafiles/NumberText.h"
 #include "platform/AppDirs.h"
 #include "platform/TextEncoding.h"
 
@@ -11,6 +12,23 @@ std::vector<std::unique_ptr<TRegVar>>& Vars() {
 }  // namespace
 
 TRegVar::TRegVar(std::string_view regName) : name(TextEncoding::ToUpper(regName)) {}
+
+bool TRegVarFloat::Apply(const TIniParam& param) {
+    if (!NumberText::IsNumber(param.data)) return false;
+    SetFloatV(param.GetFloat());
+    return true;
+}
+
+bool TRegVarInt::Apply(const TIniParam& param) {
+    if (!NumberText::IsNumber(param.data)) return false;
+    SetIntV(param.GetInt());
+    return true;
+}
+
+bool TRegVarBool::Apply(const TIniParam& param) {
+    SetIntV(param.GetBool());
+    return param.GetBool() || TextEncoding::EqualsNoCase(param.data, "FALSE");
+}
 
 void GlobalVars::RegisterFloatVar(float& var, std::string_view name) {
     Vars().push_back(std::make_unique<TRegVarFloat>(var, name));
@@ -68,13 +86,21 @@ void GlobalVars::RegisterTuningVars() {
     }
 }
 
-void GlobalVars::Apply(const std::vector<TIniBlock>& sections) {
+void GlobalVars::Apply(const std::vector<TIniBlock>& sections, std::string_view source,
+                       DataProblems* problems) {
     for (const auto& section : sections) {
         for (const auto& param : section.params) {
             const std::string key = TextEncoding::ToUpper(TextEncoding::TrimView(param.id));
             for (const auto& var : Vars()) {
                 if (var->name == key) {
-                    var->Apply(param);
+                    if (!var->Apply(param)) {
+                        const bool flag = dynamic_cast<const TRegVarBool*>(var.get()) != nullptr;
+                        ReportDataProblem({std::string(source), param.line,
+                                           param.id + " = " + param.data +
+                                               (flag ? ": TRUE or FALSE was expected; FALSE is used"
+                                                     : ": a number was expected; the default is kept")},
+                                          problems);
+                    }
                     break;
                 }
             }
@@ -82,10 +108,10 @@ void GlobalVars::Apply(const std::vector<TIniBlock>& sections) {
     }
 }
 
-bool GlobalVars::LoadGlobalVars(std::string_view path) {
-    auto sections = LoadIniFile(path);
+bool GlobalVars::LoadGlobalVars(std::string_view path, DataProblems* problems) {
+    auto sections = LoadIniFile(path, problems);
     if (!sections) return false;
-    Apply(*sections);
+    Apply(*sections, path, problems);
     return true;
 }
 

@@ -38,8 +38,9 @@ class TRegVar {
   public:
     explicit TRegVar(std::string_view regName);
     virtual ~TRegVar() = default;
-    // Stores the parameter's value, read the way this variable's kind reads it.
-    virtual void Apply(const TIniParam& param) = 0;
+    // Stores the parameter's value, read the way this variable's kind reads it; false
+    // (and the variable unchanged, or 0 for a flag) when the value does not fit the kind.
+    virtual bool Apply(const TIniParam& param) = 0;
 
     std::string name;
 };
@@ -48,7 +49,7 @@ class TRegVarFloat : public TRegVar {
   public:
     TRegVarFloat(float& var, std::string_view regName) : TRegVar(regName), v(var) {}
     void SetFloatV(float value) { v = value; }
-    void Apply(const TIniParam& param) override { SetFloatV(param.GetFloat()); }
+    bool Apply(const TIniParam& param) override;
 
     float& v;
 };
@@ -57,16 +58,17 @@ class TRegVarInt : public TRegVar {
   public:
     TRegVarInt(int& var, std::string_view regName) : TRegVar(regName), v(var) {}
     void SetIntV(int value) { v = value; }
-    void Apply(const TIniParam& param) override { SetIntV(param.GetInt()); }
+    bool Apply(const TIniParam& param) override;
 
     int& v;
 };
 
-// A flag: only the word TRUE sets it.
+// A flag: only the word TRUE sets it; a value other than TRUE or FALSE clears it and is
+// reported.
 class TRegVarBool : public TRegVarInt {
   public:
     using TRegVarInt::TRegVarInt;
-    void Apply(const TIniParam& param) override { SetIntV(param.GetBool()); }
+    bool Apply(const TIniParam& param) override;
 };
 
 class GlobalVars {
@@ -81,12 +83,16 @@ class GlobalVars {
     static void RegisterTuningVars();
 
     // Applies every section of the ini file; false when it cannot be read (the caller
-    // decides that this ends the program).
-    static bool LoadGlobalVars(std::string_view path);
+    // decides that this ends the program). Lines that do not read and values that do not
+    // fit their variable are reported and appended to `problems` when it is given; such a
+    // variable keeps its default.
+    static bool LoadGlobalVars(std::string_view path, DataProblems* problems = nullptr);
     // BaseDir + "Data/GlobalVars.txt".
     static bool LoadGlobalVars();
-    // Each parameter goes to the first variable of that name; later ones win.
-    static void Apply(const std::vector<TIniBlock>& sections);
+    // Each parameter goes to the first variable of that name; later ones win. `source`
+    // names the file in reported problems.
+    static void Apply(const std::vector<TIniBlock>& sections, std::string_view source = {},
+                      DataProblems* problems = nullptr);
 
     static void Clear();
     static const std::vector<std::unique_ptr<TRegVar>>& Registry();

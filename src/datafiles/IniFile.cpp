@@ -43,7 +43,7 @@ void TIniBlock::SetParam(std::string_view key, std::string value) {
             return;
         }
     }
-    params.push_back({std::string(key), std::move(value)});
+    params.push_back({std::string(key), std::move(value), 0});
 }
 
 std::string TIniBlock::ToString() const {
@@ -53,19 +53,26 @@ std::string TIniBlock::ToString() const {
 }
 
 namespace {
+struct IniWord {
+    std::string text;
+    int line = 0;
+};
+
 // Space, "=" and line feed separate words; "=" is kept as a word of its own.
-std::vector<std::string> IniWords(std::string_view text) {
-    std::vector<std::string> words;
+std::vector<IniWord> IniWords(std::string_view text) {
+    std::vector<IniWord> words;
     std::string current;
+    int line = 1;
     auto flush = [&] {
         std::string word = TextEncoding::Trim(current);
-        if (!word.empty()) words.push_back(std::move(word));
+        if (!word.empty()) words.push_back({std::move(word), line});
         current.clear();
     };
     for (char c : text) {
         if (c == ' ' || c == '=' || c == '\n') {
             flush();
-            if (c == '=') words.emplace_back("=");
+            if (c == '=') words.push_back({"=", line});
+            if (c == '\n') ++line;
         } else {
             current += c;
         }
@@ -79,39 +86,53 @@ bool IsHeader(const std::string& word) {
 }
 }  // namespace
 
-std::vector<TIniBlock> ParseIniText(std::string_view text) {
+std::vector<TIniBlock> ParseIniText(std::string_view text, std::string_view source, DataProblems* problems) {
     const auto words = IniWords(text);
     std::vector<TIniBlock> sections;
+    int lastReported = 0;
+    // One problem per line: a broken line tends to shift every later group of three.
+    auto problem = [&](int line, std::string what) {
+        if (line == lastReported) return;
+        lastReported = line;
+        ReportDataProblem({std::string(source), line, std::move(what)}, problems);
+    };
     size_t i = 0;
     while (i < words.size()) {
-        const std::string& word = words[i];
-        if (IsHeader(word)) {
-            sections.push_back(
-                NewIniSection(word.size() >= 2 ? word.substr(1, word.size() - 2) : std::string()));
+        const IniWord& word = words[i];
+        if (IsHeader(word.text)) {
+            if (word.text.size() < 2 || word.text.back() != ']')
+                problem(word.line, "section header " + word.text + " does not end with \"]\"");
+            sections.push_back(NewIniSection(word.text.size() >= 2 ? word.text.substr(1, word.text.size() - 2)
+                                                                   : std::string()));
             ++i;
             continue;
         }
         if (sections.empty()) {
+            problem(word.line, "\"" + word.text + "\" comes before the first [section] and is ignored");
             ++i;
             continue;
         }
         // A group of three: key, "=", value. A group cut short by a header or the end of
         // the text is dropped so the variable keeps its value.
         size_t n = 1;
-        while (n < 3 && i + n < words.size() && !IsHeader(words[i + n])) ++n;
+        while (n < 3 && i + n < words.size() && !IsHeader(words[i + n].text)) ++n;
         if (n == 3) {
+            if (words[i + 1].text != "=" || words[i + 2].text == "=")
+                problem(word.line, "\"" + word.text + "\" is not followed by \"= value\"");
             sections.back().params.push_back(
-                {TextEncoding::ToUpper(word), TextEncoding::ToUpper(words[i + 2])});
+                {TextEncoding::ToUpper(word.text), TextEncoding::ToUpper(words[i + 2].text), word.line});
+        } else {
+            problem(word.line, "\"" + word.text + "\" has no value and is ignored");
         }
         i += n;
     }
     return sections;
 }
 
-std::optional<std::vector<TIniBlock>> LoadIniFile(std::string_view path) {
+std::optional<std::vector<TIniBlock>> LoadIniFile(std::string_view path, DataProblems* problems) {
     auto text = FileSystem::ReadText(path);
     if (!text) return std::nullopt;
-    return ParseIniText(*text);
+    return ParseIniText(*text, path, problems);
 }
 
 bool SaveIniFile(const std::vector<TIniBlock>& sections, std::string_view path) {

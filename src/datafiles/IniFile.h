@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/DataProblem.h"
+
 struct TIniParam {
     std::string id;
     std::string data;
+    int line = 0;  // the line it was read from; 0 when added by code
 
     std::string ToString() const { return id + " = " + data; }
     int GetBool() const;  // 1 only for the word TRUE (any letter case)
@@ -32,10 +35,13 @@ struct TIniBlock {
     std::string ToString() const;
 };
 
-// The sections of ini text in order; words before the first section are ignored.
-std::vector<TIniBlock> ParseIniText(std::string_view text);
+// The sections of ini text in order; words before the first section are ignored. Words
+// that do not make a "key = value" line are reported with `source` and their line, and
+// appended to `problems` when it is given.
+std::vector<TIniBlock> ParseIniText(std::string_view text, std::string_view source = {},
+                                    DataProblems* problems = nullptr);
 // nullopt when the file cannot be read.
-std::optional<std::vector<TIniBlock>> LoadIniFile(std::string_view path);
+std::optional<std::vector<TIniBlock>> LoadIniFile(std::string_view path, DataProblems* problems = nullptr);
 // Safe write; false when the file could not be written.
 bool SaveIniFile(const std::vector<TIniBlock>& sections, std::string_view path);
 TIniBlock NewIniSection(std::string_view name);

@@ -141,4 +141,22 @@ float ReadFloat(std::string_view text) {
     return static_cast<float>(v);
 }
 
+bool IsNumber(std::string_view text) {
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    TakeSign(text);
+    if (text.empty()) return false;
+    if (text.front() == '%' || text.front() == '$') {
+        const int base = text.front() == '%' ? 2 : 16;
+        text.remove_prefix(1);
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [&](char c) { return DigitValue(c) < base; });
+    }
+    // Only digits or a point may start a number ("inf" and "nan" are words here).
+    if (!(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) return false;
+    double v = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    return (r.ec == std::errc() || r.ec == std::errc::result_out_of_range) &&
+           r.ptr == text.data() + text.size();
+}
+
 }  // namespace NumberText

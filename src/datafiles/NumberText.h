@@ -19,5 +19,9 @@ int ReadInt(std::string_view text);
 // Leading white space, optional sign, digits with optional point and exponent, up to
 // the first character that does not fit; nothing readable gives 0.
 float ReadFloat(std::string_view text);
+// True when the whole text, white space around it aside, is a number either reader takes
+// without leaving anything unread ("12", "-0.5", "1e3", "$FF", "%101"); "", "abc" and
+// "12abc" are not.
+bool IsNumber(std::string_view text);
 
 }  // namespace NumberText

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
+#include "core/Log.h"
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -16,13 +17,32 @@ int Settings::SoundOn = 1;
 int Settings::TutorialOn = 1;
 
 namespace {
+constexpr float kDefaultVolume = 0.7f;
+
 float ClampVolume(float v) {
-    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.7f;
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : kDefaultVolume;
 }
 
 // Flags are read as numbers and cut to integers; junk must not overflow the cut.
 int CutToInt(float v) {
     return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0;
+}
+
+// A value that is missing or not a number keeps its default, and the file is reported.
+float ReadOr(const TBlockFilePtr& file, const char* key, float fallback, bool& damaged) {
+    if (!HasPath(file, key)) {
+        if (file->Source) file->Source->Report(0, std::string(key) + " is missing; the default is used");
+        damaged = true;
+        return fallback;
+    }
+    const std::optional<float> v = ReadNumber(file, key);
+    if (!v) damaged = true;
+    return v.value_or(fallback);
+}
+
+// A full-screen value the game cannot show would leave it without a window.
+int CheckedFullScreen(int v) {
+    return v == 0 || v == 1 ? v : 0;
 }
 }  // namespace
 
@@ -32,8 +52,8 @@ std::string Settings::Path() {
 }
 
 void Settings::ResetToDefaults() {
-    SoundVolume = 0.7f;
-    MusicVolume = 0.7f;
+    SoundVolume = kDefaultVolume;
+    MusicVolume = kDefaultVolume;
     FullScreen = 1;
     MusicOn = 1;
     SoundOn = 1;
@@ -50,27 +70,60 @@ bool Settings::Save() {
     SetIntValue(root, "MusicOn", MusicOn);
     SetIntValue(root, "SoundOn", SoundOn);
     SetIntValue(root, "TutorialOn", TutorialOn);
+    // The write goes through a temporary file renamed over the old one, so a failure
+    // leaves the previous settings in place.
     if (!SaveBlockFile(root)) {
-        std::fprintf(stderr, "Could not write the settings file %s\n", path.c_str());
+        Log::Error("The settings could not be saved to " + path + "; the previous file is kept");
         return false;
     }
     return true;
 }
 
-void Settings::Load() {
+DataProblems Settings::Load() {
     const std::string path = Path();
-    if (path.empty()) return;  // no per-user folder: play with the defaults
-    if (!FileSystem::Exists(path)) {
-        ResetToDefaults();
-        if (!Save()) return;
-    }
+    if (path.empty()) return {};  // no per-user folder: play with the defaults
+    ResetToDefaults();
+    if (!FileSystem::Exists(path) && !Save()) return {};
     auto file = LoadBlockFile(path);
-    SoundVolume = ClampVolume(ReadFloat(file, "SoundVolume"));
-    MusicVolume = ClampVolume(ReadFloat(file, "MusicVolume"));
-    FullScreen = CutToInt(ReadFloat(file, "Fullscreen"));
-    MusicOn = CutToInt(ReadFloat(file, "MusicOn"));
-    SoundOn = CutToInt(ReadFloat(file, "SoundOn"));
-    TutorialOn = CutToInt(ReadFloat(file, "TutorialOn"));
-    // A value the game cannot show would leave it without a window.
-    if (FullScreen != 0 && FullScreen != 1) FullScreen = 0;
+    bool damaged = false;
+    SoundVolume = ClampVolume(ReadOr(file, "SoundVolume", kDefaultVolume, damaged));
+    MusicVolume = ClampVolume(ReadOr(file, "MusicVolume", kDefaultVolume, damaged));
+    FullScreen = CheckedFullScreen(CutToInt(ReadOr(file, "Fullscreen", 1, damaged)));
+    MusicOn = CutToInt(ReadOr(file, "MusicOn", 1, damaged));
+    SoundOn = CutToInt(ReadOr(file, "SoundOn", 1, damaged));
+    TutorialOn = CutToInt(ReadOr(file, "TutorialOn", 1, damaged));
+    DataProblems problems = BlockProblems(file);
+    // A damaged file is written whole again now, so the problem is reported only once.
+    if (damaged || !problems.empty()) {
+        Log::Warning("The settings file " + path +
+                     " was damaged; it is written again with defaults for "
+                     "what could not be read");
+        Save();
+    }
+    return problems;
+}
+
+bool Settings::SetSoundVolume(float v) {
+    SoundVolume = ClampVolume(v);
+    return Save();
+}
+bool Settings::SetMusicVolume(float v) {
+    MusicVolume = ClampVolume(v);
+    return Save();
+}
+bool Settings::SetFullScreen(int v) {
+    FullScreen = CheckedFullScreen(v);
+    return Save();
+}
+bool Settings::SetMusicOn(int v) {
+    MusicOn = v;
+    return Save();
+}
+bool Settings::SetSoundOn(int v) {
+    SoundOn = v;
+    return Save();
+}
+bool Settings::SetTutorialOn(int v) {
+    TutorialOn = v;
+    return Save();
 }

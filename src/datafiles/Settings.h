@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "datafiles/DataProblem.h"
+
 class Settings {
   public:
     static float SoundVolume;
@@ -12,11 +14,23 @@ class Settings {
     static int SoundOn;
     static int TutorialOn;
 
-    // Writes the six values; false when the file could not be written.
+    // Writes the six values whole, through a temporary file renamed over the old one;
+    // false (reported, the old file kept) when it could not be written.
     static bool Save();
     // Reads the file, writing the defaults first when it is missing. Values out of range
     // are corrected: volumes to 0..1, a full-screen value other than 0 or 1 to windowed.
-    static void Load();
+    // A damaged file is reported once: its good values are kept, the others take their
+    // defaults, and the next save writes it whole. Returns what was wrong.
+    static DataProblems Load();
+
+    // Changes made while the game runs (the options pop-up): each stores the value,
+    // corrected as Load corrects it, and saves at once. False when the save failed.
+    static bool SetSoundVolume(float v);
+    static bool SetMusicVolume(float v);
+    static bool SetFullScreen(int v);
+    static bool SetMusicOn(int v);
+    static bool SetSoundOn(int v);
+    static bool SetTutorialOn(int v);
     static void ResetToDefaults();
     // The file's path ("" when there is no per-user folder).
     static std::string Path();

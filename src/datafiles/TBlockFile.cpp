@@ -1,7 +1,5 @@
 #include "datafiles/TBlockFile.h"
 
-#include <cstdio>
-
 #include "datafiles/BlockTokenizer.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TBlockParser.h"
@@ -9,6 +7,20 @@
 #include "platform/TextEncoding.h"
 
 using TextEncoding::EqualsNoCase;
+
+void BlockSource::Report(int line, std::string text) {
+    if (!reported.emplace(line, text).second) return;
+    ReportDataProblem({path, line, std::move(text)}, &problems);
+}
+
+namespace {
+// A value asked for as a number that is not one, reported where it stands.
+void ReportNotNumber(const TBlockFile& node, int i, const char* expected, const char* instead = "0 is used") {
+    if (!node.Source) return;
+    node.Source->Report(node.Line, node.name + " = \"" + node.Value[static_cast<size_t>(i)] +
+                                       "\": " + expected + " was expected; " + instead);
+}
+}  // namespace
 
 TBlockFilePtr TBlockFile::isBlock(std::string_view childName) const {
     for (const auto& child : SubFiles) {
@@ -27,11 +39,27 @@ std::string TBlockFile::GetString(int i) const {
 }
 
 float TBlockFile::GetFloat(int i) const {
-    return isIndex(i) ? NumberText::ReadFloat(Value[static_cast<size_t>(i)]) : 0.0f;
+    if (!isIndex(i)) return 0.0f;
+    const std::string& v = Value[static_cast<size_t>(i)];
+    if (!NumberText::IsNumber(v)) ReportNotNumber(*this, i, "a number");
+    return NumberText::ReadFloat(v);
 }
 
 int TBlockFile::GetInt(int i) const {
-    return isIndex(i) ? NumberText::ReadInt(Value[static_cast<size_t>(i)]) : 0;
+    if (!isIndex(i)) return 0;
+    const std::string& v = Value[static_cast<size_t>(i)];
+    if (!NumberText::IsNumber(v)) ReportNotNumber(*this, i, "a number");
+    return NumberText::ReadInt(v);
+}
+
+std::optional<float> TBlockFile::GetNumber(int i) const {
+    if (!isIndex(i)) return std::nullopt;
+    const std::string& v = Value[static_cast<size_t>(i)];
+    if (!NumberText::IsNumber(v)) {
+        ReportNotNumber(*this, i, "a number", "the default is used");
+        return std::nullopt;
+    }
+    return NumberText::ReadFloat(v);
 }
 
 int TBlockFile::GetBool(int i) const {
@@ -39,6 +67,7 @@ int TBlockFile::GetBool(int i) const {
     const std::string_view v = TextEncoding::TrimView(Value[static_cast<size_t>(i)]);
     if (EqualsNoCase(v, "TRUE")) return 1;
     if (EqualsNoCase(v, "FALSE")) return 0;
+    if (!NumberText::IsNumber(v)) ReportNotNumber(*this, i, "TRUE, FALSE or a number");
     return NumberText::ReadInt(v);
 }
 
@@ -90,19 +119,25 @@ std::string TBlockFile::ToString2(const std::string& indent) const {
 
 TBlockFilePtr ParseBlockText(std::string_view text, std::string_view rootName, std::string_view source) {
     TBlockParser parser;
-    parser.Source = std::string(source);
+    parser.Source->path = std::string(source);
     return parser.Parse(rootName, TokenCreator::CreateTokens(text));
 }
 
 TBlockFilePtr LoadBlockFile(std::string_view path) {
     auto text = FileSystem::ReadText(path);
     if (!text) {
-        std::fprintf(stderr, "Cannot read block file: %.*s\n", static_cast<int>(path.size()), path.data());
         auto root = std::make_shared<TBlockFile>();
         root->name = TextEncoding::ToUpper(path);
+        root->Source = std::make_shared<BlockSource>();
+        root->Source->path = std::string(path);
+        root->Source->Report(0, "the file cannot be read");
         return root;
     }
     return ParseBlockText(*text, path, path);
+}
+
+DataProblems BlockProblems(const TBlockFilePtr& root) {
+    return root && root->Source ? root->Source->problems : DataProblems{};
 }
 
 std::string BlockFileText(const TBlockFilePtr& root) {
@@ -222,6 +257,11 @@ int ReadInt(const TBlockFilePtr& block, std::string_view path, int index) {
 int ReadBool(const TBlockFilePtr& block, std::string_view path, int index) {
     auto node = FindPathNoNew(block, path);
     return node ? node->GetBool(index) : 0;
+}
+
+std::optional<float> ReadNumber(const TBlockFilePtr& block, std::string_view path, int index) {
+    auto node = FindPathNoNew(block, path);
+    return node ? node->GetNumber(index) : std::nullopt;
 }
 
 std::vector<TBlockFilePtr> GetBlocks(const TBlockFilePtr& block, std::string_view name) {

@@ -4,12 +4,29 @@
 // empty block, so data files may leave out whatever has a default.
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "datafiles/DataProblem.h"
+
 class TBlockFile;
 using TBlockFilePtr = std::shared_ptr<TBlockFile>;
+
+// The file a tree was read from, shared by its nodes, and the problems found in it: syntax
+// errors while parsing, and values read as numbers that are not numbers.
+struct BlockSource {
+    std::string path;
+    DataProblems problems;
+
+    // Records and reports a problem once per line and text.
+    void Report(int line, std::string text);
+
+  private:
+    std::set<std::pair<int, std::string>> reported;
+};
 
 // One node: a block (named children) or an entry (a name with an ordered list of values).
 class TBlockFile {
@@ -21,7 +38,9 @@ class TBlockFile {
     int MyType = BLOCK;
     std::string name;
     std::vector<std::string> Value;
-    std::vector<int> typ;  // ValueKind of each value
+    std::vector<int> typ;                 // ValueKind of each value
+    int Line = 0;                         // the line it was read from; 0 when built by code
+    std::shared_ptr<BlockSource> Source;  // null when built by code
 
     bool isIndex(int i) const { return i >= 0 && static_cast<size_t>(i) < Value.size(); }
     // The first child of that name (block or entry), or null.
@@ -31,8 +50,12 @@ class TBlockFile {
     TBlockFilePtr GetBlockNO_NEW(std::string_view childName) const { return isBlock(childName); }
 
     std::string GetString(int i) const;
+    // A value that is not a number reads as 0 and is reported with its file and line.
     float GetFloat(int i) const;
     int GetInt(int i) const;
+    // The value as a number; nullopt when it is missing or (reported) not a number, so the
+    // caller keeps its own default.
+    std::optional<float> GetNumber(int i) const;
     // "TRUE" gives 1 and "FALSE" 0 in any letter case; anything else is read as an integer.
     int GetBool(int i) const;
 
@@ -47,7 +70,7 @@ class TBlockFile {
 };
 
 // Reads and parses a text file; the root is named after the path (upper-cased). A file
-// that cannot be read gives an empty root and a line on standard error.
+// that cannot be read gives an empty root and a reported problem.
 TBlockFilePtr LoadBlockFile(std::string_view path);
 // Parses text already in memory; `source` names it in error messages.
 TBlockFilePtr ParseBlockText(std::string_view text, std::string_view rootName, std::string_view source = {});
@@ -81,6 +104,11 @@ std::string ReadString(const TBlockFilePtr& block, std::string_view path, int in
 float ReadFloat(const TBlockFilePtr& block, std::string_view path, int index = 0);
 int ReadInt(const TBlockFilePtr& block, std::string_view path, int index = 0);
 int ReadBool(const TBlockFilePtr& block, std::string_view path, int index = 0);
+// nullopt when the key is missing or its value (reported) is not a number.
+std::optional<float> ReadNumber(const TBlockFilePtr& block, std::string_view path, int index = 0);
+// Everything found wrong so far in the file the tree was read from (empty for trees built
+// by code): syntax errors, and numbers that were not numbers when read.
+DataProblems BlockProblems(const TBlockFilePtr& root);
 
 // Child blocks (not entries) of that name, in file order.
 std::vector<TBlockFilePtr> GetBlocks(const TBlockFilePtr& block, std::string_view name);

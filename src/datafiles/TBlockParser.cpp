@@ -1,29 +1,26 @@
 #include "datafiles/TBlockParser.h"
 
-#include <cstdio>
-
 #include "platform/TextEncoding.h"
 
 void TBlockParser::ParseError(const TToken& token, std::string_view message) const {
-    std::string line;
-    if (!Source.empty()) line = Source + ": ";
-    line += "ERROR (Line " + std::to_string(token.Line) + " Char " + std::to_string(token.Char) + "): ";
-    line.append(message);
-    line += "!\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    Source->Report(token.Line, std::string(message) + " (column " + std::to_string(token.Char) + ")");
 }
 
 TBlockFilePtr TBlockParser::Parse(std::string_view name, const std::vector<TToken>& tokens) {
     BlockFile->name = TextEncoding::ToUpper(name);
+    BlockFile->Source = Source;
     // An explicit stack instead of recursion: no input can exhaust the call stack.
     std::vector<TBlockFilePtr> open{BlockFile};
     size_t next = 0;
+    int strayLine = 0;  // one report per line of stray text
     while (next < tokens.size()) {
         const TToken& token = tokens[next++];
         switch (token.MyType) {
             case TOKEN_BLOCK_NAME: {
                 auto child = std::make_shared<TBlockFile>();
                 child->name = TextEncoding::ToUpper(token.T);
+                child->Line = token.Line;
+                child->Source = Source;
                 if (open.size() <= static_cast<size_t>(MaxDepth)) {
                     open.back()->AddBlock(child);
                 } else if (open.size() == static_cast<size_t>(MaxDepth) + 1) {
@@ -37,12 +34,31 @@ TBlockFilePtr TBlockParser::Parse(std::string_view name, const std::vector<TToke
                 break;
             case TOKEN_BLOCK_CLOSE:
                 open.pop_back();
-                if (open.empty()) return BlockFile;
+                if (open.empty()) {
+                    for (size_t i = next; i < tokens.size(); ++i)
+                        if (tokens[i].MyType != TOKEN_END_OF_ENTRY) {
+                            ParseError(token, "\"}\" closes no block; the rest of the file is ignored");
+                            break;
+                        }
+                    return BlockFile;
+                }
+                break;
+            case TOKEN_DATA:
+            case TOKEN_COMMA:
+                // Passed over as the format says, but a content author meant something by it;
+                // told once a line, and not after an error on that line already said why.
+                if (token.Line != strayLine &&
+                    (Source->problems.empty() || Source->problems.back().line != token.Line))
+                    ParseError(token,
+                               "\"" + token.T + "\" is neither an entry nor a block; the line is ignored");
+                strayLine = token.Line;
                 break;
             default:
-                break;  // stray data, ";", line breaks and "{" are passed over
+                break;  // ";", line breaks and "{" are passed over
         }
     }
+    for (size_t i = open.size(); i > 1; --i)
+        Source->Report(open[i - 1]->Line, "block " + open[i - 1]->name + " is never closed with \"}\"");
     return BlockFile;
 }
 
@@ -50,6 +66,8 @@ void TBlockParser::AddEntry(const TBlockFilePtr& block, const TToken& nameToken,
                             const std::vector<TToken>& tokens, size_t& next) const {
     // The entry exists even when its values turn out to be faulty.
     auto entry = NewEntry(block, TextEncoding::ToLower(nameToken.T));
+    entry->Line = nameToken.Line;
+    entry->Source = Source;
     int index = 0;
     bool equalsSeen = false;
     bool valuePending = false;

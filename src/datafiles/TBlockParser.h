@@ -1,6 +1,6 @@
 #pragma once
-// Builds the block tree from tokens. Syntax errors are printed and parsing goes on, so
-// a faulty entry keeps the values read before the error.
+// Builds the block tree from tokens. Syntax errors are recorded with their line and parsing
+// goes on, so a faulty entry keeps the values read before the error.
 
 #include <string>
 #include <string_view>
@@ -16,14 +16,15 @@ class TBlockParser {
     static constexpr int MaxDepth = 64;
 
     TBlockFilePtr BlockFile = std::make_shared<TBlockFile>();
-    // Names the text in error messages (normally its file path); may be empty.
-    std::string Source;
+    // The file the text came from; every node of the tree shares it, and syntax errors are
+    // recorded there.
+    std::shared_ptr<BlockSource> Source = std::make_shared<BlockSource>();
 
     // Fills BlockFile, named with the upper-cased name, from the tokens. A "}" that closes
     // nothing ends the text.
     TBlockFilePtr Parse(std::string_view name, const std::vector<TToken>& tokens);
 
-    // Writes "<source>: ERROR (Line L Char C): message!" to standard output.
+    // Records "message (column C)" at the token's line in Source.
     void ParseError(const TToken& token, std::string_view message) const;
 
   private:

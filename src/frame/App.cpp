@@ -7,6 +7,7 @@
 #include "core/GameClock.h"
 #include "core/Log.h"
 #include "core/RandomStream.h"
+#include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/Settings.h"
@@ -29,7 +30,7 @@ const char* kTitle = "Larkspire";
 std::string CheckedLanguage(const std::string& code) {
     bool ok = !code.empty() && code.size() <= 10;
     for (char c : code) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
-    if (!ok) std::fprintf(stderr, "Unusable language code in local.txt; using \"en\"\n");
+    if (!ok) Log::Error("Unusable language code in local.txt; using \"en\"");
     return ok ? code : "en";
 }
 
@@ -39,7 +40,7 @@ void PrepareUserDir() {
     bool ok = !dir.empty() && FileSystem::CreateFolder(dir) && FileSystem::CreateFolder(dir + "Data") &&
               FileSystem::CreateFolder(dir + "Profiles");
     if (!ok) {
-        std::fprintf(stderr, "No per-user folder can be written; settings and progress will not be saved\n");
+        Log::Error("No per-user folder can be written; settings and progress will not be saved");
         AppDirs::SetUserDir("");
     }
 }
@@ -79,6 +80,7 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     // Start-up, in order: globals and screens, instance limit, language and title, tuning
     // variables, start screen, random seed, user folder and settings, sound, window,
     // icon, tuning values, load queue, loop.
+    DataProblemLog::Forget();  // the notice after loading speaks of this run only
     AppDirs::Discover();
     if (!options.baseDir.empty()) AppDirs::SetBaseDir(options.baseDir);
     if (!options.userDir.empty()) AppDirs::SetUserDir(options.userDir);
@@ -108,7 +110,7 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Log::Info("Renderer: " + Window::RendererName());
     Window::SetTitle(title.empty() ? kTitle : title);
     if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
-        std::fprintf(stderr, "TEXTURE FILE NOT FOUND: %sgfx/icon.png\n", AppDirs::BaseDir().c_str());
+        Log::Error("TEXTURE FILE NOT FOUND: " + AppDirs::BaseDir() + "gfx/icon.png");
 
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
         throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");

@@ -1,7 +1,6 @@
 #include "frame/Control.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "audio/GlobalSnd.h"
 #include "core/Clock.h"
@@ -9,6 +8,7 @@
 #include "core/GameClock.h"
 #include "core/Log.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/DataProblem.h"
 #include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
@@ -18,6 +18,7 @@
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "platform/Input.h"
+#include "platform/MessageBox.h"
 #include "platform/TextEncoding.h"
 #include "platform/VirtualScreen.h"
 #include "platform/Window.h"
@@ -208,7 +209,7 @@ void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) {
 void Control::Setup() {
     S().systemFont = GetFont(AppDirs::BaseDir() + "Gfx/font.ttf", 32);
     if (!S().systemFont)
-        std::fprintf(stderr, "The system font could not be loaded; text uses the built-in font\n");
+        Log::Error("The system font could not be loaded; text uses the built-in font");
     else
         Graphics::SetBuiltinFont(S().systemFont);
     const std::string lang = "Local/" + AppDirs::Language() + "/";
@@ -367,7 +368,12 @@ bool Control::LoadNext() {
         FlushFrameTime();
         return false;
     }
-    return GlobalSnd::LoadSingleSound();
+    if (!GlobalSnd::LoadSingleSound()) return false;
+    // Problems in the game's own data are told to the player once, when loading is done;
+    // the log has every one of them with its file and line.
+    if (const std::string notice = DataProblemLog::TakeNotice(); !notice.empty())
+        MessageBox::Show("Larkspire", notice);
+    return true;
 }
 
 float Control::LoadProgress() {

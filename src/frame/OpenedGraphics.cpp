@@ -1,7 +1,6 @@
 #include "frame/OpenedGraphics.h"
 
-#include <cstdio>
-
+#include "core/Log.h"
 #include "datafiles/Settings.h"
 #include "platform/VirtualScreen.h"
 #include "platform/Window.h"
@@ -18,8 +17,8 @@ bool OpenedGraphics::ApplyGraphicsMode() {
     Window::DesktopSize(dw, dh);
     Plan plan = PlanFor(Settings::FullScreen, dw, dh);
     if (!Window::Open(plan.windowW, plan.windowH, plan.fullscreen)) {
-        std::fprintf(stderr, "Could not open a %dx%d %s; trying a 1024x768 window\n", plan.windowW,
-                     plan.windowH, plan.fullscreen ? "full screen" : "window");
+        Log::Warning("Could not open a " + std::to_string(plan.windowW) + "x" + std::to_string(plan.windowH) +
+                     (plan.fullscreen ? " full screen" : " window") + "; trying a 1024x768 window");
         plan = PlanFor(0, ScreenWidth, ScreenHeight);
         if (!Window::Open(plan.windowW, plan.windowH, false)) return false;
     }

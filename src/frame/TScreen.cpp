@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/FrameStep.h"
+#include "core/Log.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
@@ -96,7 +97,7 @@ void TScreen::UpdatePopUpFade() {
 
 std::string TScreen::GetTxt(int n) const {
     if (!TxtFile) {
-        std::printf("Text File '%s' not loaded for screen: %s\n", Name.c_str(), Name.c_str());
+        Log::Error("Text File '" + Name + "' not loaded for screen: " + Name);
         return "";
     }
     return GetLine(*TxtFile, n);

@@ -19,6 +19,7 @@ class TM3TileData {
     void Draw(float x, float y) const;
 
     int id = 0;
+    int fileLine = 0;  // line of its id in the definition file, for messages
     TImgPtr gfx;
     int olderId = 0;
     int youngerId = 0;
@@ -51,6 +52,7 @@ class TM3ChipData {
     bool isPowerUp() const { return id > 100; }
 
     int id = 0;
+    int fileLine = 0;  // line of its id in the definition file, for messages
     std::vector<TImgPtr> gfx;
     std::vector<TImgPtr> gfxShadow;
     std::vector<TM3AnimData> anims;
@@ -73,6 +75,7 @@ class TM3Obstacle {
     void draw(float x, float y) const;
 
     int id = 0;
+    int fileLine = 0;  // line of its id in the definition file, for messages
     int Typ = 0;
     int isNonMatch = 0;
     TImgPtr gfx;

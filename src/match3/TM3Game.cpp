@@ -1,9 +1,9 @@
 #include "match3/TM3Game.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/GameClock.h"
+#include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/TTxtFile.h"
 #include "match3/TM3Chip.h"
@@ -31,6 +31,17 @@ TImgPtr MakeImg(const std::string& path, int flags, int a, int b, bool midHandle
 
 std::string Num(int k) {
     return std::to_string(k);
+}
+
+// The line of a definition's id, for messages about the definition.
+int IdLine(const TRCMFile& f, const std::string& path) {
+    const TRCMEntry* id = f.findEntry(path + "::id");
+    return id ? id->_line : 0;
+}
+
+// The file's reading problems (already reported) join the engine's list.
+void Keep(DataProblems& to, const TRCMFile& f) {
+    to.insert(to.end(), f.problems.begin(), f.problems.end());
 }
 }  // namespace
 
@@ -66,6 +77,7 @@ void TM3Game::LoadM3Settings(const std::string& path) {
     SetSpeedLandAcc(f->getFloat("settings::speedLandAcc", 0));
     SetMatchType(f->getInt("Settings::matchType", 0));
     SetMinMoves(f->getFloat("settings::MinMove", 0), f->getFloat("settings::MinMove", 1));
+    Keep(loadProblems, *f);
 }
 
 void TM3Game::LoadM3Tiles(const std::string& path, int a, int b) {
@@ -77,6 +89,7 @@ void TM3Game::LoadM3Tiles(const std::string& path, int a, int b) {
         auto t = std::make_unique<TM3TileData>();
         t->myM3Game = this;
         t->id = f->getInt(p + "::id", 0);
+        t->fileLine = IdLine(*f, p);
         t->youngerId = f->getInt(p + "::YoungerTile", 0);
         t->olderId = f->getInt(p + "::OlderTile", 0);
         const float hx = f->getFloat(p + "::handle", 0), hy = f->getFloat(p + "::handle", 1);
@@ -84,6 +97,8 @@ void TM3Game::LoadM3Tiles(const std::string& path, int a, int b) {
         if (t->gfx && hx != 0) SetImgHandle(*t->gfx, hx, hy);
         tilesList.push_back(std::move(t));
     }
+    f->checkNumbered("tiles", "tile", "tiles::i");
+    Keep(loadProblems, *f);
     for (auto& t : tilesList) {
         t->younger = GetTileDataById(t->youngerId);
         t->older = GetTileDataById(t->olderId);
@@ -99,6 +114,7 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
         auto cd = std::make_unique<TM3ChipData>();
         cd->myM3Game = this;
         cd->id = f->getInt(p + "::id", 0);
+        cd->fileLine = IdLine(*f, p);
         cd->r = f->getInt(p + "::rgb", 0);
         cd->g = f->getInt(p + "::rgb", 1);
         cd->b = f->getInt(p + "::rgb", 2);
@@ -113,6 +129,7 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
         } else if (f->getInt(p + "::Anims::i", 0) != 0) {
             const std::string q = p + "::anims";
             const int m = f->getInt(q + "::i", 0);
+            f->checkNumbered(q, "anim", q + "::i");
             for (int j = 1; j <= m; ++j) {
                 const std::string ap = q + "::anim" + Num(j);
                 TM3AnimData anim;
@@ -125,7 +142,8 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
                 cd->anims.push_back(std::move(anim));
             }
             const int all = f->getInt(q + "::allFrames::i", 0);
-            std::printf("> Len: %d\n", all);
+            Log::Info("Len: " + Num(all));
+            f->checkNumbered(q + "::allFrames", "Frame", q + "::allFrames::i");
             for (int i = 1; i <= all; ++i)
                 cd->gfx.push_back(
                     MakeImg(f->getString(q + "::allFrames::Frame" + Num(i), 0), kAnimFlags, a, b, true));
@@ -138,6 +156,8 @@ void TM3Game::LoadM3Chips(const std::string& path, int a, int b) {
         }
         chipsList.push_back(std::move(cd));
     }
+    f->checkNumbered("chips", "chip", "chips::i");
+    Keep(loadProblems, *f);
 }
 
 void TM3Game::LoadM3Obstacles(const std::string& path, int a, int b) {
@@ -149,6 +169,7 @@ void TM3Game::LoadM3Obstacles(const std::string& path, int a, int b) {
         auto o = std::make_unique<TM3Obstacle>();
         o->myM3Game = this;
         o->id = f->getInt(p + "::id", 0);
+        o->fileLine = IdLine(*f, p);
         o->gfx = MakeImg(f->getString(p + "::gfx", 0), -1, a, b, true);
         o->LowerId = f->getInt(p + "::LowerObstacle", 0);
         o->HigherId = f->getInt(p + "::HigherObstacle", 0);
@@ -156,6 +177,8 @@ void TM3Game::LoadM3Obstacles(const std::string& path, int a, int b) {
         o->isNonMatch = f->getInt(p + "::isNonMatch", 0);
         obstaclesList.push_back(std::move(o));
     }
+    f->checkNumbered("obstacles", "obst", "obstacles::i");
+    Keep(loadProblems, *f);
     for (auto& o : obstaclesList) {
         o->HigherObstacle = GetObstacleById(o->HigherId);
         o->LowerObstacle = GetObstacleById(o->LowerId);
@@ -196,16 +219,23 @@ void TM3Game::LoadM3Characters(const std::string& path, int a, int b) {
             }
             cd->charAnims.push_back(std::move(anim));
         }
+        Keep(loadProblems, *f);
         charsList.push_back(std::move(cd));
     }
+    list->checkNumbered("characters", "char", "characters::i");
+    Keep(loadProblems, *list);
 }
 
-std::vector<std::string> TM3Game::LoadDefinitions(const std::string& folder) {
+DataProblems TM3Game::LoadDefinitions(const std::string& folder) {
+    loadProblems.clear();
     LoadM3Settings(folder + "settings.txt");
     LoadM3Tiles(folder + "tiles.txt", 0, 1);
     LoadM3Chips(folder + "chips.txt", 0, 1);
     LoadM3Obstacles(folder + "obstacles.txt", 0, 1);
-    return ValidateDefinitions();
+    DataProblems problems = loadProblems;
+    const DataProblems invalid = ValidateDefinitions();
+    problems.insert(problems.end(), invalid.begin(), invalid.end());
+    return problems;
 }
 
 void TM3Game::LoadSharedImages() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ScreenGeometry.h"
+#include "datafiles/DataProblem.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Drop.h"
 
@@ -46,7 +47,7 @@ class TM3Game {
     TM3Game(const TM3Game&) = delete;
     TM3Game& operator=(const TM3Game&) = delete;
 
-    // ---- loading (each returns nothing; problems show in ValidateDefinitions) ----
+    // ---- loading (problems found while reading are kept for LoadDefinitions) ----
     void LoadM3Settings(const std::string& path);
     // a, b: the deferred and skip-load arguments of every picture the loader makes.
     void LoadM3Tiles(const std::string& path, int a, int b);
@@ -55,11 +56,11 @@ class TM3Game {
     void LoadM3Characters(const std::string& path, int a, int b);
     // settings, tiles, chips and obstacles of a folder (the game's is
     // BaseDir + "data/Match3Engine/"), pictures deferred to their first draw; returns the
-    // problems found, each naming the file and the definition.
-    std::vector<std::string> LoadDefinitions(const std::string& folder);
+    // problems found while reading and validating, each naming the file and line.
+    DataProblems LoadDefinitions(const std::string& folder);
     // Definitions that would stall or break a board: zero speeds and sizes, an unknown
     // control mode, unknown or endless younger/lower chains, missing power-up kinds.
-    std::vector<std::string> ValidateDefinitions() const;
+    DataProblems ValidateDefinitions() const;
     // The border strip, the alternate floor picture and the chip light, which tiles and
     // chips draw with; loaded on first use when nobody loaded them before.
     void LoadSharedImages();
@@ -215,6 +216,8 @@ class TM3Game {
     std::vector<std::unique_ptr<TM3Obstacle>> obstaclesList;
     // Which file each definition came from, for messages.
     std::string settingsPath, tilesPath, chipsPath, obstaclesPath;
+    // What the loaders found wrong in those files (reported as they were found).
+    DataProblems loadProblems;
 
     // ---- settings ----
     float tileW = 0, tileH = 0;

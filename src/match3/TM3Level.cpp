@@ -40,7 +40,7 @@ std::shared_ptr<TM3Level> TM3Level::Create(const std::string& path, TM3Game& gam
 }
 
 void TM3Level::Problem(int line, const std::string& text) {
-    problems.push_back(path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + text);
+    ReportDataProblem({path, line, text}, &problems);
 }
 
 // ---------------------------------------------------------------- loading
@@ -49,9 +49,13 @@ void TM3Level::Load(const std::string& p) {
     path = p;
     problems.clear();
     auto f = LoadRCMFile(p);
-    for (const TRCMMessage& m : f->messages) Problem(m.line, m.text);
+    // What the file itself reported (while loading and while being read) comes first.
+    auto keepFileProblems = [&] {
+        problems.insert(problems.begin(), f->problems.begin(), f->problems.end());
+    };
     if (!f->isLoaded()) {
-        if (f->messages.empty()) Problem(0, "the level file is empty");
+        if (f->problems.empty()) Problem(0, "the level file is empty");
+        keepFileProblems();
         InitTileArray();
         return;
     }
@@ -66,6 +70,7 @@ void TM3Level::Load(const std::string& p) {
             for (int c = 0; c < cols && !any; ++c) any = isTileHere(r, c);
         if (!any) Problem(0, "the board has no tile, only holes");
     }
+    keepFileProblems();
 }
 
 void TM3Level::_loadData(const TRCMFile& f) {
@@ -98,12 +103,12 @@ void TM3Level::_loadData(const TRCMFile& f) {
 
 void TM3Level::_loadTiles(const TRCMFile& f) {
     InitTileArray();
+    // A missing row is all holes; a row beyond the size is never read.
+    if (rows > 0) f.checkNumbered("level::tile", "row", "level::data::size", 0);
     for (int r = 0; r < rows; ++r) {
         const std::string key = "level::tile::row" + std::to_string(r);
         const TRCMEntry* e = f.findEntry(key);
-        if (!e)
-            Problem(0, "level::tile::row" + std::to_string(r) + " is missing (the whole row is holes)");
-        else if (static_cast<int>(e->_value.size()) < cols)
+        if (e && static_cast<int>(e->_value.size()) != cols)
             Problem(e->_line, "row" + std::to_string(r) + " has " + std::to_string(e->_value.size()) +
                                   " descriptors for " + std::to_string(cols) + " columns");
         for (int c = 0; c < cols; ++c) {
@@ -151,13 +156,11 @@ void TM3Level::CheckDescriptor(const std::string& text, int row, int col, int li
 
 void TM3Level::_loadCreators(const TRCMFile& f) {
     const int n = f.getInt("level::creators::i", 0);
+    f.checkNumbered("level::creators", "c", "level::creators::i");
     for (int k = 1; k <= n; ++k) {
         const std::string key = "level::creators::c" + std::to_string(k);
         const int r = f.getInt(key, 0), c = f.getInt(key, 1);
-        if (!f.findEntry(key)) {
-            Problem(LineOf(f, "level::creators::i"), "creator c" + std::to_string(k) + " is missing");
-            continue;
-        }
+        if (!f.findEntry(key)) continue;  // reported by checkNumbered
         TM3Tile* t = GetTileByPosition(r, c);
         if (!t) {
             Problem(LineOf(f, key), "creator c" + std::to_string(k) + " lies outside the grid");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/DataProblem.h"
+
 class TM3ChipData;
 class TM3Game;
 class TM3Tile;
@@ -30,7 +32,7 @@ class TM3Level {
     void Free();
 
     // The problems that make this level unplayable, each naming the file and line.
-    const std::vector<std::string>& Problems() const { return problems; }
+    const DataProblems& Problems() const { return problems; }
     bool isValid() const { return problems.empty(); }
 
     // ---- queries ----
@@ -84,7 +86,7 @@ class TM3Level {
     void CheckDescriptor(const std::string& text, int row, int col, int line);
     void Problem(int line, const std::string& text);
 
-    std::vector<std::string> problems;
+    DataProblems problems;
 };
 
 // The level file of a stage and level: BaseDir + "data/levels/stage-S/Level-L.txt".

@@ -1,10 +1,10 @@
 #include "match3/TM3Tile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
+#include "core/Log.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
 #include "match3/M3Event.h"
@@ -76,7 +76,7 @@ int TM3Tile::isAvailableForPick() const {
 int TM3Tile::isBlockedForWalk() const {
     if (!obstacles.empty()) return 1;
     if (!character) return td[1] ? 1 : 0;
-    std::printf("> CHARCTER\n");
+    Log::Info("CHARCTER");
     return 2;
 }
 

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
+#include "core/Log.h"
 #include "datafiles/NumberText.h"
 #include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
 
 namespace {
-bool gConsole = true;
-
 std::string Upper(std::string_view s) {
     return TextEncoding::ToUpper(s);
 }
@@ -50,11 +48,21 @@ std::vector<std::string> SplitValues(std::string_view text) {
     pieces.push_back(std::move(cur));
     return pieces;
 }
-}  // namespace
 
-void SetRCMConsoleOutput(bool on) {
-    gConsole = on;
+// A text entry's values are each one blank and a quoted text; anything else loses
+// characters when read, so it is worth a message.
+bool WellQuoted(std::string_view line) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return true;
+    std::string_view valueText = line.substr(eq + 1);
+    valueText = valueText.substr(0, valueText.find('='));
+    const std::string_view trimmed = TextEncoding::TrimView(valueText);
+    if (!trimmed.empty() && ((trimmed[0] >= '0' && trimmed[0] <= '9') || trimmed[0] == '-')) return true;
+    for (const std::string& piece : SplitValues(valueText))
+        if (piece.size() < 3 || piece[0] != ' ' || piece[1] != '"' || piece.back() != '"') return false;
+    return true;
 }
+}  // namespace
 
 // ---------------------------------------------------------------- entry
 
@@ -109,11 +117,12 @@ std::string TRCMGroup::save(const std::string& indent) const {
 }
 
 void TRCMGroup::showGroup(const std::string& indent) const {
-    std::printf("%s%s{\n", indent.c_str(), _id.c_str());
-    if (_listaWpisow.empty()) std::printf("\n");
-    for (const auto& e : _listaWpisow) std::printf("%s\t%s\n", indent.c_str(), e->toTxt().c_str());
+    // A developer's dump, written with the progress lines.
+    Log::Info(indent + _id + "{");
+    if (_listaWpisow.empty()) Log::Info("");
+    for (const auto& e : _listaWpisow) Log::Info(indent + "\t" + e->toTxt());
     for (const auto& g : _listaGrup) g->showGroup(indent + "\t");
-    std::printf("%s}\n", indent.c_str());
+    Log::Info(indent + "}");
 }
 
 TRCMGroup* TRCMGroup::getGroup(std::string_view name) const {
@@ -167,12 +176,13 @@ std::unique_ptr<TRCMFile> LoadRCMFile(const std::string& path) {
 }
 
 void TRCMFile::errorMsg(const std::string& text, int line) {
-    messages.push_back({line, text});
-    if (!gConsole) return;
-    if (line > 0)
-        std::fprintf(stderr, "%s:%d: Napotkano problem : %s\n", _path.c_str(), line, text.c_str());
-    else
-        std::fprintf(stderr, "%s: Napotkano problem : %s\n", _path.c_str(), text.c_str());
+    problem(line, text);
+}
+
+void TRCMFile::problem(int line, const std::string& text) const {
+    for (const DataProblem& p : problems)
+        if (p.line == line && p.text == text) return;  // a value read twice is one problem
+    ReportDataProblem({_path, line, text}, &problems);
 }
 
 int TRCMFile::Load(const std::string& path) {
@@ -181,7 +191,7 @@ int TRCMFile::Load(const std::string& path) {
     _realPath = std::filesystem::absolute(path, ec).string();
     const std::string resolved = FileSystem::Resolve(path);
     if (FileSystem::TypeOf(resolved) != FileType::File) {
-        errorMsg("Nie znaleziono pliku : " + path);
+        errorMsg("the file is missing");
         return 0;
     }
     auto text = FileSystem::ReadText(resolved);
@@ -236,9 +246,9 @@ bool TRCMFile::checkGroups() {
         return true;
     }
     const int where = open > close ? (openLines.empty() ? 0 : openLines.back()) : firstExtraClose;
-    errorMsg(
-        "Blad nawiasow klamrowych! \"{\" - " + std::to_string(open) + " \"}\" - " + std::to_string(close),
-        where);
+    errorMsg("the braces do not balance: " + std::to_string(open) + " \"{\" and " + std::to_string(close) +
+                 " \"}\"; nothing in the file is read",
+             where);
     return false;
 }
 
@@ -274,7 +284,9 @@ std::unique_ptr<TRCMGroup> TRCMFile::readGroup(std::string_view text, size_t beg
                 errorMsg("text without \"=\" is glued into the group name \"" + Trim(pendingName) + "\"",
                          strayLine);
             const std::string childName = Trim(pendingName);
+            const int openLine = line;
             auto child = readGroup(text, i + 1, end > 0 ? end - 1 : 0, line, childName);
+            child->_line = openLine;
             i += child->_pos;
             group->_listaGrup.push_back(std::move(child));
             clearPending();
@@ -289,7 +301,12 @@ std::unique_ptr<TRCMGroup> TRCMFile::readGroup(std::string_view text, size_t beg
             if (hasEq) {
                 if (strayCount)
                     errorMsg("text without \"=\" is glued to the key of the next entry", strayLine);
-                group->_listaWpisow.push_back(readEntry(Trim(pendingLine)));
+                const std::string entryLine = Trim(pendingLine);
+                if (!WellQuoted(entryLine))
+                    errorMsg("\"" + entryLine +
+                                 "\": write each text value as one blank and a quoted text, or a number",
+                             line);
+                group->_listaWpisow.push_back(readEntry(entryLine));
                 group->_listaWpisow.back()->_line = line;
                 clearPending();
             } else if (!Trim(pendingLine.substr(lineStart)).empty()) {
@@ -387,13 +404,53 @@ float TRCMFile::getFloat(std::string_view key, int index, int debugPrint) const 
     if (debugPrint && g) g->showGroup("");
     const TRCMEntry* e = g ? g->getEntry(parts.back()) : nullptr;
     if (!e || index < 0 || index >= static_cast<int>(e->_value.size())) return 0.0f;
-    return NumberText::ReadFloat(e->_value[index]);
+    const std::string& v = e->_value[index];
+    if (e->_type != 1 || !NumberText::IsNumber(v))
+        problem(e->_line, std::string(key) + " value " + std::to_string(index + 1) + " \"" + Trim(v) +
+                              "\" is not a number; 0 is used");
+    return NumberText::ReadFloat(v);
 }
 
 int TRCMFile::getInt(std::string_view key, int index) const {
     const float f = getFloat(key, index);
     if (!std::isfinite(f) || std::fabs(f) > 2.0e9f) return 0;
     return static_cast<int>(f);
+}
+
+void TRCMFile::checkNumbered(std::string_view groupPath, std::string_view prefix, std::string_view countKey,
+                             int first) const {
+    auto parts = SplitPath(groupPath);
+    parts.emplace_back();  // getGroup follows every part but the last
+    const TRCMGroup* g = getGroup(parts);
+    const int n = getInt(countKey, 0);
+    // Counts are small; a wild one is checked only as far as this.
+    const int checked = std::clamp(n, 0, 10000);
+    std::vector<bool> present(static_cast<size_t>(checked), false);
+    const std::string upperPrefix = Upper(prefix);
+    auto look = [&](const std::string& upperKey, const std::string& id, int line) {
+        if (upperKey.size() <= upperPrefix.size() ||
+            upperKey.compare(0, upperPrefix.size(), upperPrefix) != 0)
+            return;
+        const std::string digits = upperKey.substr(upperPrefix.size());
+        if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return;
+        const int k = std::stoi(digits) - first;
+        if (k >= 0 && k < n) {
+            if (k < checked) present[static_cast<size_t>(k)] = true;
+            return;
+        }
+        problem(line, std::string(groupPath) + "::" + id + " is beyond the count " + std::string(countKey) +
+                          " = " + std::to_string(n) + " and is ignored");
+    };
+    if (g) {
+        for (const auto& child : g->_listaGrup) look(child->_key, child->_id, child->_line);
+        for (const auto& e : g->_listaWpisow) look(e->_key, e->_id, e->_line);
+    }
+    const TRCMEntry* count = findEntry(countKey);
+    for (int k = 0; k < checked; ++k)
+        if (!present[static_cast<size_t>(k)])
+            problem(count ? count->_line : 0, std::string(groupPath) + "::" + std::string(prefix) +
+                                                  std::to_string(k + first) + " is missing (" +
+                                                  std::string(countKey) + " = " + std::to_string(n) + ")");
 }
 
 void TRCMFile::printAll() const {

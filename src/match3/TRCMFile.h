@@ -2,13 +2,16 @@
 // The match-3 engine's data files: named groups in braces holding one-line entries, each a
 // key with a list of values, all numbers or all quoted strings. Entries are found by
 // "::" paths ("level::data::size") without regard to letter case. Missing groups, entries
-// and values read as "" or 0, never as errors; problems a content author must fix are
-// printed with the file and line they were found at.
+// and values read as "" or 0, never as errors; problems a content author must fix (a
+// damaged file, a value read as a number that is not one, numbered groups that do not
+// match their count) are kept with the file and line and reported through the log.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "datafiles/DataProblem.h"
 
 class TRCMEntry {
   public:
@@ -43,15 +46,9 @@ class TRCMGroup {
     std::string _id;
     std::string _key;  // _id in upper case
     int _pos = 0;      // characters of the reader's text consumed, up to and including "}"
+    int _line = 0;     // line of its "{"
     std::vector<std::unique_ptr<TRCMGroup>> _listaGrup;
     std::vector<std::unique_ptr<TRCMEntry>> _listaWpisow;
-};
-
-// A problem found while reading: the line it was found at (0 when it concerns the whole
-// file) and the text printed for it.
-struct TRCMMessage {
-    int line = 0;
-    std::string text;
 };
 
 class TRCMFile {
@@ -60,7 +57,7 @@ class TRCMFile {
     virtual ~TRCMFile() = default;
 
     virtual bool save(const std::string& path) const;
-    // Always 0: a missing or broken file only prints a message and stays empty.
+    // Always 0: a missing or broken file only reports a problem and stays empty.
     virtual int Load(const std::string& path);
     virtual bool checkGroups();
     virtual void checkTxt();
@@ -78,6 +75,13 @@ class TRCMFile {
 
     // Whole number: the number value truncated toward zero.
     int getInt(std::string_view key, int index) const;
+    // Checks numbered children against their count: in the group at `groupPath`, the
+    // groups or entries named prefix + k must exist for the count read from `countKey`
+    // (k from `first`), and one beyond the count (which the game ignores) is reported too.
+    void checkNumbered(std::string_view groupPath, std::string_view prefix, std::string_view countKey,
+                       int first = 1) const;
+    // Records and reports a problem at a line of this file.
+    void problem(int line, const std::string& text) const;
     // The entry a key names, or null.
     const TRCMEntry* findEntry(std::string_view key) const;
     // True when a file was read and its braces balanced.
@@ -87,8 +91,9 @@ class TRCMFile {
     std::string _path;
     std::string _realPath;
     std::string _txt;
-    // Everything printed while loading, for callers that report it further.
-    std::vector<TRCMMessage> messages;
+    // Everything found wrong while loading and reading; reading is const, yet a value
+    // that is not a number is a problem of the file.
+    mutable DataProblems problems;
 
   private:
     std::unique_ptr<TRCMGroup> readGroup(std::string_view text, size_t begin, size_t end, int& line,
@@ -98,5 +103,3 @@ class TRCMFile {
 
 // Creates a file object and loads it; the object is returned also when loading failed.
 std::unique_ptr<TRCMFile> LoadRCMFile(const std::string& path);
-// Quiet mode for tools that expect broken files (tests); messages are still collected.
-void SetRCMConsoleOutput(bool on);

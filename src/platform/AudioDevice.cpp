@@ -1,7 +1,6 @@
 #include "platform/AudioDevice.h"
 
-#include <cstdio>
-
+#include "core/Log.h"
 #include "platform/MixerAudioBackend.h"
 #include "platform/SilentAudioBackend.h"
 
@@ -26,8 +25,7 @@ bool AudioDevice::Open() {
         return true;
     }
     if (!S().toldSilent) {
-        std::fprintf(stderr, "No audio device could be opened (%s); the game runs without sound\n",
-                     error.c_str());
+        Log::Error("No audio device could be opened (" + error + "); the game runs without sound");
         S().toldSilent = true;
     }
     return false;

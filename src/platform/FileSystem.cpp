@@ -12,6 +12,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "core/Log.h"
 #include "platform/TextEncoding.h"
 
 namespace {
@@ -99,8 +100,7 @@ void Forget(const std::string& folder) {
 }
 
 void ReportWriteError(std::string_view path, const char* what, int err) {
-    std::fprintf(stderr, "Cannot write %.*s (%s): %s\n", static_cast<int>(path.size()), path.data(), what,
-                 std::strerror(err));
+    Log::Error("Cannot write " + std::string(path) + " (" + what + "): " + std::strerror(err));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

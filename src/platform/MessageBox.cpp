@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
+#include "core/Log.h"
 #include "platform/Window.h"
 
 void MessageBox::Show(const std::string& title, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    // Kept in the log too, which is all a headless run shows.
+    Log::Error(title + ": " + text);
     if (Window::IsHeadless() || SDL_getenv("LARKSPIRE_NO_MESSAGE_BOX")) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }

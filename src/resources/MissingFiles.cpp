@@ -1,7 +1,8 @@
 #include "resources/MissingFiles.h"
 
-#include <cstdio>
 #include <set>
+
+#include "core/Log.h"
 
 namespace {
 std::set<std::string>& Reported() {
@@ -12,7 +13,7 @@ std::set<std::string>& Reported() {
 
 bool MissingFiles::Report(const std::string& prefix, const std::string& path) {
     if (!Reported().insert(prefix + path).second) return false;
-    std::fprintf(stderr, "%s%s\n", prefix.c_str(), path.c_str());
+    Log::Error(prefix + path);
     return true;
 }
 

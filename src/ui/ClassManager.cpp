@@ -1,7 +1,6 @@
 #include "ui/ClassManager.h"
 
-#include <cstdio>
-
+#include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/TextEncoding.h"
 
@@ -14,7 +13,7 @@ std::vector<TTextClassPtr>& List() {
 // Found in the registry, or reported and stood in for, so drawing code never meets null.
 TTextClassPtr Kept(const std::string& name) {
     if (auto found = GetTextClass(name)) return found;
-    std::fprintf(stderr, "TEXT CLASS NOT FOUND: %s\n", name.c_str());
+    Log::Error("TEXT CLASS NOT FOUND: " + name);
     auto standIn = NewTextClass(nullptr, NewRGB(255, 255, 255), std::nullopt, std::nullopt);
     standIn->Name = TextEncoding::ToUpper(name);
     return standIn;

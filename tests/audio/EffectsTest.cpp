@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundTestFixture.h"
+#include "core/Log.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(EffectTest, MissingSoundsFileLeavesTheRegistryEmpty) {
 }
 
 TEST_F(EffectTest, MissingFileIsReportedOnceAndStaysSilent) {
-    testing::internal::CaptureStderr();
+    Log::Clear();
     UseRegistry(R"(
 Sound {
     id = 1
@@ -108,11 +109,7 @@ Sound {
 )");
     GlobalSnd::GetSoundById(1)->Reload();
     NewAppSound(dir.Path() + "sfx/gone.ogg", false, false);
-    const std::string err = testing::internal::GetCapturedStderr();
-    const std::string message = "No Sound file: '" + dir.Path() + "sfx/gone.ogg\n";
-    const size_t first = err.find(message);
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find(message, first + 1), std::string::npos) << err;
+    EXPECT_EQ(Log::Count(LogLevel::Error, "No Sound file: '" + dir.Path() + "sfx/gone.ogg"), 1);
 
     GlobalSnd::PlaySoundById(1, 1);
     Frame();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "audio/SoundTestFixture.h"
+#include "core/Log.h"
 
 namespace {
 
@@ -136,22 +137,20 @@ TEST_F(MusicTest, MusicVolumeAndFactorApplyEveryFrame) {
 
 TEST_F(MusicTest, LevelMusicInSequence) {
     Tuning::isMusicContinued = 1;
-    testing::internal::CaptureStdout();
+    Log::Clear();
     std::vector<int> ids;
     for (int level = 0; level < 6; ++level) {
         PlayLevelMusic();
         ids.push_back(CurrId());
         Frame(3);
     }
-    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(ids, (std::vector<int>{301, 302, 303, 304, 305, 301}));
-    EXPECT_NE(out.find("Music: 305\n"), std::string::npos);
+    EXPECT_TRUE(Log::Has(LogLevel::Info, "Music: 305"));
     EXPECT_EQ(GlobalSnd::CurrLevelMusic, 301);
 }
 
 // At random, every choice is one of the five; a repeated choice goes on playing.
 TEST_F(MusicTest, LevelMusicAtRandom) {
-    testing::internal::CaptureStdout();
     std::set<int> seen;
     int switches = 0, last = 0;
     for (int level = 0; level < 40; ++level) {
@@ -165,7 +164,6 @@ TEST_F(MusicTest, LevelMusicAtRandom) {
         last = id;
         Frame(30);
     }
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(seen.size(), 5u);
     ASSERT_LT(switches, 40);  // the seed gives repeats
     EXPECT_EQ(static_cast<int>(audio->channels.size()), switches);
@@ -176,9 +174,7 @@ TEST_F(MusicTest, JingleHandsOverToTheLevelMusic) {
     Tuning::isMusicContinued = 1;
     for (int jingle : {103, 104}) {
         SCOPED_TRACE(jingle);
-        testing::internal::CaptureStdout();
         PlayLevelMusic();
-        testing::internal::GetCapturedStdout();
         const int level = GlobalSnd::CurrLevelMusic;
         Frame(40);
         GlobalSnd::PlayMusicById(jingle);

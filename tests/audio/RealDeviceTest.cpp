@@ -11,6 +11,7 @@
 #include "audio/GlobalSnd.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
+#include "core/Log.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/Settings.h"
 #include "frame/App.h"
@@ -143,15 +144,11 @@ TEST_F(RealDeviceTest, TheMainMenuPlaysItsMusic) {
 // the player is told once.
 TEST_F(RealDeviceTest, WithoutADeviceTheGameRunsSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStderr();
+    Log::Clear();
     EXPECT_FALSE(AudioDevice::Open());
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::Open());
-    const std::string err = testing::internal::GetCapturedStderr();
-    const std::string message = "No audio device could be opened";
-    const size_t first = err.find(message);
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find(message, first + 1), std::string::npos) << err;
+    EXPECT_EQ(Log::Count(LogLevel::Error, "No audio device could be opened"), 1);
 
     GlobalSnd::Setup();
     while (!GlobalSnd::LoadSingleSound()) {

@@ -45,12 +45,10 @@ int ToInt(const std::string& word) {
     }
 }
 
-// Loads a block file and fails the test when the parser reports any error.
+// Loads a block file and fails the test when the reader finds any problem in it.
 TBlockFilePtr LoadClean(const std::string& relative) {
-    testing::internal::CaptureStdout();
     auto root = LoadBlockFile(GamePath(relative));
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed.find("ERROR"), std::string::npos) << relative << ":\n" << printed;
+    for (const DataProblem& p : BlockProblems(root)) ADD_FAILURE() << p;
     return root;
 }
 
@@ -134,7 +132,9 @@ TEST(CampaignData, UpgradeCatalogueFillsEveryShopSlotAndNamesItsTexts) {
 }
 
 TEST(CampaignData, GlobalVarsPointAtCatalogueUpgrades) {
-    const auto sections = LoadIniFile(GamePath("data/GlobalVars.txt"));
+    DataProblems problems;
+    const auto sections = LoadIniFile(GamePath("data/GlobalVars.txt"), &problems);
+    for (const DataProblem& p : problems) ADD_FAILURE() << p;
     if (!sections) GTEST_SKIP() << "GlobalVars.txt is not written yet";
     std::map<int, Upgrade> byId;
     for (const auto& u : LoadUpgrades()) byId[u.id] = u;
@@ -282,8 +282,10 @@ class DialogScript : public testing::Test {
     };
 
     void SetUp() override {
-        const auto sections = LoadIniFile(GamePath("data/DialogChars.txt"));
+        DataProblems problems;
+        const auto sections = LoadIniFile(GamePath("data/DialogChars.txt"), &problems);
         ASSERT_TRUE(sections.has_value());
+        for (const DataProblem& p : problems) ADD_FAILURE() << p;
         for (const auto& s : *sections) charIds[s.GetParam("Char")] = s.GetParamInt("CharacterId");
 
         const TTxtFile script = LoadLines("local/en/txt/DialogsInput.txt");

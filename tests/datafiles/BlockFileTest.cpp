@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "datafiles/BlockTokenizer.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TBlockParser.h"
@@ -14,12 +15,11 @@ TBlockFilePtr Parse(std::string_view text) {
     return ParseBlockText(text, "test");
 }
 
-// Parses and returns what the parser printed.
-std::string ParseOutput(std::string_view text, std::string_view source = "Game/data/x.txt") {
-    testing::internal::CaptureStdout();
-    ParseBlockText(text, "x", source);
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+// Parses and returns the problems found, one "file:line: text" a line.
+std::string ParseProblems(std::string_view text, std::string_view source = "Game/data/x.txt") {
+    std::string out;
+    for (const DataProblem& p : BlockProblems(ParseBlockText(text, "x", source))) out += p.ToString() + "\n";
+    return out;
 }
 
 struct Tok {
@@ -129,30 +129,80 @@ TEST(BlockParser, SyntaxErrorsArePrintedWithFileLineAndColumn) {
     };
     const Case cases[] = {
         // An "=" followed by another "=" is a name, so the entry finds no equals sign.
-        {"ok = 1\nb = = 2\n", "Game/data/x.txt: ERROR (Line 2 Char 3): No '=' character!\n", {}},
-        {"b = 1 = 2\n",
-         "Game/data/x.txt: ERROR (Line 1 Char 7): Character '=' found again in the same entry!\n",
-         {"1"}},
-        {"b = , 1\n", "Game/data/x.txt: ERROR (Line 1 Char 5): Coma (',') before data entry!!\n", {}},
-        {"b = 1,, 2\n", "Game/data/x.txt: ERROR (Line 1 Char 7): Coma (',') before data entry!!\n", {"1"}},
+        {"ok = 1\nb = = 2\n", "Game/data/x.txt:2: No '=' character (column 3)\n", {}},
+        {"b = 1 = 2\n", "Game/data/x.txt:1: Character '=' found again in the same entry (column 7)\n", {"1"}},
+        {"b = , 1\n", "Game/data/x.txt:1: Coma (',') before data entry! (column 5)\n", {}},
+        {"b = 1,, 2\n", "Game/data/x.txt:1: Coma (',') before data entry! (column 7)\n", {"1"}},
     };
+    Log::Clear();
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseOutput(c.text), c.output) << c.text;
-        testing::internal::CaptureStdout();
+        EXPECT_EQ(ParseProblems(c.text), c.output) << c.text;
+        EXPECT_TRUE(
+            Log::Has(LogLevel::Error, std::string(c.output).substr(0, std::string(c.output).size() - 1)))
+            << c.text;
         auto root = Parse(c.text);
-        testing::internal::GetCapturedStdout();
         ASSERT_TRUE(HasPath(root, "b")) << "a faulty entry still exists";
         EXPECT_EQ(FindPath(root, "b")->Value, c.kept) << c.text;
     }
-    EXPECT_EQ(ParseOutput("b = {\n", ""), "ERROR (Line 1 Char 3): No '=' character!\n");
-    EXPECT_EQ(ParseOutput("key value\n"), "") << "a word without \"=\" after it is stray data";
+    EXPECT_EQ(ParseProblems("b = {\n", ""), "line 1: No '=' character (column 3)\n");
+}
+
+// What the format passes over silently is still worth a line to the content author.
+TEST(BlockParser, TextTheFormatIgnoresIsReported) {
+    const struct {
+        const char* text;
+        const char* problems;
+    } cases[] = {
+        {"key value\nok = 1\n",
+         "Game/data/x.txt:1: \"key\" is neither an entry nor a block; the line is ignored (column 1)\n"},
+        {"a = 1\n}\nb = 2\n",
+         "Game/data/x.txt:2: \"}\" closes no block; the rest of the file is ignored (column 1)\n"},
+        {"B {\n x = 4\n C {\n",
+         "Game/data/x.txt:3: block C is never closed with \"}\"\n"
+         "Game/data/x.txt:1: block B is never closed with \"}\"\n"},
+        {"a = 1\n}\n\n", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseProblems(c.text), c.problems) << c.text;
 }
 
 TEST(BlockParser, ParsingGoesOnAfterAnError) {
-    testing::internal::CaptureStdout();
     auto root = Parse("a = = 1\nb = 2\n");
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(ReadInt(root, "b"), 2);
+}
+
+// A value read as a number that is not one still reads as 0 (the format's rule), but the
+// file and line are reported, and ReadNumber lets a caller keep its own default.
+TEST(BlockFile, ValuesThatAreNotNumbersAreReported) {
+    auto root =
+        ParseBlockText("n = 3\nv = abc, 2x\nf = maybe\ns = \"12\"\ne = 1e3, $ff\nw = none\n", "x", "x.txt");
+    EXPECT_EQ(ReadInt(root, "n"), 3);
+    EXPECT_EQ(ReadInt(root, "s"), 12);
+    EXPECT_EQ(ReadFloat(root, "e"), 1000.0f);
+    EXPECT_EQ(ReadInt(root, "e", 1), 255);
+    EXPECT_EQ(ReadString(root, "v"), "abc");  // reading text is never a problem
+    EXPECT_TRUE(BlockProblems(root).empty());
+
+    EXPECT_EQ(ReadInt(root, "v"), 0);
+    EXPECT_EQ(ReadInt(root, "v"), 0);
+    EXPECT_EQ(ReadFloat(root, "v", 1), 2.0f);
+    EXPECT_EQ(ReadBool(root, "f"), 0);
+    EXPECT_EQ(ReadNumber(root, "w"), std::nullopt);
+    EXPECT_EQ(ReadNumber(root, "n"), 3.0f);
+    EXPECT_EQ(ReadNumber(root, "missing"), std::nullopt);
+    std::vector<std::string> seen;
+    for (const DataProblem& p : BlockProblems(root)) seen.push_back(p.ToString());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "x.txt:2: v = \"abc\": a number was expected; 0 is used",
+                        "x.txt:2: v = \"2x\": a number was expected; 0 is used",
+                        "x.txt:3: f = \"maybe\": TRUE, FALSE or a number was expected; 0 is used",
+                        "x.txt:6: w = \"none\": a number was expected; the default is used",
+                    }))
+        << "the same value read twice is one problem";
+    // Trees built by code have no file and report nothing.
+    auto made = NewBlock("m", nullptr);
+    SetStringValue(made, "k", "abc");
+    EXPECT_EQ(ReadInt(made, "k"), 0);
+    EXPECT_TRUE(BlockProblems(made).empty());
 }
 
 TEST(BlockParser, BlocksNestAndComeBackInFileOrder) {
@@ -185,10 +235,8 @@ TEST(BlockParser, DeepNestingIsCutAtTheLimit) {
     text += "v = 1\n";
     for (int i = 0; i < 5000; ++i) text += "}";
     text += "\nafter = 2\n";
-    testing::internal::CaptureStdout();
     auto root = Parse(text);
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("Blocks nested too deeply"), std::string::npos);
+    EXPECT_TRUE(Mentions(BlockProblems(root), "Blocks nested too deeply"));
     int depth = 0;
     for (auto node = root; !node->SubFiles.empty(); node = node->SubFiles.front()) ++depth;
     EXPECT_EQ(depth, TBlockParser::MaxDepth);
@@ -317,12 +365,10 @@ TEST(BlockFile, SettingsRoundTrip) {
 
 TEST(BlockFile, LoadingAMissingFileGivesAnEmptyRoot) {
     TempDir dir;
-    testing::internal::CaptureStderr();
     auto root = LoadBlockFile(dir / "nope.txt");
-    const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(root);
     EXPECT_TRUE(root->SubFiles.empty());
-    EXPECT_NE(err.find("nope.txt"), std::string::npos);
+    EXPECT_TRUE(Mentions(BlockProblems(root), "nope.txt: the file cannot be read"));
 }
 
 TEST(BlockFile, Latin1FilesReadAsUtf8AndSaveAsLatin1) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Log.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,9 +58,32 @@ TEST_F(GlobalVarsTest, FlagsTakeOnlyTheWordTrue) {
 }
 
 TEST_F(GlobalVarsTest, LaterOccurrencesWinAndUnknownKeysAreIgnored) {
-    Apply("[A]\nAuroraChantTime = 100\nNoSuchThing = 5\n[B]\nAuroraChantTime = 300\nOneStarScore = abc\n");
+    Apply("[A]\nAuroraChantTime = 100\nNoSuchThing = 5\n[B]\nAuroraChantTime = 300\n");
     EXPECT_EQ(Tuning::AuroraChantTime, 300);
-    EXPECT_EQ(Tuning::OneStarScore, 0) << "a value that is not a number gives 0";
+}
+
+// A value that does not fit its variable is reported by file and line; a number keeps its
+// default, a flag that is not TRUE or FALSE reads as FALSE.
+TEST_F(GlobalVarsTest, ValuesThatDoNotFitAreReported) {
+    const std::string text =
+        "[A]\nOneStarScore = abc\nPopUpShowSpeed = 0.5x\nisMusicContinued = 1\nAutoProfileCreate = FALSE\n"
+        "TwoStarScore = 7\n";
+    DataProblems problems;
+    Log::SetQuiet(true);
+    GlobalVars::Apply(ParseIniText(text, "g.txt", &problems), "g.txt", &problems);
+    Log::SetQuiet(false);
+    EXPECT_EQ(Tuning::OneStarScore, 40);
+    EXPECT_FLOAT_EQ(Tuning::PopUpShowSpeed, 0.025f);
+    EXPECT_EQ(Tuning::isMusicContinued, 0);
+    EXPECT_EQ(Tuning::AutoProfileCreate, 0);
+    EXPECT_EQ(Tuning::TwoStarScore, 7);
+    std::vector<std::string> seen;
+    for (const DataProblem& p : problems) seen.push_back(p.ToString());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "g.txt:2: ONESTARSCORE = ABC: a number was expected; the default is kept",
+                        "g.txt:3: POPUPSHOWSPEED = 0.5X: a number was expected; the default is kept",
+                        "g.txt:4: ISMUSICCONTINUED = 1: TRUE or FALSE was expected; FALSE is used",
+                    }));
 }
 
 TEST_F(GlobalVarsTest, LoadingAFile) {

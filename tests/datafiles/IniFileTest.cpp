@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Log.h"
 #include "datafiles/TTL.h"
 #include "support/TempDir.h"
 
@@ -48,6 +49,30 @@ TEST(IniFile, WordsOutsideSectionsAndBrokenGroups) {
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_TRUE(sections[0].params.empty());
     EXPECT_TRUE(sections[1].params.empty());
+}
+
+// The readings above are the format's; each still tells the content author which line.
+TEST(IniFile, WordsThatMakeNoParameterAreReported) {
+    const struct {
+        const char* text;
+        const char* problems;
+    } cases[] = {
+        {"[S]\nk = 1\n", ""},
+        {"early = 1\n[S]\n", "i.txt:1: \"early\" comes before the first [section] and is ignored\n"},
+        {"[S]\na 1 b = 2\n", "i.txt:2: \"a\" is not followed by \"= value\"\n"},
+        {"[S]\nk =\n[T]\nm =",
+         "i.txt:2: \"k\" has no value and is ignored\ni.txt:4: \"m\" has no value and is ignored\n"},
+        {"[S\nk = 1\n", "i.txt:1: section header [S does not end with \"]\"\n"},
+    };
+    Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        DataProblems problems;
+        ParseIniText(c.text, "i.txt", &problems);
+        std::string seen;
+        for (const DataProblem& p : problems) seen += p.ToString() + "\n";
+        EXPECT_EQ(seen, c.problems) << c.text;
+    }
+    Log::SetQuiet(false);
 }
 
 TEST(IniFile, ParamReading) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "datafiles/Settings.h"
 #include "frame/App.h"
 #include "platform/FileSystem.h"
@@ -78,11 +79,10 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         options.maxFrames = 1;
         options.baseDir = base.Path();
         options.userDir = user.Path();
-        testing::internal::CaptureStderr();
+        Log::Clear();
         const int code = App::Run(options, {});
-        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 1);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_TRUE(Log::Has(LogLevel::Error, c.message)) << c.message;
     }
 }
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "core/Log.h"
 #include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -18,6 +22,7 @@ class SettingsFile : public testing::Test {
         Settings::ResetToDefaults();
     }
     void Write(const std::string& text) { ASSERT_TRUE(FileSystem::WriteText(Settings::Path(), text)); }
+    static std::string Text() { return FileSystem::ReadText(Settings::Path()).value_or("(none)"); }
 
     TempDir dir_;
     std::string saved_;
@@ -65,10 +70,11 @@ TEST_F(SettingsFile, OutOfRangeValuesAreCorrected) {
     };
     const Case cases[] = {
         {"SoundVolume = 5\nMusicVolume = -2\nFullScreen = 2\nMusicOn = 1\n", 1, 0, 0, 1},
-        {"soundvolume = 0.5\nFULLSCREEN = -1\n", 0.5f, 0, 0, 0},  // missing keys read as 0
-        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0, 0,
+        {"soundvolume = 0.5\nFULLSCREEN = -1\n", 0.5f, 0.7f, 0, 1},  // missing keys keep their defaults
+        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0.7f, 0,
          2},  // flags are cut to integers
     };
+    Log::SetQuiet(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Write(c.text);
@@ -78,6 +84,84 @@ TEST_F(SettingsFile, OutOfRangeValuesAreCorrected) {
         EXPECT_EQ(Settings::FullScreen, c.fullScreen);
         EXPECT_EQ(Settings::MusicOn, c.musicOn);
     }
+    Log::SetQuiet(false);
+}
+
+// A file cut short by a crash, or garbled, keeps what can be read; the rest takes the
+// defaults, the damage is reported once, and the file is whole again right away.
+TEST_F(SettingsFile, ADamagedFileIsReportedOnceAndWrittenWhole) {
+    struct Case {
+        const char* text;
+        const char* problem;
+        float sound, music;
+        int fullScreen, tutorialOn;
+    };
+    const Case cases[] = {
+        {"SoundVolume = 0.25\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 1\nSou", "SoundOn is missing",
+         0.25f, 0.5f, 0, 1},
+        {"SoundVolume = loud\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 0\n",
+         "Settings.txt:1: soundvolume = \"loud\": a number was expected", 0.7f, 0.5f, 0, 0},
+        {"\x01\x02{{ = ,\n", "Settings.txt", 0.7f, 0.7f, 1, 1},
+        {"", "SoundVolume is missing", 0.7f, 0.7f, 1, 1},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Write(c.text);
+        const DataProblems problems = Settings::Load();
+        EXPECT_TRUE(Mentions(problems, c.problem)) << (problems.empty() ? DataProblem{} : problems[0]);
+        EXPECT_FLOAT_EQ(Settings::SoundVolume, c.sound);
+        EXPECT_FLOAT_EQ(Settings::MusicVolume, c.music);
+        EXPECT_EQ(Settings::FullScreen, c.fullScreen);
+        EXPECT_EQ(Settings::TutorialOn, c.tutorialOn);
+        // Already whole again: the next start reads it without a word.
+        const std::string rewritten = Text();
+        EXPECT_EQ(rewritten.substr(0, 12), "SoundVolume ");
+        EXPECT_NE(rewritten.find("\nTutorialOn = "), std::string::npos) << rewritten;
+        EXPECT_TRUE(Settings::Load().empty());
+        EXPECT_EQ(Text(), rewritten);
+    }
+    Log::SetQuiet(false);
+}
+
+// The options pop-up changes a value through a setter, which corrects it and saves at once.
+TEST_F(SettingsFile, ChangesAreSavedAtOnce) {
+    Settings::Load();
+    EXPECT_TRUE(Settings::SetSoundVolume(0.25f));
+    EXPECT_TRUE(Settings::SetMusicVolume(3));
+    EXPECT_TRUE(Settings::SetFullScreen(7));
+    EXPECT_TRUE(Settings::SetMusicOn(0));
+    EXPECT_TRUE(Settings::SetSoundOn(0));
+    EXPECT_TRUE(Settings::SetTutorialOn(0));
+    EXPECT_EQ(Text(),
+              "SoundVolume = 0.250000000\n"
+              "MusicVolume = 1.00000000\n"
+              "FullScreen = 0\n"
+              "MusicOn = 0\n"
+              "SoundOn = 0\n"
+              "TutorialOn = 0\n");
+}
+
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndIsReported) {
+    Settings::Load();
+    const std::string before = Text();
+    // The disk "fills up" in the middle of the write (works even when running as root).
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Log::SetQuiet(true);
+    Log::Clear();
+    const bool written = Settings::SetSoundVolume(0.1f);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    Log::SetQuiet(false);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Text(), before);
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "The settings could not be saved"));
+    EXPECT_EQ(FileSystem::List(dir_.Path() + "Data"), std::vector<std::string>{"Settings.txt"});
 }
 
 TEST_F(SettingsFile, WithoutAUserFolderNothingIsWritten) {

@@ -17,7 +17,7 @@ const std::string kGame = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
 
 TM3Game& ShippedEngine() {
     static TM3Game game;
-    static const std::vector<std::string> problems = game.LoadDefinitions(kGame + "data/Match3Engine/");
+    static const DataProblems problems = game.LoadDefinitions(kGame + "data/Match3Engine/");
     for (const auto& p : problems) ADD_FAILURE() << p;
     return game;
 }

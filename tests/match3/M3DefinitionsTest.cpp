@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/Log.h"
 #include "match3/TM3Game.h"
 #include "match3/TRCMFile.h"
 #include "platform/AppDirs.h"
@@ -11,11 +12,6 @@
 #include "support/TempDir.h"
 
 namespace {
-bool Mentions(const std::vector<std::string>& problems, const std::string& words) {
-    for (const auto& p : problems)
-        if (p.find(words) != std::string::npos) return true;
-    return false;
-}
 
 TEST(M3Definitions, ShippedFilesLoadClean) {
     TM3Game game;
@@ -80,7 +76,7 @@ TEST(M3Definitions, BrokenDefinitionsAreReported) {
          "obstacles {\n\ti = 1\n\tobst1 {\n\t\tid = 1\n\t\tgfx = \"a.png\"\n\t\tLowerObstacle = 1\n\t}\n}\n",
          "LowerObstacle chain never ends"},
     };
-    SetRCMConsoleOutput(false);
+    Log::SetQuiet(true);
     for (const Case& c : cases) {
         TempDir dir;
         for (const char* f : {"settings.txt", "tiles.txt", "chips.txt", "obstacles.txt"})
@@ -94,7 +90,7 @@ TEST(M3Definitions, BrokenDefinitionsAreReported) {
     TempDir empty;
     TM3Game none;
     EXPECT_TRUE(Mentions(none.LoadDefinitions(empty.Path()), "no tile kinds"));
-    SetRCMConsoleOutput(true);
+    Log::SetQuiet(false);
 }
 
 TEST(M3Definitions, KindsWithoutPicturesOrAnimationsStillExist) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "M3Boards.h"
+#include "core/Log.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
@@ -74,7 +75,7 @@ TEST_F(M3LevelTest, TimeZeroMeansDefault) {
 
 // D24: files that cannot be played are refused with the reason and the line.
 TEST_F(M3LevelTest, InvalidLevelsAreRefused) {
-    SetRCMConsoleOutput(false);
+    Log::SetQuiet(true);
     const std::string ok = "\t\trow0 = \"2 1\", \"2 2\"\n";
     struct Case {
         std::string text;
@@ -101,19 +102,18 @@ TEST_F(M3LevelTest, InvalidLevelsAreRefused) {
          "only holes"},
         {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", ok, "\tcharacters {\n\t\ti = 1\n\t}\n"),
          "characters"},
-        {"level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n", "Blad nawiasow"},
+        {"level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n", "braces do not balance"},
     };
     for (const Case& c : cases) {
         auto lvl = FromText(c.text);
         EXPECT_FALSE(lvl->isValid()) << c.words;
-        bool found = false;
-        for (const auto& p : lvl->Problems()) found = found || p.find(c.words) != std::string::npos;
-        EXPECT_TRUE(found) << c.words << " in " << (lvl->Problems().empty() ? "" : lvl->Problems()[0]);
+        EXPECT_TRUE(Mentions(lvl->Problems(), c.words))
+            << c.words << " in " << (lvl->Problems().empty() ? DataProblem{} : lvl->Problems()[0]);
     }
     auto missing = TM3Level::Create(dir.Path() + "nothing.txt", M3Boards::Game());
     EXPECT_FALSE(missing->isValid());
     EXPECT_EQ(missing->rows, 0);
-    SetRCMConsoleOutput(true);
+    Log::SetQuiet(false);
 }
 
 TEST_F(M3LevelTest, BorderPieces) {

@@ -20,8 +20,7 @@ constexpr int kStage1Levels = 14;
 
 TM3Game& ShippedGame() {
     static TM3Game game;
-    static const std::vector<std::string> problems =
-        game.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
+    static const DataProblems problems = game.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
     for (const auto& p : problems) ADD_FAILURE() << p;
     return game;
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/Log.h"
 #include "match3/TRCMFile.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
@@ -11,8 +12,8 @@
 namespace {
 struct RCMTest : ::testing::Test {
     TempDir dir;
-    void SetUp() override { SetRCMConsoleOutput(false); }
-    void TearDown() override { SetRCMConsoleOutput(true); }
+    void SetUp() override { Log::SetQuiet(true); }
+    void TearDown() override { Log::SetQuiet(false); }
     std::unique_ptr<TRCMFile> Load(const std::string& text, const std::string& name = "f.txt") {
         std::ofstream(dir.Path() + name, std::ios::binary) << text;
         FileSystem::ClearCache();
@@ -87,19 +88,22 @@ TEST_F(RCMTest, ProblemsNameTheLine) {
         bool loaded;
     };
     const Case cases[] = {
-        {"g {\n\ta = 1\n\th {\n\t\tb = 2\n}\n", 1, "Blad nawiasow klamrowych", false},
+        {"g {\n\ta = 1\n\th {\n\t\tb = 2\n}\n", 1, "braces do not balance", false},
         // Balanced, but a "}" at root level ends reading there.
         {"g {\n}\n}\nroot = 7\n{\n", 3, "closes no group", true},
-        {"g {\n\ta = 1\n}\n}\n", 4, "Blad nawiasow klamrowych", false},
+        {"g {\n\ta = 1\n}\n}\n", 4, "braces do not balance", false},
+        {"g {\n\ta = 1\n\tb = text\n}\n", 3, "quoted text", true},
         {"g {\n\ta = 1\n\tstray words\n\tb = 2\n}\n", 3, "glued", true},
         {"g {\n\ta = 1 }\n", 2, "lost", true},
         {"g {\n\ta = \"{x}\"\n}\n", 2, "inside quotes", true},
     };
     for (const Case& c : cases) {
         auto f = Load(c.text);
-        ASSERT_FALSE(f->messages.empty()) << c.text;
-        EXPECT_EQ(f->messages[0].line, c.line) << c.text;
-        EXPECT_NE(f->messages[0].text.find(c.words), std::string::npos) << f->messages[0].text;
+        ASSERT_FALSE(f->problems.empty()) << c.text;
+        EXPECT_EQ(f->problems[0].file, dir.Path() + "f.txt");
+        EXPECT_EQ(f->problems[0].line, c.line) << c.text;
+        EXPECT_NE(f->problems[0].text.find(c.words), std::string::npos) << f->problems[0];
+        EXPECT_TRUE(Log::Has(LogLevel::Error, f->problems[0].ToString())) << f->problems[0];
         EXPECT_EQ(f->isLoaded(), c.loaded) << c.text;
     }
     auto unbalanced = Load("g {\n\ta = 1\n\th {\n}\n");
@@ -109,10 +113,35 @@ TEST_F(RCMTest, ProblemsNameTheLine) {
     EXPECT_EQ(early->getString("root", 0), "");
 }
 
+// A value read as a number that is not one reads as 0, as before, but is no longer silent;
+// numbered groups are checked against their count in both directions.
+TEST_F(RCMTest, ReadingReportsWhatTheDataGetsWrong) {
+    auto f = Load(
+        "chips {\n"
+        "\ti = 2\n"
+        "\tchip1 {\n\t\tid = 1, abc\n\t\tname = \"x\"\n\t}\n"
+        "\tchip3 {\n\t\tid = 3\n\t}\n"
+        "}\n");
+    ASSERT_TRUE(f->problems.empty()) << f->problems[0];  // the text itself is well formed
+    EXPECT_EQ(f->getInt("chips::chip1::id", 0), 1);
+    EXPECT_EQ(f->getInt("chips::chip1::id", 1), 0);
+    EXPECT_EQ(f->getInt("chips::chip1::name", 0), 0);
+    EXPECT_EQ(f->getInt("chips::chip1::id", 1), 0);  // the same value again: one problem
+    f->checkNumbered("chips", "chip", "chips::i");
+    std::vector<std::string> seen;
+    for (const DataProblem& p : f->problems) seen.push_back(std::to_string(p.line) + " " + p.text);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "4 chips::chip1::id value 2 \"abc\" is not a number; 0 is used",
+                        "5 chips::chip1::name value 1 \"x\" is not a number; 0 is used",
+                        "7 chips::chip3 is beyond the count chips::i = 2 and is ignored",
+                        "2 chips::chip2 is missing (chips::i = 2)",
+                    }));
+}
+
 TEST_F(RCMTest, MissingFileIsEmpty) {
     auto f = LoadRCMFile(dir.Path() + "none.txt");
-    ASSERT_EQ(f->messages.size(), 1u);
-    EXPECT_NE(f->messages[0].text.find("Nie znaleziono pliku : "), std::string::npos);
+    ASSERT_EQ(f->problems.size(), 1u);
+    EXPECT_EQ(f->problems[0].ToString(), dir.Path() + "none.txt: the file is missing");
     EXPECT_FALSE(f->isLoaded());
     EXPECT_EQ(f->getString("a", 0), "");
 }

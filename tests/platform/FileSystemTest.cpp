@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "core/Log.h"
 #include "platform/TextEncoding.h"
 #include "support/TempDir.h"
 
@@ -109,7 +110,7 @@ TEST(FileSystem, WriteReplacesTheOldFileAndKeepsItsSpelling) {
 TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
     TempDir dir;
     const std::string old = dir.Put("save.txt", "precious");
-    testing::internal::CaptureStderr();
+    Log::Clear();
 
     // The disk "fills up" in the middle of the write (works even when running as root).
     struct rlimit saved {};
@@ -131,8 +132,7 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(FileSystem::WriteBytes(dir / "taken", "x"));
     EXPECT_EQ(FileSystem::TypeOf(dir / "taken"), FileType::Folder);
 
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("save.txt"), std::string::npos) << "failures are reported";
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "save.txt")) << "failures are reported";
 }
 
 TEST(FileSystem, FoldersAreCreatedPrivatelyWithTheirParents) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
@@ -36,14 +37,11 @@ TEST_F(FontCache, SameFileAnyCaseSharesAFontAndAnotherSizeLoadsAnother) {
 
 TEST_F(FontCache, AFontThatFailsIsCachedAsNoneAndReportedOnce) {
     const std::string missing = AppDirs::BaseDir() + "gfx/no-such-font.ttf";
-    testing::internal::CaptureStderr();
+    Log::Clear();
     EXPECT_EQ(GetFont(missing, 20), nullptr);
     EXPECT_EQ(GetFont(missing, 20), nullptr);
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(FontList().size(), 1u);
-    const size_t first = err.find("FONT FILE NOT FOUND: " + missing);
-    EXPECT_NE(first, std::string::npos);
-    EXPECT_EQ(err.find("FONT FILE NOT FOUND", first + 1), std::string::npos);
+    EXPECT_EQ(Log::Count(LogLevel::Error, "FONT FILE NOT FOUND: " + missing), 1);
 }
 
 class Wrapping : public testing::Test {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -101,17 +102,14 @@ TEST_F(Pictures, DrawScaleMultipliesTheCurrentScaleForOneDraw) {
 }
 
 TEST_F(Pictures, MissingPicturesAreReportedOnceAndDrawNothing) {
-    testing::internal::CaptureStderr();
+    Log::Clear();
     auto a = GetImg(dir_.Path() + "nothing.png");
     auto b = GetImg(dir_.Path() + "nothing.png");
     a->draw(0, 0);
     auto sub = GetImg(dir_.Path() + "noatlas.png|A");
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FLOAT_EQ(a->w, 0);
     EXPECT_EQ(sub, nullptr);
-    const std::string line = "TEXTURE FILE NOT FOUND: " + dir_.Path() + "nothing.png";
-    EXPECT_NE(err.find(line), std::string::npos) << err;
-    EXPECT_EQ(err.find(line), err.rfind(line)) << err;
-    EXPECT_NE(err.find("noatlas.png"), std::string::npos) << err;
+    EXPECT_EQ(Log::Count(LogLevel::Error, "TEXTURE FILE NOT FOUND: " + dir_.Path() + "nothing.png"), 1);
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "noatlas.png"));
 }
 }  // namespace

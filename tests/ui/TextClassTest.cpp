@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Log.h"
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -115,11 +116,10 @@ TEST_F(TextClassFile, AMissingNamedClassIsReportedAndStoodIn) {
     const std::string saved = AppDirs::BaseDir();
     TempDir empty;
     AppDirs::SetBaseDir(empty.Path());
-    testing::internal::CaptureStderr();
+    Log::Clear();
     LoadGameTextClasses();
-    const std::string err = testing::internal::GetCapturedStderr();
     AppDirs::SetBaseDir(saved);
-    EXPECT_NE(err.find("TEXT CLASS NOT FOUND: DialogText"), std::string::npos);
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "TEXT CLASS NOT FOUND: DialogText"));
     ASSERT_NE(TextClasses().DialogText, nullptr);
     EXPECT_EQ(TextClasses().DialogText->Name, "DIALOGTEXT");
     EXPECT_EQ(GetTextClass("DialogText"), nullptr);  // the registry itself holds only the file
