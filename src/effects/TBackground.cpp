@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "audio/TAppSound.h"
-#include "core/Log.h"
+#include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
 #include "effects/BackgroundKinds.h"
 #include "platform/AppDirs.h"
@@ -38,7 +38,7 @@ TBackground::~TBackground() {
 void TBackground::LoadData() {
     const std::string file = Path + "/Background.txt";
     if (!FileSystem::Exists(file)) {
-        Log::Error("A background description is missing: " + file);
+        ReportDataProblem({file, 0, "the background description is missing"});
         return;
     }
     const TBlockFilePtr root = LoadBlockFile(file);
@@ -47,7 +47,7 @@ void TBackground::LoadData() {
         std::unique_ptr<TBackgroundObject> object = MakeBackgroundObject(child->name);
         if (!object) {
             // The rest of the scene still draws.
-            Log::Error(file + ": unknown background object kind \"" + child->name + "\"");
+            ReportDataProblem({file, child->Line, "unknown background object kind \"" + child->name + "\""});
             continue;
         }
         object->LoadStandard(Path, child);

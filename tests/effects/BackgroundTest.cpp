@@ -74,7 +74,7 @@ Data { BackgroundId = 1 })");
     TBackground bg(Folder());
     bg.LoadData();
     ASSERT_EQ(bg.Objects.size(), 2u);  // the unknown kind is skipped, the rest is kept
-    EXPECT_TRUE(Log::Has(LogLevel::Error, "unknown background object kind \"TEAPOT\""));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:4: unknown background object kind \"TEAPOT\""));
     EXPECT_EQ(bg.id, 1);
 
     const TBackgroundObject& up = *bg.Objects[0];
@@ -181,6 +181,6 @@ TEST_F(Background, AMissingPictureOrDescriptionIsReportedAndDrawsTheRest) {
     TBackground none(base_.Path() + "Gfx/backgrounds/Nowhere");
     none.LoadData();
     EXPECT_TRUE(none.Objects.empty());
-    EXPECT_TRUE(Log::Has(LogLevel::Error, "Nowhere/Background.txt"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Nowhere/Background.txt: the background description is missing"));
 }
 }  // namespace
