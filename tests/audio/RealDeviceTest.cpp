@@ -19,6 +19,7 @@
 #include "game/Game.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,12 +112,7 @@ TEST_F(RealDeviceTest, EffectAndMusicAreHeard) {
 // menu, the menu music plays and is heard.
 TEST_F(RealDeviceTest, TheMainMenuPlaysItsMusic) {
     TempDir user;
-    App::Options options;
-    options.fixedStep = true;
-    options.seed = 1;
-    options.maxFrames = 900;
-    options.userDir = user.Path();
-    options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+    App::Options options = HeadlessRun(user, 900);
     int menuFrame = 0, musicId = 0;
     bool playing = false;
     size_t menuFrom = 0;

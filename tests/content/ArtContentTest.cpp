@@ -249,7 +249,9 @@ TEST(ArtContent, BackgroundFoldersNameTheirPicturesAndUpgrades) {
         std::set<std::string> upgrades;
         for (const TBlockFilePtr& obj : GetAllBlocks(objects)) {
             const std::string url = ReadString(obj, "Url");
-            if (!url.empty()) EXPECT_TRUE(Load(dir + url)) << url;
+            if (!url.empty()) {
+                EXPECT_TRUE(Load(dir + url)) << url;
+            }
             const std::string id = ReadString(obj, "id");
             if (id.rfind("UPGRADE-", 0) == 0 && HasPath(obj, "UpgradePointer")) upgrades.insert(id);
         }

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/FileSystem.h"
 #include "platform/Input.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,13 +25,7 @@ const std::string kDefaults =
     "TutorialOn = 1\n";
 
 App::Options Headless(const TempDir& user) {
-    App::Options options;
-    options.fixedStep = true;
-    options.seed = 1;
-    options.maxFrames = 900;
-    options.userDir = user.Path();
-    options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
-    return options;
+    return HeadlessRun(user, 900);
 }
 
 std::string SettingsText(const TempDir& user) {

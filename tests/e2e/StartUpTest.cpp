@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "platform/Graphics.h"
 #include "platform/VirtualScreen.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,12 +33,7 @@ void Capture(const std::string& name) {
 
 TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
     TempDir user;
-    App::Options options;
-    options.fixedStep = true;
-    options.seed = 1;
-    options.maxFrames = 600;
-    options.userDir = user.Path();
-    options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
+    App::Options options = HeadlessRun(user, 600);
 
     int halfBarFrame = 0, closedIrisFrame = 0, menuFrame = 0;
     double halfBarLight = -1, irisLight = -1, menuLight = -1;
