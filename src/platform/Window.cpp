@@ -156,6 +156,7 @@ void Window::ShowCursor(bool show) {
 void Window::PollEvents() {
     if (!gInited) return;
     UpdateMouseMapping();
+    Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
