@@ -6,6 +6,7 @@
 #include "datafiles/TTxtFile.h"
 #include "frame/AppHooks.h"
 #include "frame/DebugText.h"
+#include "frame/DevSwitches.h"
 #include "frame/FatalError.h"
 #include "frame/FrameStep.h"
 #include "frame/GameClock.h"
@@ -178,6 +179,7 @@ void Control::Update() {
         Quit();
         return;
     }
+    if (Switches().cheats && Input::KeyHit(Key::F3)) Window::ToggleFrameStats();
     if (S().current) S().current->Update();
 }
 

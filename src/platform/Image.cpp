@@ -19,6 +19,14 @@ SDL_Surface* LoadRgba(const std::string& path) {
     SDL_FreeSurface(raw);
     return rgba;
 }
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (p[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
 }  // namespace
 
 Image::~Image() {
@@ -43,6 +51,7 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
         first = 0;
         count = 1;
     }
+    img->opaque_ = AllOpaque(surface);
     img->frameW_ = cellW;
     img->frameH_ = cellH;
     const int cols = surface->w / cellW;

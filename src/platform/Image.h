@@ -46,6 +46,9 @@ class Image {
     float HandleX() const { return handleX_; }
     float HandleY() const { return handleY_; }
 
+    // True when every pixel is fully opaque (such pictures are drawn without blending).
+    bool IsOpaque() const { return opaque_; }
+
     // Alpha (0..255) of a pixel of a frame; 0 outside the frame. Kept for hit tests.
     int AlphaAt(int frame, int x, int y) const;
 
@@ -78,4 +81,5 @@ class Image {
     int frameW_ = 0, frameH_ = 0, texW_ = 0, texH_ = 0;
     float handleX_ = 0, handleY_ = 0;
     int flags_ = ImageFlags::Default;
+    bool opaque_ = false;
 };

@@ -36,6 +36,11 @@ class Window {
     // Called with each finished frame before it is shown (tests capture frames here).
     static void SetPresentHook(std::function<void()> hook);
 
+    // A developer's line over every frame: frames per second, frame time, overdraw, draw
+    // calls and texture switches of the previous frame.
+    static void ToggleFrameStats();
+    static bool ShowsFrameStats();
+
     // Name of the renderer in use ("software", "opengl", ...), "" without one.
     static std::string RendererName();
     // True when there is no real display to show things on (dummy or offscreen video).
