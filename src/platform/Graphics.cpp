@@ -213,10 +213,20 @@ void MakeTarget() {
     }
 }
 
+// Whether a draw lays the texels of its source 1:1 on whole pixels: not turned, not
+// scaled, its top-left corner on a pixel corner.
+bool TexelsOnPixels(float left, float top, float w, float h, float sw, float sh) {
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    return gS.rotation == 0 && gS.scaleX == 1 && gS.scaleY == 1 && w == sw && h == sh && whole(left) &&
+           whole(top);
+}
+
 void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y,
                        float sx, float sy, float sw, float sh) {
     if (!gS.renderer || image.Frames() == 0) return;
     frame = std::clamp(frame, 0, image.Frames() - 1);
+    image.NoteDraw(
+        TexelsOnPixels(lx[0] + x + gS.originX, ly[0] + y + gS.originY, lx[1] - lx[0], ly[2] - ly[0], sw, sh));
     SDL_Texture* tex = nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     bool opaque = false;

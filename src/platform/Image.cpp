@@ -106,6 +106,23 @@ const Image::Cell& Image::FrameCell(int frame) const {
     return frames_[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
 }
 
+namespace {
+bool WantsFilter(int flags) {
+    return flags == ImageFlags::Default || (flags & ImageFlags::Filtered);
+}
+}  // namespace
+
+void Image::NoteDraw(bool texelsOnPixels) {
+    if (texelsOnPixels || smooth_ || !WantsFilter(flags_)) return;
+    smooth_ = true;
+    SDL_Renderer* r = Graphics::Renderer();
+    if (!r || rendererGeneration_ != Graphics::RendererGeneration()) return;
+    // Draws already queued keep the sampling they were queued with.
+    SDL_RenderFlush(r);
+    for (int v : {kNormal, kShade})
+        if (textures_[v]) SDL_SetTextureScaleMode(textures_[v], SDL_ScaleModeLinear);
+}
+
 SDL_Texture* Image::Texture() {
     return MakeTexture(kNormal);
 }
@@ -150,8 +167,7 @@ SDL_Texture* Image::MakeTexture(int variant) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, src);
     if (copy) SDL_FreeSurface(copy);
     if (!tex) return nullptr;
-    const bool filtered =
-        variant != kMask && (flags_ == ImageFlags::Default || (flags_ & ImageFlags::Filtered));
+    const bool filtered = variant != kMask && smooth_ && WantsFilter(flags_);
     SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[variant] = tex;
     return tex;
