@@ -12,7 +12,6 @@
 #include "frame/GameClock.h"
 #include "frame/VirtualScreen.h"
 #include "platform/AppDirs.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
@@ -236,15 +235,18 @@ void Control::ShowLoadingText() {
 void Control::SuspendLoop() {
     if (S().current && S().current == S().loading) return;
     if (Hooks().pauseAllSounds) Hooks().pauseAllSounds();
-    for (;;) {
-        Graphics::Cls();
-        PlainTextState();
+    // Nothing moves while paused: the text is drawn into both buffers of the window, and
+    // again only when the window shows it anew; otherwise the loop sleeps until an event.
+    for (int drawn = 0;;) {
         PauseGameTime();
         FrameTick();
-        DrawCentredText(S().pauseText);
-        Window::Present();
-        // Nothing moves while paused: a few frames a second keep the text up for little work.
-        Clock::Sleep(50);
+        if (drawn < 2 || Window::TakeExposed()) {
+            Graphics::Cls();
+            PlainTextState();
+            DrawCentredText(S().pauseText);
+            Window::Present();
+            ++drawn;
+        }
         if (!Input::AppSuspended()) {
             if (Hooks().resumeAllSounds) Hooks().resumeAllSounds();
             return;
@@ -254,6 +256,7 @@ void Control::SuspendLoop() {
             Quit();
             return;
         }
+        Window::WaitForEvent(250);
     }
 }
 

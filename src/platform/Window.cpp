@@ -25,6 +25,7 @@ int gFrameLimit = 60;
 uint64_t gLastPresent = 0;
 std::function<void()> gPresentHook;
 bool gInited = false;
+bool gExposed = false;
 
 struct FrameStatsLine {
     bool shown = false;
@@ -269,6 +270,9 @@ void Window::PollEvents() {
                     case SDL_WINDOWEVENT_CLOSE:
                         Input::OnCloseRequest();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        gExposed = true;
+                        break;
                     default:
                         break;
                 }
@@ -277,6 +281,17 @@ void Window::PollEvents() {
                 break;
         }
     }
+}
+
+void Window::WaitForEvent(int timeoutMs) {
+    if (!gInited || Clock::IsManual()) return;
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+bool Window::TakeExposed() {
+    const bool exposed = gExposed;
+    gExposed = false;
+    return exposed;
 }
 
 void Window::Present() {

@@ -27,6 +27,10 @@ class Window {
 
     // Feeds pending window and input events to Input.
     static void PollEvents();
+    // Sleeps until an event waits or the time is up (at once under the manual clock).
+    static void WaitForEvent(int timeoutMs);
+    // True once after the window's contents were lost and must be drawn again.
+    static bool TakeExposed();
 
     // Shows the virtual screen in the window. Waits for the display when it has vsync,
     // otherwise sleeps so that frames come no faster than the frame limit.
