@@ -17,6 +17,7 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "platform/Clock.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/RandomStream.h"
 #include "platform/Window.h"
@@ -27,7 +28,11 @@
 namespace {
 class QuickClicks : public testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(Window::Open(1366, 768, false)); }
+    // The window shows the virtual screen 1:1, so window pixels are game units.
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(Window::Open(1366, 768, false));
+        Graphics::SetVirtualResolution(1366, 768);
+    }
     static void TearDownTestSuite() { Window::Shutdown(); }
 
     void SetUp() override {
