@@ -35,10 +35,8 @@
 #include "frame/App.h"
 #include "frame/Control.h"
 #include "frame/GameAssembly.h"
-#include "frame/OpenedGraphics.h"
 #include "frame/TCrosser.h"
 #include "frame/TOlympPopUp.h"
-#include "frame/VirtualScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
@@ -129,19 +127,21 @@ void PickRenderer(const std::string& which) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// The desktop of the headless drivers is 1024 x 768; the window is set to the size the
-// bench models, the way the game opens it on such a desktop.
+// The headless drivers' desktop takes the size the bench models, and the game opens a
+// window on it (their full screen keeps to their own 1024 x 768 desktop).
 void UseWindowSize(const Args& a) {
-    const auto plan = OpenedGraphics::PlanFor(0, a.windowW, a.windowH);
-    Window::Open(a.windowW, a.windowH, false);
-    WideScreen = plan.wide;
-    VirtualScreen::FitVirtualScreen(plan.fitW, plan.fitH, plan.fitFlags);
+    const std::string size = std::to_string(a.windowW) + "x" + std::to_string(a.windowH);
+    setenv("LARKSPIRE_DESKTOP_SIZE", size.c_str(), 1);
 }
 
 std::string MakeUserDir() {
     char pattern[] = "/tmp/frame-bench-XXXXXX";
     const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
+    if (!dir) return {};
+    std::filesystem::create_directories(std::string(dir) + "/Data");
+    std::ofstream(std::string(dir) + "/Data/Settings.txt") << "FullScreen = 0\nMusicOn = 1\nSoundOn = 1\n"
+                                                              "SoundVolume = 0.7\nMusicVolume = 0.7\n";
+    return std::string(dir) + "/";
 }
 
 // The screens on the fixed step.
@@ -167,7 +167,6 @@ void RunScreens(const Args& a, const std::string& renderer) {
     };
     phase.Start("loading screen*");
     options.afterFrame = [&](int frame) {
-        if (frame == 1) UseWindowSize(a);
         auto current = Control::CurrScreen();
         switch (stage) {
             case Stage::Loading:
@@ -240,10 +239,7 @@ void RunStartUp(const Args& a, const std::string& renderer) {
     double first = -1, barStarts = -1, barFull = -1, transition = -1, menu = -1;
     options.afterFrame = [&](int frame) {
         const double now = SecondsSinceProcessStart();
-        if (frame == 1) {
-            first = now;
-            UseWindowSize(a);
-        }
+        if (frame == 1) first = now;
         auto current = Control::CurrScreen();
         if (barStarts < 0 && Control::LoadProgress() > 0) barStarts = now;
         if (barFull < 0 && Control::LoadProgress() >= 1) barFull = now;
@@ -297,20 +293,25 @@ int main(int argc, char** argv) {
     if (a.renderers.empty()) a.renderers = {"opengl", "software"};
     if (!getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", "/tmp", 1);
 
-    std::printf("window %dx%d, %d measured frames a screen, fixed step; %ld cores\n", a.windowW, a.windowH,
-                a.frames, sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf(
+        "opengl: a %dx%d window; software: the dummy driver's 1024x768 window, the 1366x768 screen "
+        "scaled into it (a window of its own size crashes SDL's software renderer there)\n"
+        "%d measured frames a screen, fixed step; %ld cores\n",
+        a.windowW, a.windowH, a.frames, sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%-9s %-22s %6s %9s %9s %9s %8s %9s %9s\n", "renderer", "screen", "frames", "cpu ms/f",
                 "wall ms/f", "overdraw", "draws/f", "switch/f", "peak MiB");
     int failed = 0;
     for (const std::string& r : a.renderers)
         failed |= InChild([&] {
             PickRenderer(r);
+            if (r == "opengl") UseWindowSize(a);
             RunScreens(a, r);
         });
     std::printf("* the loading screen's frames include the loading work itself\n");
     for (const std::string& r : a.renderers)
         failed |= InChild([&] {
             PickRenderer(r);
+            if (r == "opengl") UseWindowSize(a);
             RunStartUp(a, r);
         });
     return failed;

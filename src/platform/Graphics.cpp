@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
@@ -31,6 +32,7 @@ struct DrawState {
 
     // Cls waits for the first draw of the frame: a draw that covers the whole target with
     // no blending makes it unnecessary.
+    bool directAllowed = true;
     bool clearPending = false;
     SDL_Color pendingColor{0, 0, 0, 255};
 
@@ -197,7 +199,12 @@ void MakeTarget() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(gS.renderer, &ow, &oh);
     SDL_SetRenderTarget(gS.renderer, bound);
-    const bool direct = ow == w && oh == h;
+    // The software renderer keeps its texture: drawing into the window surface crashed in
+    // SDL's software renderer (2.26) on real screens, and it gains little there.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(gS.renderer, &info);
+    const bool software = info.name && std::strcmp(info.name, "software") == 0;
+    const bool direct = gS.directAllowed && !software && ow == w && oh == h;
     if (w == gS.targetW && h == gS.targetH && direct == (gS.target == nullptr)) return;
     SDL_SetRenderTarget(gS.renderer, nullptr);
     if (gS.target) SDL_DestroyTexture(gS.target);
@@ -267,9 +274,15 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
 
 void Graphics::AttachRenderer(SDL_Renderer* renderer) {
     gS.renderer = renderer;
+    gS.directAllowed = true;
     gS.target = nullptr;
     gS.targetW = gS.targetH = 0;
     ++gS.generation;
+    MakeTarget();
+}
+
+void Graphics::ForbidDirectDrawing() {
+    gS.directAllowed = false;
     MakeTarget();
 }
 

@@ -29,6 +29,10 @@ class Graphics {
     // Changes whenever a renderer is attached, so textures know they must be remade.
     static unsigned RendererGeneration();
 
+    // From now on the game draws through the target texture even when the window has the
+    // virtual screen's size (the window has been resized).
+    static void ForbidDirectDrawing();
+
     // The drawing space in virtual units; the target texture is ceil(w) x ceil(h).
     static void SetVirtualResolution(float w, float h);
     static float VirtualWidth();

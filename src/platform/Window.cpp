@@ -156,6 +156,9 @@ bool Window::Open(int width, int height, bool fullscreen) {
         Graphics::AttachRenderer(gRenderer);
         SDL_ShowWindow(gWindow);
     } else {
+        // A window that changes size keeps drawing through a scaled copy: not every driver
+        // resizes what it draws into along with the window.
+        Graphics::ForbidDirectDrawing();
         if (fullscreen) {
             if (SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
         } else {
@@ -198,6 +201,10 @@ int Window::Height() {
 }
 
 void Window::DesktopSize(int& width, int& height) {
+    // Headless drivers have a fixed 1024 x 768 desktop; benches and tests may ask for another.
+    if (const char* size = SDL_getenv("LARKSPIRE_DESKTOP_SIZE"); size && IsHeadless()) {
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) return;
+    }
     SDL_DisplayMode mode;
     if (gInited && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         width = mode.w;
