@@ -166,7 +166,7 @@ void RunScreens(const Args& a, const std::string& renderer) {
         phase.Start(name);
     };
     phase.Start("loading screen*");
-    options.afterFrame = [&](int frame) {
+    options.afterFrame = [&](int) {
         auto current = Control::CurrScreen();
         switch (stage) {
             case Stage::Loading:
@@ -229,7 +229,7 @@ void RunScreens(const Args& a, const std::string& renderer) {
 // Start-up in real time: the first frame shown, the loading bar starting and full, the
 // transition starting, and the first frame on which the main menu takes a click (it is
 // current and no transition runs).
-void RunStartUp(const Args& a, const std::string& renderer) {
+void RunStartUp(const std::string& renderer) {
     const std::string user = MakeUserDir();
     App::Options options;
     options.seed = 1;
@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
         failed |= InChild([&] {
             PickRenderer(r);
             if (r == "opengl") UseWindowSize(a);
-            RunStartUp(a, r);
+            RunStartUp(r);
         });
     return failed;
 }
