@@ -9,7 +9,9 @@
 #include "datafiles/GlobalVars.h"
 #include "datafiles/Settings.h"
 #include "datafiles/TBlockFile.h"
+#include "datafiles/TTxtFile.h"
 #include "platform/AppDirs.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioDevice.h"
 #include "platform/FileSystem.h"
 
@@ -40,16 +42,24 @@ void GlobalSnd::Setup() {
         sound->isLooped = ReadInt(block, "isLooped") != 0;
         SoundList.push_back(std::move(sound));
     }
+    // Effects decode in the background while the loading screen runs.
+    AudioBackend& audio = AudioDevice::Backend();
+    for (const TAppSoundPtr& sound : SoundList)
+        if (!sound->isMusic) audio.Prefetch(ExpandPath(sound->url));
 }
 
 bool GlobalSnd::LoadSingleSound() {
     if (Switches().noSound) return true;
+    // One sound a frame, and with it the following ones that are already decoded.
+    AudioBackend& audio = AudioDevice::Backend();
+    bool loaded = false;
     for (const TAppSoundPtr& sound : SoundList) {
         if (sound->isMusic || sound->isLoaded) continue;
+        if (loaded && !audio.IsPrefetched(ExpandPath(sound->url))) return false;
         sound->Load();
-        return false;
+        loaded = true;
     }
-    return true;
+    return !loaded;
 }
 
 void GlobalSnd::Update() {

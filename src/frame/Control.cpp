@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/DataProblem.h"
+#include "datafiles/DevSwitches.h"
 #include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
@@ -259,6 +260,7 @@ void Control::Update() {
         Quit();
         return;
     }
+    if (Switches().cheats && Input::KeyHit(Key::F3)) Window::ToggleFrameStats();
     if (S().current) S().current->Update();
 }
 
@@ -317,15 +319,18 @@ void Control::ShowLoadingText() {
 void Control::SuspendLoop() {
     if (S().current && S().current == S().loading) return;
     GlobalSnd::PauseAllSounds();
-    for (;;) {
-        Graphics::Cls();
-        PlainTextState();
+    // Nothing moves while paused: the text is drawn into both buffers of the window, and
+    // again only when the window shows it anew; otherwise the loop sleeps until an event.
+    for (int drawn = 0;;) {
         PauseGameTime();
         FrameTick();
-        DrawCentredText(S().pauseText);
-        Window::Present();
-        // Nothing moves while paused: a few frames a second keep the text up for little work.
-        Clock::Sleep(50);
+        if (drawn < 2 || Window::TakeExposed()) {
+            Graphics::Cls();
+            PlainTextState();
+            DrawCentredText(S().pauseText);
+            Window::Present();
+            ++drawn;
+        }
         if (!Input::AppSuspended()) {
             GlobalSnd::ResumeAllSounds();
             return;
@@ -335,6 +340,7 @@ void Control::SuspendLoop() {
             Quit();
             return;
         }
+        Window::WaitForEvent(250);
     }
 }
 

@@ -35,6 +35,14 @@ class AudioBackend {
     // An Ogg Vorbis file, looping when asked; null when it cannot be read or decoded.
     // A streamed sound keeps only the compressed file and decodes on each play.
     virtual std::shared_ptr<AudioSound> Load(const std::string& path, bool looped, bool streamed) = 0;
+    // Starts decoding a whole (not streamed) sound in the background, so that a later Load
+    // of the same path only waits for what is not done yet. A back end may ignore it.
+    virtual void Prefetch(const std::string& path) { (void)path; }
+    // True when the background decoding of the path has finished (Load will not wait).
+    virtual bool IsPrefetched(const std::string& path) {
+        (void)path;
+        return false;
+    }
     // A new channel with the sound ready and paused at volume 0; none when no channel is free.
     virtual AudioChannel Cue(const std::shared_ptr<AudioSound>& sound) = 0;
     // Volume 0..1, audible at once.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/ScreenGeometry.h"
 #include "platform/Image.h"
@@ -29,8 +30,46 @@ struct DrawState {
     int clsR = 0, clsG = 0, clsB = 0;
     std::shared_ptr<ImageFont> font;
     std::shared_ptr<ImageFont> builtinFont;
+
+    // Cls waits for the first draw of the frame: a draw that covers the whole target with
+    // no blending makes it unnecessary.
+    bool directAllowed = true;
+    bool clearPending = false;
+    SDL_Color pendingColor{0, 0, 0, 255};
+
+    Graphics::FrameStats stats, lastStats;
+    const SDL_Texture* lastTexture = nullptr;
+    bool anyDraw = false;
 };
 DrawState gS;
+
+// One draw handed to SDL with `tex` (null for plain colour) covering `pixels`.
+void CountDraw(const SDL_Texture* tex, double pixels) {
+    gS.stats.pixels += pixels;
+    gS.stats.drawCalls++;
+    if (gS.anyDraw && tex != gS.lastTexture) gS.stats.textureSwitches++;
+    gS.lastTexture = tex;
+    gS.anyDraw = true;
+}
+
+void ClearNow() {
+    gS.clearPending = false;
+    const SDL_Color& c = gS.pendingColor;
+    SDL_SetRenderDrawColor(gS.renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(gS.renderer);
+    CountDraw(nullptr, static_cast<double>(gS.targetW) * gS.targetH);
+}
+
+// Area of a convex polygon in target pixels (the shoelace formula).
+double PolygonArea(const SDL_Vertex* v, int n) {
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[(i + 1) % n].position;
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) * 0.5;
+}
 
 // The transform of the current state: ix/iy/jx/jy as the drawing rules define them.
 struct Matrix {
@@ -126,6 +165,16 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
     SDL_Vertex clipped[8];
     const int n = ClipQuad(verts, clipped);
     if (n == 0) return;
+    const double area = PolygonArea(clipped, n);
+    if (gS.clearPending) {
+        // Clipped to the target, a polygon of the target's area is the whole target.
+        const bool covers =
+            mode == SDL_BLENDMODE_NONE && area >= static_cast<double>(gS.targetW) * gS.targetH - 0.5;
+        if (covers)
+            gS.clearPending = false;
+        else
+            ClearNow();
+    }
     // A fan over the clipped polygon.
     static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
     if (tex) {
@@ -135,18 +184,36 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
     }
     ApplyClip();
     SDL_RenderGeometry(gS.renderer, tex, clipped, n, kFan, (n - 2) * 3);
+    CountDraw(tex, area);
 }
 
+// The game draws straight into the window when the window shows the virtual screen pixel
+// for pixel; otherwise into one texture that the window shows scaled (one extra copy of
+// every pixel per frame).
 void MakeTarget() {
     if (!gS.renderer) return;
     const int w = std::max(1, static_cast<int>(std::ceil(gS.virtualW)));
     const int h = std::max(1, static_cast<int>(std::ceil(gS.virtualH)));
-    if (gS.target && w == gS.targetW && h == gS.targetH) return;
+    // With a target texture bound, SDL reports the texture's size, not the window's.
+    SDL_Texture* bound = SDL_GetRenderTarget(gS.renderer);
+    SDL_SetRenderTarget(gS.renderer, nullptr);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(gS.renderer, &ow, &oh);
+    SDL_SetRenderTarget(gS.renderer, bound);
+    // The software renderer keeps its texture: drawing into the window surface crashed in
+    // SDL's software renderer (2.26) on real screens, and it gains little there.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(gS.renderer, &info);
+    const bool software = info.name && std::strcmp(info.name, "software") == 0;
+    const bool direct = gS.directAllowed && !software && ow == w && oh == h;
+    if (w == gS.targetW && h == gS.targetH && direct == (gS.target == nullptr)) return;
     SDL_SetRenderTarget(gS.renderer, nullptr);
     if (gS.target) SDL_DestroyTexture(gS.target);
-    gS.target = SDL_CreateTexture(gS.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    gS.target = nullptr;
     gS.targetW = w;
     gS.targetH = h;
+    if (direct) return;
+    gS.target = SDL_CreateTexture(gS.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (gS.target) {
         SDL_SetTextureBlendMode(gS.target, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(gS.target, SDL_ScaleModeLinear);
@@ -154,10 +221,20 @@ void MakeTarget() {
     }
 }
 
+// Whether a draw lays the texels of its source 1:1 on whole pixels: not turned, not
+// scaled, its top-left corner on a pixel corner.
+bool TexelsOnPixels(float left, float top, float w, float h, float sw, float sh) {
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    return gS.rotation == 0 && gS.scaleX == 1 && gS.scaleY == 1 && w == sw && h == sh && whole(left) &&
+           whole(top);
+}
+
 void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y,
                        float sx, float sy, float sw, float sh) {
     if (!gS.renderer || image.Frames() == 0) return;
     frame = std::clamp(frame, 0, image.Frames() - 1);
+    image.NoteDraw(
+        TexelsOnPixels(lx[0] + x + gS.originX, ly[0] + y + gS.originY, lx[1] - lx[0], ly[2] - ly[0], sw, sh));
     SDL_Texture* tex = nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     bool opaque = false;
@@ -180,6 +257,9 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
             break;
         default:
             tex = image.Texture();
+            // Blending a picture with no transparency at full alpha changes nothing but
+            // costs a read of every pixel under it.
+            if (image.IsOpaque() && gS.alpha >= 1.0f) mode = SDL_BLENDMODE_NONE;
             break;
     }
     if (!tex) return;
@@ -195,13 +275,20 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
 
 void Graphics::AttachRenderer(SDL_Renderer* renderer) {
     gS.renderer = renderer;
+    gS.directAllowed = true;
     gS.target = nullptr;
     gS.targetW = gS.targetH = 0;
     ++gS.generation;
     MakeTarget();
 }
 
+void Graphics::ForbidDirectDrawing() {
+    gS.directAllowed = false;
+    MakeTarget();
+}
+
 void Graphics::DetachRenderer() {
+    gS.clearPending = false;
     if (gS.renderer && gS.target) SDL_DestroyTexture(gS.target);
     gS.target = nullptr;
     gS.renderer = nullptr;
@@ -310,9 +397,13 @@ void Graphics::SetBuiltinFont(std::shared_ptr<ImageFont> font) {
 
 void Graphics::Cls() {
     if (!gS.renderer) return;
-    SDL_SetRenderDrawColor(gS.renderer, static_cast<Uint8>(gS.clsR), static_cast<Uint8>(gS.clsG),
-                           static_cast<Uint8>(gS.clsB), 255);
-    SDL_RenderClear(gS.renderer);
+    gS.clearPending = true;
+    gS.pendingColor =
+        SDL_Color{static_cast<Uint8>(gS.clsR), static_cast<Uint8>(gS.clsG), static_cast<Uint8>(gS.clsB), 255};
+}
+
+void Graphics::FinishDrawing() {
+    if (gS.renderer && gS.clearPending) ClearNow();
 }
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {
@@ -343,10 +434,13 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
     const float dx = x2 - x1, dy = y2 - y1;
     const float ax = x1 + gS.originX, ay = y1 + gS.originY;
     const SDL_Color c = VertexColor(false);
+    if (gS.clearPending) ClearNow();
     SDL_SetRenderDrawBlendMode(gS.renderer, UntexturedBlend());
     SDL_SetRenderDrawColor(gS.renderer, c.r, c.g, c.b, c.a);
     ApplyClip();
-    SDL_RenderDrawLineF(gS.renderer, ax, ay, ax + dx * m.ix + dy * m.iy, ay + dx * m.jx + dy * m.jy);
+    const float ex = ax + dx * m.ix + dy * m.iy, ey = ay + dx * m.jx + dy * m.jy;
+    SDL_RenderDrawLineF(gS.renderer, ax, ay, ex, ey);
+    CountDraw(nullptr, std::max(std::abs(ex - ax), std::abs(ey - ay)) + 1.0);
 }
 
 void Graphics::DrawText(std::string_view utf8, float x, float y) {
@@ -387,8 +481,26 @@ int Graphics::TextHeight() {
     return font ? font->Height() : 0;
 }
 
+const Graphics::FrameStats& Graphics::LastFrameStats() {
+    return gS.lastStats;
+}
+const Graphics::FrameStats& Graphics::CurrentFrameStats() {
+    return gS.stats;
+}
+void Graphics::EndFrameStats(int screenPixels) {
+    gS.stats.screenPixels = screenPixels;
+    gS.lastStats = gS.stats;
+    gS.stats = FrameStats{};
+    gS.anyDraw = false;
+    gS.lastTexture = nullptr;
+}
+void Graphics::CountWindowFill(double pixels) {
+    CountDraw(gS.target, pixels);
+}
+
 bool Graphics::ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
     if (!gS.renderer || w <= 0 || h <= 0) return false;
+    FinishDrawing();
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     SDL_Rect rect{x, y, w, h};
     if (SDL_RenderReadPixels(gS.renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)

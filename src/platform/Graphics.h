@@ -29,11 +29,16 @@ class Graphics {
     // Changes whenever a renderer is attached, so textures know they must be remade.
     static unsigned RendererGeneration();
 
+    // From now on the game draws through the target texture even when the window has the
+    // virtual screen's size (the window has been resized).
+    static void ForbidDirectDrawing();
+
     // The drawing space in virtual units; the target texture is ceil(w) x ceil(h).
     static void SetVirtualResolution(float w, float h);
     static float VirtualWidth();
     static float VirtualHeight();
-    // The texture everything is drawn into (null without a renderer).
+    // The texture everything is drawn into; null without a renderer, and when the game
+    // draws straight into a window of the virtual screen's size.
     static SDL_Texture* Target();
     static int TargetWidth();
     static int TargetHeight();
@@ -60,7 +65,11 @@ class Graphics {
     static void SetBuiltinFont(std::shared_ptr<ImageFont> font);
 
     // --- drawing ---
+    // Clears to the clear colour (done with the frame's first draw, and skipped when that
+    // draw covers the whole target without blending).
     static void Cls();
+    // Carries out what is still pending (a clear) before the frame is read or shown.
+    static void FinishDrawing();
     static void DrawImage(Image& image, float x, float y, int frame = 0);
     // A source rectangle of a frame drawn into a destination rectangle whose handle is
     // (hx, hy) in destination units.
@@ -77,4 +86,23 @@ class Graphics {
     // RGBA pixels of a rectangle of the target, alpha forced opaque.
     static bool ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
     static bool SavePNG(const std::string& path, int x, int y, int w, int h);
+
+    // --- what a frame cost the renderer ---
+    // Counted as the draws are submitted: pixels covered (after clipping, clears and the
+    // final copy to the window included), draw calls handed to SDL, and changes of
+    // texture between consecutive draws (SDL cannot batch across them).
+    struct FrameStats {
+        double pixels = 0;
+        int drawCalls = 0;
+        int textureSwitches = 0;
+        int screenPixels = 0;  // the window's pixels: what overdraw is measured against
+        double Overdraw() const { return screenPixels > 0 ? pixels / screenPixels : 0; }
+    };
+    // The last finished frame (the window ends a frame when it presents it).
+    static const FrameStats& LastFrameStats();
+    static const FrameStats& CurrentFrameStats();
+    // Closes the frame's counters; `screenPixels` is what the window shows.
+    static void EndFrameStats(int screenPixels);
+    // Counts a fill of the whole window (the final copy) into the current frame.
+    static void CountWindowFill(double pixels);
 };

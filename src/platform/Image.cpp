@@ -19,6 +19,14 @@ SDL_Surface* LoadRgba(const std::string& path) {
     SDL_FreeSurface(raw);
     return rgba;
 }
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (p[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
 }  // namespace
 
 Image::~Image() {
@@ -43,6 +51,7 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
         first = 0;
         count = 1;
     }
+    img->opaque_ = AllOpaque(surface);
     img->frameW_ = cellW;
     img->frameH_ = cellH;
     const int cols = surface->w / cellW;
@@ -97,6 +106,23 @@ const Image::Cell& Image::FrameCell(int frame) const {
     return frames_[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
 }
 
+namespace {
+bool WantsFilter(int flags) {
+    return flags == ImageFlags::Default || (flags & ImageFlags::Filtered);
+}
+}  // namespace
+
+void Image::NoteDraw(bool texelsOnPixels) {
+    if (texelsOnPixels || smooth_ || !WantsFilter(flags_)) return;
+    smooth_ = true;
+    SDL_Renderer* r = Graphics::Renderer();
+    if (!r || rendererGeneration_ != Graphics::RendererGeneration()) return;
+    // Draws already queued keep the sampling they were queued with.
+    SDL_RenderFlush(r);
+    for (int v : {kNormal, kShade})
+        if (textures_[v]) SDL_SetTextureScaleMode(textures_[v], SDL_ScaleModeLinear);
+}
+
 SDL_Texture* Image::Texture() {
     return MakeTexture(kNormal);
 }
@@ -141,8 +167,7 @@ SDL_Texture* Image::MakeTexture(int variant) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, src);
     if (copy) SDL_FreeSurface(copy);
     if (!tex) return nullptr;
-    const bool filtered =
-        variant != kMask && (flags_ == ImageFlags::Default || (flags_ & ImageFlags::Filtered));
+    const bool filtered = variant != kMask && smooth_ && WantsFilter(flags_);
     SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[variant] = tex;
     return tex;

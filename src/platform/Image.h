@@ -46,6 +46,9 @@ class Image {
     float HandleX() const { return handleX_; }
     float HandleY() const { return handleY_; }
 
+    // True when every pixel is fully opaque (such pictures are drawn without blending).
+    bool IsOpaque() const { return opaque_; }
+
     // Alpha (0..255) of a pixel of a frame; 0 outside the frame. Kept for hit tests.
     int AlphaAt(int frame, int x, int y) const;
 
@@ -56,6 +59,10 @@ class Image {
     const Cell& FrameCell(int frame) const;
     int TextureWidth() const { return texW_; }
     int TextureHeight() const { return texH_; }
+    // Filtered pictures are sampled nearest while every draw lays their texels 1:1 on whole
+    // pixels (the same look, and less work for a software rasteriser); the first scaled,
+    // turned or fractional draw switches the picture to filtered sampling for good.
+    void NoteDraw(bool texelsOnPixels);
     SDL_Texture* Texture();
     SDL_Texture* MaskTexture();   // alpha thresholded at 128, for masked drawing
     SDL_Texture* ShadeTexture();  // transparent texels made white, for multiplying
@@ -78,4 +85,6 @@ class Image {
     int frameW_ = 0, frameH_ = 0, texW_ = 0, texH_ = 0;
     float handleX_ = 0, handleY_ = 0;
     int flags_ = ImageFlags::Default;
+    bool opaque_ = false;
+    bool smooth_ = false;  // filtered sampling in use (only for filtered pictures)
 };

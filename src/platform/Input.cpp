@@ -9,7 +9,11 @@ struct State {
     float mouseX = 0, mouseY = 0;  // virtual units
     float toVirtualX = 1, toVirtualY = 1;
     std::array<int, MouseButton::Count> mouseHits{};
-    std::array<bool, MouseButton::Count> mouseDown{};
+    std::array<bool, MouseButton::Count> mouseDown{};  // as the hardware says
+    // A release that came while its press was still unread: held until the press is read
+    // (latched), released at the start of the next frame (due).
+    std::array<bool, MouseButton::Count> releaseLatched{};
+    std::array<bool, MouseButton::Count> releaseDue{};
     int wheel = 0;
     std::array<int, Key::Count> keyHits{};
     std::array<bool, Key::Count> keyDown{};
@@ -46,11 +50,20 @@ int Input::MouseHit(int button) {
     if (!ValidButton(button)) return 0;
     int n = gIn.mouseHits[button];
     gIn.mouseHits[button] = 0;
+    if (gIn.releaseLatched[button]) gIn.releaseDue[button] = true;
     return n;
 }
 
 bool Input::MouseDown(int button) {
-    return ValidButton(button) && gIn.mouseDown[button];
+    return ValidButton(button) && (gIn.mouseDown[button] || gIn.releaseLatched[button]);
+}
+
+void Input::BeginFrame() {
+    for (int b = 0; b < MouseButton::Count; ++b) {
+        if (!gIn.releaseDue[b]) continue;
+        gIn.releaseDue[b] = false;
+        gIn.releaseLatched[b] = false;
+    }
 }
 int Input::MouseWheel() {
     return gIn.wheel;
@@ -83,6 +96,8 @@ void Input::FlushKeys() {
 void Input::FlushMouse() {
     gIn.mouseHits.fill(0);
     gIn.mouseDown.fill(false);
+    gIn.releaseLatched.fill(false);
+    gIn.releaseDue.fill(false);
 }
 
 bool Input::AppTerminate() {
@@ -107,7 +122,13 @@ void Input::OnMouseMoveVirtual(float x, float y) {
 
 void Input::OnMouseButton(int button, bool down) {
     if (!ValidButton(button)) return;
-    if (down && !gIn.mouseDown[button]) gIn.mouseHits[button]++;
+    if (down) {
+        // A second press inside one frame is not a second click: the button never showed up.
+        if (!MouseDown(button)) gIn.mouseHits[button]++;
+        gIn.releaseLatched[button] = gIn.releaseDue[button] = false;
+    } else if (gIn.mouseDown[button] && gIn.mouseHits[button] > 0) {
+        gIn.releaseLatched[button] = true;
+    }
     gIn.mouseDown[button] = down;
 }
 

@@ -18,6 +18,10 @@ class Input {
     static int MouseWindowY();
     // Presses of a button since the last read; the read clears them.
     static int MouseHit(int button);
+    // Held. A press whose release came before anyone read the press (a quick click
+    // between two frames, as touchpads and scripted clicks send them) still reads as
+    // held for the frame that sees the press, and as released from the next frame on,
+    // so a button or a board sees a whole click.
     static bool MouseDown(int button);
     static int MouseWheel();
 
@@ -33,6 +37,10 @@ class Input {
     static bool AppTerminate();
     // True while the window has lost focus or is minimised.
     static bool AppSuspended();
+
+    // A new frame's events are about to come in (the platform's pump calls it): quick
+    // clicks whose press has been read show their release from now on.
+    static void BeginFrame();
 
     // Events, from the platform's pump or from a test script.
     static void OnMouseMoveWindow(int x, int y);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/FileSystem.h"
 #include "platform/MusicStreams.h"
@@ -39,13 +42,16 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
         return nullptr;
     }
     Mix_AllocateChannels(kEffectChannels);
+    // SDL picks its converters on first use; done here, the background thread only uses them.
+    SDL_AudioCVT warm;
+    SDL_BuildAudioCVT(&warm, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 2, kRate);
     auto backend = std::make_unique<MixerAudioBackend>(Key{}, kRate);
     Mix_HookMusic(&MixerAudioBackend::MixMusic, backend.get());
     return backend;
 }
 
 MixerAudioBackend::MixerAudioBackend(Key, int rate)
-    : music_(std::make_unique<MusicStreams>(rate)), serials_(kEffectChannels, 0) {}
+    : rate_(rate), music_(std::make_unique<MusicStreams>(rate)), serials_(kEffectChannels, 0) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HookMusic(nullptr, nullptr);  // before the streams go
@@ -60,7 +66,72 @@ void MixerAudioBackend::MixMusic(void* self, unsigned char* stream, int len) {
     backend->music_->MixInto(reinterpret_cast<int16_t*>(stream), len / 4);
 }
 
+MixerAudioBackend::Decoded MixerAudioBackend::DecodeFile(const std::string& resolvedPath, int rate) {
+    Decoded out;
+    std::ifstream in(resolvedPath, std::ios::binary);
+    if (!in) return out;
+    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                     std::istreambuf_iterator<char>());
+    OggDecoder decoder(bytes);
+    if (!decoder.IsOpen() || decoder.Channels() <= 0 || decoder.Frames() <= 0) return out;
+    std::vector<int16_t> samples(static_cast<size_t>(decoder.Frames()) * decoder.Channels());
+    size_t frames = 0;
+    while (frames < static_cast<size_t>(decoder.Frames())) {
+        const int n = decoder.Read(samples.data() + frames * decoder.Channels(),
+                                   static_cast<int>(decoder.Frames() - static_cast<int64_t>(frames)));
+        if (n <= 0) break;
+        frames += static_cast<size_t>(n);
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(decoder.Channels()), decoder.Rate(),
+                          AUDIO_S16SYS, 2, rate) < 0)
+        return out;
+    cvt.len = static_cast<int>(frames * decoder.Channels() * sizeof(int16_t));
+    auto* buffer = static_cast<uint8_t*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
+    if (!buffer) return out;
+    std::memcpy(buffer, samples.data(), static_cast<size_t>(cvt.len));
+    cvt.buf = buffer;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        SDL_free(buffer);
+        return out;
+    }
+    out.pcm = {buffer, SDL_free};
+    out.bytes = static_cast<uint32_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+    out.lengthMs = decoder.LengthMs();
+    return out;
+}
+
+void MixerAudioBackend::Prefetch(const std::string& path) {
+    if (prefetched_.count(path)) return;
+    const std::string resolved = FileSystem::Resolve(path);
+    if (resolved.empty()) return;
+    auto task = std::make_shared<std::packaged_task<Decoded()>>(
+        [resolved, rate = rate_] { return DecodeFile(resolved, rate); });
+    prefetched_.emplace(path, task->get_future());
+    worker_.Queue([task] { (*task)(); });
+}
+
+bool MixerAudioBackend::IsPrefetched(const std::string& path) {
+    auto it = prefetched_.find(path);
+    return it != prefetched_.end() &&
+           it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::shared_ptr<AudioSound> MixerAudioBackend::Load(const std::string& path, bool looped, bool streamed) {
+    if (auto it = prefetched_.find(path); it != prefetched_.end() && !streamed) {
+        Decoded decoded = it->second.get();
+        prefetched_.erase(it);
+        if (decoded.pcm && decoded.bytes > 0) {
+            auto sound = std::make_shared<MixerSound>();
+            sound->LengthMs = decoded.lengthMs;
+            sound->Looped = looped;
+            sound->chunk.reset(Mix_QuickLoad_RAW(decoded.pcm.get(), decoded.bytes));
+            if (!sound->chunk) return nullptr;
+            decoded.pcm.release();
+            sound->chunk->allocated = 1;  // the mixer frees the samples with the chunk
+            return sound;
+        }
+    }
     auto data = FileSystem::ReadBytes(FileSystem::Resolve(path));
     if (!data) return nullptr;
     auto bytes = std::make_shared<const std::string>(std::move(*data));

@@ -3,10 +3,15 @@
 // mixer's channels; music goes through two decoding streams hooked into the mixer, which
 // can cross-fade (the mixer's own single music stream cannot).
 
+#include <cstdint>
+#include <future>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/DecodeWorker.h"
 
 class MusicStreams;
 
@@ -21,6 +26,9 @@ class MixerAudioBackend : public AudioBackend {
 
     bool IsAudible() const override { return true; }
     std::shared_ptr<AudioSound> Load(const std::string& path, bool looped, bool streamed) override;
+    // Decodes on the background thread into the device's own sample format.
+    void Prefetch(const std::string& path) override;
+    bool IsPrefetched(const std::string& path) override;
     AudioChannel Cue(const std::shared_ptr<AudioSound>& sound) override;
     void SetVolume(AudioChannel channel, float volume) override;
     void Pause(AudioChannel channel) override;
@@ -44,7 +52,19 @@ class MixerAudioBackend : public AudioBackend {
     static void MixMusic(void* self, unsigned char* stream, int len);
     bool IsCurrentEffect(AudioChannel channel) const;
 
+    // A sound decoded in the background: PCM in the device format, made with SDL's
+    // allocator so that the mixer frees it with the chunk.
+    struct Decoded {
+        std::unique_ptr<uint8_t, void (*)(void*)> pcm{nullptr, nullptr};
+        uint32_t bytes = 0;
+        int64_t lengthMs = 0;
+    };
+    static Decoded DecodeFile(const std::string& resolvedPath, int rate);
+
+    int rate_;
     std::unique_ptr<MusicStreams> music_;
     std::vector<uint32_t> serials_;  // the latest play on each effect channel
     uint32_t nextSerial_ = 1;
+    std::unordered_map<std::string, std::future<Decoded>> prefetched_;
+    DecodeWorker worker_;  // last: it stops before the results it writes go
 };

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/Clock.h"
 #include "core/ScreenGeometry.h"
@@ -16,10 +18,75 @@ namespace {
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
 bool gVsync = false;
+// The offscreen driver's GL surface is a pbuffer whose swap does nothing: without a finish
+// the rasteriser's queued frames pile up in memory and are never drawn.
+using GlFinish = void (*)();
+GlFinish gFinishEachFrame = nullptr;
 int gFrameLimit = 60;
 uint64_t gLastPresent = 0;
 std::function<void()> gPresentHook;
 bool gInited = false;
+bool gExposed = false;
+
+struct FrameStatsLine {
+    bool shown = false;
+    uint64_t secondStart = 0, lastPresent = 0;
+    int framesThisSecond = 0, fps = 0;
+    double frameMs = 0;  // smoothed wall time between presents
+};
+FrameStatsLine gStatsLine;
+
+void MeasurePresent() {
+    const uint64_t now = Clock::Milliseconds();
+    auto& l = gStatsLine;
+    if (l.lastPresent) l.frameMs += (static_cast<double>(now - l.lastPresent) - l.frameMs) * 0.1;
+    l.lastPresent = now;
+    l.framesThisSecond++;
+    if (now - l.secondStart >= 1000) {
+        l.fps = l.framesThisSecond;
+        l.framesThisSecond = 0;
+        l.secondStart = now;
+    }
+}
+
+// Drawn at the top left of the window in the built-in font, leaving the drawing state as
+// the game had it.
+void DrawFrameStats() {
+    const Graphics::FrameStats& f = Graphics::LastFrameStats();
+    char text[160];
+    std::snprintf(text, sizeof text, "%d fps  %.1f ms  overdraw %.2f  draws %d  switches %d", gStatsLine.fps,
+                  gStatsLine.frameMs, f.Overdraw(), f.drawCalls, f.textureSwitches);
+    int r, g, b, vx, vy, vw, vh;
+    float ox, oy, sx, sy;
+    Graphics::GetColor(r, g, b);
+    Graphics::GetOrigin(ox, oy);
+    Graphics::GetScale(sx, sy);
+    Graphics::GetViewport(vx, vy, vw, vh);
+    const float alpha = Graphics::GetAlpha(), rot = Graphics::GetRotation();
+    const int blend = Graphics::GetBlend();
+    auto font = Graphics::GetImageFont();
+    Graphics::SetImageFont(nullptr);
+    Graphics::SetOrigin(0, 0);
+    Graphics::SetScale(0.5f, 0.5f);
+    Graphics::SetRotation(0);
+    Graphics::SetViewport(0, 0, Graphics::TargetWidth(), Graphics::TargetHeight());
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(0.6f);
+    Graphics::SetColor(0, 0, 0);
+    Graphics::DrawRect(0, 0, static_cast<float>(Graphics::TextWidth(text)) * 0.5f + 8,
+                       static_cast<float>(Graphics::TextHeight()) * 0.5f + 4);
+    Graphics::SetAlpha(1);
+    Graphics::SetColor(255, 255, 0);
+    Graphics::DrawText(text, 4, 2);
+    Graphics::SetImageFont(font);
+    Graphics::SetColor(r, g, b);
+    Graphics::SetOrigin(ox, oy);
+    Graphics::SetScale(sx, sy);
+    Graphics::SetViewport(vx, vy, vw, vh);
+    Graphics::SetAlpha(alpha);
+    Graphics::SetRotation(rot);
+    Graphics::SetBlend(blend);
+}
 
 int MapButton(Uint8 b) {
     switch (b) {
@@ -83,9 +150,16 @@ bool Window::Open(int width, int height, bool fullscreen) {
         const bool realDisplay =
             driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
         gVsync = realDisplay && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        const bool gl = info.name && std::strncmp(info.name, "opengl", 6) == 0;
+        gFinishEachFrame = driver && std::strcmp(driver, "offscreen") == 0 && gl
+                               ? reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"))
+                               : nullptr;
         Graphics::AttachRenderer(gRenderer);
         SDL_ShowWindow(gWindow);
     } else {
+        // A window that changes size keeps drawing through a scaled copy: not every driver
+        // resizes what it draws into along with the window.
+        Graphics::ForbidDirectDrawing();
         if (fullscreen) {
             if (SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
         } else {
@@ -104,6 +178,7 @@ bool Window::IsOpen() {
 
 void Window::Close() {
     if (gRenderer) {
+        gFinishEachFrame = nullptr;
         Graphics::DetachRenderer();
         SDL_DestroyRenderer(gRenderer);
         gRenderer = nullptr;
@@ -127,6 +202,10 @@ int Window::Height() {
 }
 
 void Window::DesktopSize(int& width, int& height) {
+    // Headless drivers have a fixed 1024 x 768 desktop; benches and tests may ask for another.
+    if (const char* size = SDL_getenv("LARKSPIRE_DESKTOP_SIZE"); size && IsHeadless()) {
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) return;
+    }
     SDL_DisplayMode mode;
     if (gInited && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         width = mode.w;
@@ -157,6 +236,7 @@ void Window::ShowCursor(bool show) {
 void Window::PollEvents() {
     if (!gInited) return;
     UpdateMouseMapping();
+    Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -198,6 +278,9 @@ void Window::PollEvents() {
                     case SDL_WINDOWEVENT_CLOSE:
                         Input::OnCloseRequest();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        gExposed = true;
+                        break;
                     default:
                         break;
                 }
@@ -208,17 +291,37 @@ void Window::PollEvents() {
     }
 }
 
+void Window::WaitForEvent(int timeoutMs) {
+    if (!gInited || Clock::IsManual()) return;
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+bool Window::TakeExposed() {
+    const bool exposed = gExposed;
+    gExposed = false;
+    return exposed;
+}
+
 void Window::Present() {
+    MeasurePresent();
+    if (gStatsLine.shown) DrawFrameStats();
+    Graphics::FinishDrawing();
     if (gPresentHook) gPresentHook();
-    if (gRenderer && Graphics::Target()) {
+    if (gRenderer) {
         SDL_SetRenderTarget(gRenderer, nullptr);
-        SDL_RenderSetClipRect(gRenderer, nullptr);
-        SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(gRenderer);
-        SDL_Rect src{0, 0, Graphics::TargetWidth(), Graphics::TargetHeight()};
-        SDL_RenderCopy(gRenderer, Graphics::Target(), &src, nullptr);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
+        if (Graphics::Target()) {
+            // The scaled copy covers the whole window, so the window needs no clear.
+            SDL_RenderSetClipRect(gRenderer, nullptr);
+            SDL_Rect src{0, 0, Graphics::TargetWidth(), Graphics::TargetHeight()};
+            SDL_RenderCopy(gRenderer, Graphics::Target(), &src, nullptr);
+            Graphics::CountWindowFill(static_cast<double>(ow) * oh);
+        }
         SDL_RenderPresent(gRenderer);
-        SDL_SetRenderTarget(gRenderer, Graphics::Target());
+        if (gFinishEachFrame) gFinishEachFrame();
+        Graphics::EndFrameStats(ow * oh);
+        if (Graphics::Target()) SDL_SetRenderTarget(gRenderer, Graphics::Target());
     }
     // Never spin: without vsync, sleep to the frame limit.
     if (!gVsync && gFrameLimit > 0) {
@@ -228,6 +331,13 @@ void Window::Present() {
         if (gLastPresent != 0 && now < due) Clock::Sleep(static_cast<uint32_t>(due - now));
         gLastPresent = Clock::Milliseconds();
     }
+}
+
+void Window::ToggleFrameStats() {
+    gStatsLine.shown = !gStatsLine.shown;
+}
+bool Window::ShowsFrameStats() {
+    return gStatsLine.shown;
 }
 
 void Window::SetFrameLimit(int fps) {

@@ -27,6 +27,10 @@ class Window {
 
     // Feeds pending window and input events to Input.
     static void PollEvents();
+    // Sleeps until an event waits or the time is up (at once under the manual clock).
+    static void WaitForEvent(int timeoutMs);
+    // True once after the window's contents were lost and must be drawn again.
+    static bool TakeExposed();
 
     // Shows the virtual screen in the window. Waits for the display when it has vsync,
     // otherwise sleeps so that frames come no faster than the frame limit.
@@ -35,6 +39,11 @@ class Window {
     static void SetFrameLimit(int fps);
     // Called with each finished frame before it is shown (tests capture frames here).
     static void SetPresentHook(std::function<void()> hook);
+
+    // A developer's line over every frame: frames per second, frame time, overdraw, draw
+    // calls and texture switches of the previous frame.
+    static void ToggleFrameStats();
+    static bool ShowsFrameStats();
 
     // Name of the renderer in use ("software", "opengl", ...), "" without one.
     static std::string RendererName();

@@ -30,14 +30,18 @@ TEST_F(MouseSampling, ClicksLastOneSampleAndHeldButtonsStay) {
     EXPECT_EQ(mouse.leftPressed, 1);
     EXPECT_EQ(mouse.leftHolded, 1);
     EXPECT_EQ(mouse.midPressed, 1);
-    EXPECT_EQ(mouse.midHolded, 0);
+    // Pressed and released before the sample: held for this sample, so widgets see a click.
+    EXPECT_EQ(mouse.midHolded, 1);
     EXPECT_EQ(mouse.rightPressed, 0);
 
-    // The platform's hits were read and cleared by the first sample.
+    // The platform's hits were read and cleared by the first sample; the quick click is
+    // released from the next frame's events on.
+    Input::BeginFrame();
     mouse.update();
     EXPECT_EQ(mouse.leftPressed, 0);
     EXPECT_EQ(mouse.midPressed, 0);
     EXPECT_EQ(mouse.leftHolded, 1);
+    EXPECT_EQ(mouse.midHolded, 0);
 
     Input::OnMouseButton(1, false);
     mouse.update();
