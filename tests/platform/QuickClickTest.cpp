@@ -154,12 +154,12 @@ TEST_F(QuickClicks, TwoQuickTapsOnNeighbouringChipsSwapThem) {
     TM3Chip* second = tile(0, 1)->GetMyChip();
     tap(tile(0, 1));
     frames(3);
-    EXPECT_EQ(game.pTile, tile(0, 1)) << "a quick tap selects";
+    EXPECT_EQ(game.PickedTile(), tile(0, 1)) << "a quick tap selects";
     tap(tile(0, 0));
     frames(2);
-    EXPECT_EQ(game.pairsList.size(), 1u) << "a quick tap on a neighbour swaps";
+    EXPECT_EQ(game.Pairs().size(), 1u) << "a quick tap on a neighbour swaps";
     frames(60);
-    EXPECT_EQ(game.SwapsResolved, 1);
+    EXPECT_EQ(game.SwapsResolved(), 1);
     EXPECT_EQ(tile(0, 0)->GetMyChip(), second);
     game.SetLevel(nullptr);
 }
