@@ -7,6 +7,7 @@
 #include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+#include "support/DiskFull.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -145,18 +146,14 @@ TEST_F(SettingsFile, ChangesAreSavedAtOnce) {
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndIsReported) {
     Settings::Load();
     const std::string before = Text();
-    // The disk "fills up" in the middle of the write (works even when running as root).
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     Log::SetQuiet(true);
     Log::Clear();
-    const bool written = Settings::SetSoundVolume(0.1f);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        DiskFull full;  // the disk fills up in the middle of the write
+        ASSERT_TRUE(full.Active());
+        written = Settings::SetSoundVolume(0.1f);
+    }
     Log::SetQuiet(false);
     EXPECT_FALSE(written);
     EXPECT_EQ(Text(), before);

@@ -8,6 +8,7 @@
 
 #include "core/Log.h"
 #include "platform/TextEncoding.h"
+#include "support/DiskFull.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -112,16 +113,12 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFile) {
     const std::string old = dir.Put("save.txt", "precious");
     Log::Clear();
 
-    // The disk "fills up" in the middle of the write (works even when running as root).
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = FileSystem::WriteBytes(old, std::string(1000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        DiskFull full;  // the disk fills up in the middle of the write
+        ASSERT_TRUE(full.Active());
+        written = FileSystem::WriteBytes(old, std::string(1000, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(old), "precious");
     EXPECT_EQ(FileSystem::List(dir.Path()), std::vector<std::string>{"save.txt"});
