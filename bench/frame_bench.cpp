@@ -140,7 +140,8 @@ std::string MakeUserDir() {
     if (!dir) return {};
     std::filesystem::create_directories(std::string(dir) + "/Data");
     std::ofstream(std::string(dir) + "/Data/Settings.txt") << "FullScreen = 0\nMusicOn = 1\nSoundOn = 1\n"
-                                                              "SoundVolume = 0.7\nMusicVolume = 0.7\n";
+                                                              "SoundVolume = 0.7\nMusicVolume = 0.7\n"
+                                                              "TutorialOn = 1\n";
     return std::string(dir) + "/";
 }
 
