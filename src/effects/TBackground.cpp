@@ -1,7 +1,6 @@
 #include "effects/TBackground.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "audio/TAppSound.h"
 #include "datafiles/DataProblem.h"
@@ -12,16 +11,11 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
+#include "platform/TextEncoding.h"
 #include "platform/Window.h"
 
 namespace {
 float gBackgroundAlpha = 1;
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 void ResetDrawState() {
     Graphics::SetAlpha(1);
@@ -104,14 +98,14 @@ void TBackground::Draw() {
 }
 
 TBackgroundObject* TBackground::GetObject(std::string_view wanted) const {
-    const std::string key = Upper(wanted);
+    const std::string key = TextEncoding::ToUpper(wanted);
     for (const auto& o : Objects)
         if (o->Id == key) return o.get();
     return nullptr;
 }
 
 TBackgroundObject* TBackground::GetObjectWithPointer(std::string_view wanted) const {
-    const std::string key = Upper(wanted);
+    const std::string key = TextEncoding::ToUpper(wanted);
     for (const auto& o : Objects)
         if (o->UpgradePointer && o->Id == key) return o.get();
     return nullptr;

@@ -1,9 +1,8 @@
 #include "effects/TBackgroundImage.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "effects/TBackground.h"
 #include "platform/Graphics.h"
@@ -54,8 +53,7 @@ void TBackgroundImage::Draw() {
     // While fading in, a still picture flares up, brightest half-way; a scrolling one
     // flares at the start and is plain from half-way on.
     if (IsFading() && dObjAlpha != 0) {
-        const float angle = std::numbers::pi_v<float> * ObjAlpha;
-        const float flare = Speed != 0 ? std::cos(angle) : std::sin(angle);
+        const float flare = Speed != 0 ? Curves::CosDeg(180 * ObjAlpha) : Curves::SinDeg(180 * ObjAlpha);
         if (flare > 0) {
             Graphics::SetBlend(Blend::Light);
             Graphics::SetAlpha(flare);

@@ -1,24 +1,19 @@
 #include "effects/TBackgroundObject.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/FrameStep.h"
 #include "core/ScreenGeometry.h"
 #include "platform/Graphics.h"
+#include "platform/TextEncoding.h"
 
 namespace {
 // A full fade takes 200 frames of 60 Hz.
 constexpr float kFadeStep = 0.005f;
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 }  // namespace
 
 void TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFilePtr& block) {
-    Id = Upper(ReadString(block, "id"));
+    Id = TextEncoding::ToUpper(ReadString(block, "id"));
     Url = folder + "/" + ReadString(block, "Url");
     const std::string dim = ReadString(block, "Dim");
     Dim = dim.empty() ? TDim{} : NewDimFromString(dim);
@@ -28,7 +23,7 @@ void TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFile
     TFR = tfr.empty() ? NewTFR(1, 1, 0, 0) : NewTFRFromString(tfr);
     const std::string rgb = ReadString(block, "RGB");
     RGB = rgb.empty() ? NewRGB(255, 255, 255, 1, 1) : NewRGBFromString(rgb);
-    Blend = Upper(ReadString(block, "BLEND")) == "LIGHTBLEND" ? Blend::Light : Blend::Alpha;
+    Blend = TextEncoding::ToUpper(ReadString(block, "BLEND")) == "LIGHTBLEND" ? Blend::Light : Blend::Alpha;
     if (HasPath(block, "UpgradePointer")) {
         TDim p;
         p.x = static_cast<float>(ReadInt(block, "UpgradePointer", 0));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Curves.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "effects/ParticleImages.h"
@@ -24,15 +25,6 @@ float Mix(float s, float e, float t) {
     return std::lerp(s, e, t);
 }
 
-float Quadratic(float p0, float c, float p1, float t) {
-    const float u = 1 - t;
-    return u * u * p0 + 2 * u * t * c + t * t * p1;
-}
-
-float Cubic(float p0, float c0, float c1, float p1, float t) {
-    const float u = 1 - t;
-    return u * u * u * p0 + 3 * c0 * t * u * u + 3 * c1 * u * t * t + p1 * t * t * t;
-}
 }  // namespace
 
 void TParticle::Free() {
@@ -90,14 +82,14 @@ void TParticle::_updateColor() {
 void TParticle::_updatePosition() {
     const float t = Ease(per, isRouteSin);
     if (isUsingBothPoints == 1) {
-        x = Cubic(x1, mx1, mx2, x2, t);
-        y = Cubic(y1, my1, my2, y2, t);
+        x = Curves::Cubic(x1, mx1, mx2, x2, t);
+        y = Curves::Cubic(y1, my1, my2, y2, t);
     } else if (isUsingBothPoints == -1) {
         x = Mix(x1, x2, t);
         y = Mix(y1, y2, t);
     } else {
-        x = Quadratic(x1, mx1, x2, t);
-        y = Quadratic(y1, my1, y2, t);
+        x = Curves::Quadratic(x1, mx1, x2, t);
+        y = Curves::Quadratic(y1, my1, y2, t);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "play/TCaption.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "audio/SoundEvents.h"
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/ScreenGeometry.h"
@@ -12,19 +11,19 @@
 #include "platform/Graphics.h"
 
 namespace {
-float SinD(float degrees) {
-    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
-}
-float CosD(float degrees) {
-    return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
-}
+using Curves::CosDeg;
+using Curves::SinDeg;
+
 int Now() {
     return static_cast<int>(GameTimeNow());
 }
 
+// A caption showing picture n, starting after startDelay ms; the fading kinds start unseen.
 template <class T>
-void Append(int startDelay, int life, float y = ScreenGeometry::kCentreY) {
+void Append(int n, int startDelay, int life, float alpha = 1, float y = ScreenGeometry::kCentreY) {
     auto c = std::make_unique<T>();
+    c->n = n;
+    c->alpha = alpha;
     c->StartTime = Now() + startDelay;
     c->LifeTime = life;
     c->x = ScreenGeometry::kCentreX;
@@ -82,7 +81,7 @@ void TBeginCaption::update() {
     RunPhases(0.25f, 0.75f);
 }
 void TBeginCaption::Begin(float u) {
-    x = -488 + 950 * SinD(90 * u);
+    x = -488 + 950 * SinDeg(90 * u);
     alpha = u;
     scalex = scaley = 1;
 }
@@ -93,7 +92,7 @@ void TBeginCaption::Middle(float u) {
     scalex = scaley = 1;
 }
 void TBeginCaption::End(float u) {
-    x = 562 + 950 * SinD(90 * u);
+    x = 562 + 950 * SinDeg(90 * u);
     alpha = 1 - u;
     rot = 0;
     scalex = scaley = 1;
@@ -104,9 +103,9 @@ void TBeginGoCaption::update() {
 }
 void TBeginGoCaption::Begin(float u) {
     LastUpdated = 1;
-    rot = 1440 * SinD(90 * u);
-    alpha = SinD(90 * u);
-    scalex = scaley = SinD(90 * u) + 0.25f * CosD(90 * u);
+    rot = 1440 * SinDeg(90 * u);
+    alpha = SinDeg(90 * u);
+    scalex = scaley = SinDeg(90 * u) + 0.25f * CosDeg(90 * u);
     Rise();
 }
 void TBeginGoCaption::Middle(float) {
@@ -117,9 +116,9 @@ void TBeginGoCaption::Middle(float) {
 }
 void TBeginGoCaption::End(float u) {
     const float v = 1 - u;
-    rot = 720 * SinD(90 * v);
-    alpha = SinD(90 * v);
-    scalex = scaley = SinD(90 * v) + 0.25f * CosD(90 * v);
+    rot = 720 * SinDeg(90 * v);
+    alpha = SinDeg(90 * v);
+    scalex = scaley = SinDeg(90 * v) + 0.25f * CosDeg(90 * v);
     Rise();
 }
 
@@ -127,27 +126,27 @@ void TWinCaption::update() {
     RunPhases(0.33f, 0.66f);
 }
 void TWinCaption::Begin(float u) {
-    alpha = SinD(90 * u);
-    scalex = scaley = 1 + 0.25f * CosD(360 * u);
+    alpha = SinDeg(90 * u);
+    scalex = scaley = 1 + 0.25f * CosDeg(360 * u);
     Rise();
 }
 void TWinCaption::Middle(float u) {
-    scalex = scaley = 1 + 0.25f * CosD(360 * u);
+    scalex = scaley = 1 + 0.25f * CosDeg(360 * u);
     Rise();
 }
 void TWinCaption::End(float u) {
     const float v = 1 - u;
-    alpha = SinD(90 * v);
-    scalex = scaley = 1 + 0.25f * CosD(360 * v);
+    alpha = SinDeg(90 * v);
+    scalex = scaley = 1 + 0.25f * CosDeg(360 * v);
     Rise();
 }
 
 void TLoseCaption::update() {
-    alpha = SinD(90 * per);
+    alpha = SinDeg(90 * per);
 }
 
 void TNoMovesCaption::update() {
-    alpha = SinD(180 * per);
+    alpha = SinDeg(180 * per);
 }
 
 std::array<TImgPtr, 11>& CaptionImages() {
@@ -172,27 +171,20 @@ std::vector<std::unique_ptr<TCaption>>& Captions() {
 }
 
 void ShowBeginCaptions() {
-    Append<TBeginCaption>(750, 3000);
-    Captions().back()->n = 1;
-    Append<TBeginGoCaption>(3000, 2000);
-    Captions().back()->n = 0;
+    Append<TBeginCaption>(1, 750, 3000);
+    Append<TBeginGoCaption>(0, 3000, 2000);
 }
 
 void ShowWinCaption() {
-    Append<TWinCaption>(100, 3000);
-    Captions().back()->n = 2;
+    Append<TWinCaption>(2, 100, 3000);
 }
 
 void ShowLoseCaption() {
-    Append<TLoseCaption>(0, 2000, 120);
-    Captions().back()->n = 4;
-    Captions().back()->alpha = 0;
+    Append<TLoseCaption>(4, 0, 2000, 0, 120);
 }
 
 void ShowNoMovesCaption() {
-    Append<TNoMovesCaption>(0, 4000);
-    Captions().back()->n = 3;
-    Captions().back()->alpha = 0;
+    Append<TNoMovesCaption>(3, 0, 4000, 0);
 }
 
 void DrawCaptions() {

@@ -1,9 +1,8 @@
 #include "play/TScreenFairie.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
@@ -14,16 +13,13 @@
 #include "resources/ImageCache.h"
 
 namespace {
+using Curves::CosDeg;
+using Curves::SinDeg;
+
 constexpr size_t kMaxFairies = 3;
 constexpr float kPeakAlpha = 0.5f;
 int64_t gNextFairyTime = 0;
 
-float SinD(float degrees) {
-    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
-}
-float CosD(float degrees) {
-    return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
-}
 RandomStream& Rnd() {
     return Random::Cosmetic();
 }
@@ -79,10 +75,10 @@ void TScreenFairie::Randomize() {
     const float t1 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
     const float t2 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
     const float f1 = Rnd().Float(0.2f, 0.35f), f2 = Rnd().Float(0.7f, 0.8f);
-    mx1 = x1 + f1 * (x2 - x1) + d1 * CosD(t1);
-    my1 = y1 + f1 * (y2 - y1) + d1 * SinD(t1);
-    mx2 = x1 + f2 * (x2 - x1) + d2 * CosD(t2);
-    my2 = y1 + f2 * (y2 - y1) + d2 * SinD(t2);
+    mx1 = x1 + f1 * (x2 - x1) + d1 * CosDeg(t1);
+    my1 = y1 + f1 * (y2 - y1) + d1 * SinDeg(t1);
+    mx2 = x1 + f2 * (x2 - x1) + d2 * CosDeg(t2);
+    my2 = y1 + f2 * (y2 - y1) + d2 * SinDeg(t2);
     Per = 0;
     Speed = Rnd().Float(0.00075f, 0.0012f);
     ScaleSpec = Rnd().Float(0.1f, 0.3f);
@@ -108,9 +104,9 @@ void TScreenFairie::UpdatePer() {
 }
 
 void TScreenFairie::UpdateRoute() {
-    const float b = SinD(90 * Per), a = 1 - b;
-    x = a * a * a * x1 + 3 * a * a * b * mx1 + 3 * a * b * b * mx2 + b * b * b * x2;
-    y = a * a * a * y1 + 3 * a * a * b * my1 + 3 * a * b * b * my2 + b * b * b * y2;
+    const float b = SinDeg(90 * Per);
+    x = Curves::Cubic(x1, mx1, mx2, x2, b);
+    y = Curves::Cubic(y1, my1, my2, y2, b);
 }
 
 void TScreenFairie::UpdateProps() {
@@ -120,7 +116,7 @@ void TScreenFairie::UpdateProps() {
         Alpha = kPeakAlpha * (1 - (Per - 0.8f) / 0.2f);
     else
         Alpha = kPeakAlpha;
-    Scale = 0.75f + CosD(180 * Per) * ScaleSpec;
+    Scale = 0.75f + CosDeg(180 * Per) * ScaleSpec;
 }
 
 void TScreenFairie::Draw() {

@@ -1,9 +1,8 @@
 #include "play/TSummaryStar.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "effects/ParticleRecipes.h"
@@ -13,7 +12,7 @@
 void TSummaryStar::Update() {
     per = std::min(1.0f, per + 0.01f * Delta);
     if (per >= 1 && !bylo) Blow();
-    const float s = std::sin(per * std::numbers::pi_v<float> / 2);
+    const float s = Curves::SinDeg(90 * per);
     Rot = 720 * s + dRot * s;
     ScaleX = ScaleY = Alpha = s;
 }
