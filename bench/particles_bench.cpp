@@ -2,7 +2,10 @@
 // pools (4,000 and 2,000 slots a blend), updated and drawn every frame, and the heap
 // allocations per frame once warmed up (which must be 0).
 //
-//   particles_bench [software|opengl] [frames]
+//   particles_bench [software|opengl] [frames] [picture]
+//
+// With a picture index (ParticlesList.txt order, from 0) every particle uses that one
+// picture: a small one shows the cost per particle, a large one the cost of filling.
 //
 // software: SDL_VIDEODRIVER=dummy (the software renderer); opengl: SDL_VIDEODRIVER=offscreen
 // with SDL_RENDER_DRIVER=opengl. Without an argument, PARTICLES_BENCH_RENDERER or software.
@@ -33,6 +36,9 @@ using Ms = std::chrono::duration<double, std::milli>;
 constexpr int kLive = 6000;
 constexpr int kFrameMs = 16;
 
+// -1: the usual mix of pictures.
+int gOnlyPicture = -1;
+
 int Rand(int lo, int hi) {
     return Random::Cosmetic().Int(lo, hi);
 }
@@ -46,10 +52,10 @@ bool EmitOne(TParticlePackage* pool) {
     static constexpr int kImages[4] = {12, 9, 13, 8};
     static constexpr float kScales[4] = {0.75f, 1.0f, 1.0f, 0.75f};
     const float s = kScales[kind];
-    return EmitParticle(0, kImages[kind], x, y, x + Rand(-60, 60), y + Rand(20, 90), x, y - Rand(10, 40), 0,
-                        0, 255, Rand(150, 255), Rand(0, 255), 255, 255, 0, 1, 0, s * 0.5f, s * 1.5f, s * 0.5f,
-                        s * 1.5f, 0, static_cast<float>(Rand(-360, 360)), blend, 0, Rand(500, 1500), pool,
-                        0) != nullptr;
+    return EmitParticle(0, gOnlyPicture >= 0 ? gOnlyPicture : kImages[kind], x, y, x + Rand(-60, 60),
+                        y + Rand(20, 90), x, y - Rand(10, 40), 0, 0, 255, Rand(150, 255), Rand(0, 255), 255,
+                        255, 0, 1, 0, s * 0.5f, s * 1.5f, s * 0.5f, s * 1.5f, 0,
+                        static_cast<float>(Rand(-360, 360)), blend, 0, Rand(500, 1500), pool, 0) != nullptr;
 }
 
 // Tops the pools back up to kLive particles (the main pool takes two thirds).
@@ -65,6 +71,7 @@ struct Figures {
     double draw = 0, frame = 0;
     long allocations = 0;
     int drawn = 0;
+    long drawCalls = 0;
 };
 
 void PickRenderer(const std::string& which) {
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
     const char* env = std::getenv("PARTICLES_BENCH_RENDERER");
     const std::string which = argc > 1 ? argv[1] : env ? env : "software";
     const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
+    if (argc > 3) gOnlyPicture = std::atoi(argv[3]);
     PickRenderer(which);
     AppDirs::SetBaseDir(std::string(LARKSPIRE_SOURCE_DIR) + "/Game/");
     if (!Window::Open(1366, 768, false)) {
@@ -92,6 +100,10 @@ int main(int argc, char** argv) {
     Graphics::SetVirtualResolution(1366, 768);
     if (!LoadParticleImages() || ParticleImages().size() < 18) {
         std::fprintf(stderr, "particle pictures missing (build the content target)\n");
+        return 1;
+    }
+    if (gOnlyPicture >= static_cast<int>(ParticleImages().size())) {
+        std::fprintf(stderr, "no particle picture %d\n", gOnlyPicture);
         return 1;
     }
     Clock::UseManual();
@@ -124,6 +136,7 @@ int main(int argc, char** argv) {
 
         live = main_->CountInUse() + second->CountInUse();
         if (measured) {
+            f.drawCalls += Graphics::LastFrameStats().drawCalls;
             f.draw += Ms(t2 - t1).count();
             f.frame += Ms(t3 - t1).count();
             f.drawn += main_->Counter + second->Counter;
@@ -153,6 +166,7 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s (%s%s), %d measured frames after %d warm-up frames\n",
                 Window::RendererName().c_str(), which.c_str(), gl.c_str(), frames, warmUp);
     std::printf("particles drawn per frame:             %.0f\n", f.drawn / n);
+    std::printf("renderer draw calls per frame:         %.0f\n", f.drawCalls / n);
     std::printf("update and draw calls per frame:       %.3f ms\n", f.draw / n);
     std::printf("whole frame incl. rendering/present:   %.3f ms\n", f.frame / n);
     std::printf("empty frame (clear + present):         %.3f ms\n", empty / n);

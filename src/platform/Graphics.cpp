@@ -52,7 +52,38 @@ void CountDraw(const SDL_Texture* tex, double pixels) {
     gS.anyDraw = true;
 }
 
+// Quads in a row with the same texture, blend and clip go to SDL as one geometry call: a
+// rasteriser without a GPU pays for every call, and particles come by the thousand.
+struct Batch {
+    bool open = false;
+    SDL_Texture* tex = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Rect clip{};
+    double pixels = 0;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+};
+Batch gBatch;
+
+void FlushBatch() {
+    if (!gBatch.open) return;
+    gBatch.open = false;
+    if (!gS.renderer || gBatch.indices.empty()) return;
+    if (gBatch.tex)
+        SDL_SetTextureBlendMode(gBatch.tex, gBatch.mode);
+    else
+        SDL_SetRenderDrawBlendMode(gS.renderer, gBatch.mode);
+    SDL_RenderSetClipRect(gS.renderer, &gBatch.clip);
+    SDL_RenderGeometry(gS.renderer, gBatch.tex, gBatch.verts.data(), static_cast<int>(gBatch.verts.size()),
+                       gBatch.indices.data(), static_cast<int>(gBatch.indices.size()));
+    CountDraw(gBatch.tex, gBatch.pixels);
+    gBatch.verts.clear();
+    gBatch.indices.clear();
+    gBatch.pixels = 0;
+}
+
 void ClearNow() {
+    FlushBatch();
     gS.clearPending = false;
     const SDL_Color& c = gS.pendingColor;
     SDL_SetRenderDrawColor(gS.renderer, c.r, c.g, c.b, 255);
@@ -175,16 +206,23 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
         else
             ClearNow();
     }
-    // A fan over the clipped polygon.
-    static const int kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(gS.renderer, mode);
+    const SDL_Rect clip{gS.vpX, gS.vpY, gS.vpW, gS.vpH};
+    const bool sameBatch = gBatch.open && gBatch.tex == tex && gBatch.mode == mode &&
+                           gBatch.clip.x == clip.x && gBatch.clip.y == clip.y && gBatch.clip.w == clip.w &&
+                           gBatch.clip.h == clip.h;
+    if (!sameBatch) {
+        FlushBatch();
+        gBatch.open = true;
+        gBatch.tex = tex;
+        gBatch.mode = mode;
+        gBatch.clip = clip;
     }
-    ApplyClip();
-    SDL_RenderGeometry(gS.renderer, tex, clipped, n, kFan, (n - 2) * 3);
-    CountDraw(tex, area);
+    // A fan over the clipped polygon.
+    const int base = static_cast<int>(gBatch.verts.size());
+    gBatch.verts.insert(gBatch.verts.end(), clipped, clipped + n);
+    for (int i = 1; i + 1 < n; ++i)
+        gBatch.indices.insert(gBatch.indices.end(), {base, base + i, base + i + 1});
+    gBatch.pixels += area;
 }
 
 // The game draws straight into the window when the window shows the virtual screen pixel
@@ -192,6 +230,7 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
 // every pixel per frame).
 void MakeTarget() {
     if (!gS.renderer) return;
+    FlushBatch();
     const int w = std::max(1, static_cast<int>(std::ceil(gS.virtualW)));
     const int h = std::max(1, static_cast<int>(std::ceil(gS.virtualH)));
     // With a target texture bound, SDL reports the texture's size, not the window's.
@@ -288,11 +327,16 @@ void Graphics::ForbidDirectDrawing() {
 }
 
 void Graphics::DetachRenderer() {
+    FlushBatch();
     gS.clearPending = false;
     if (gS.renderer && gS.target) SDL_DestroyTexture(gS.target);
     gS.target = nullptr;
     gS.renderer = nullptr;
     ++gS.generation;
+}
+
+void Graphics::FlushDraws() {
+    FlushBatch();
 }
 
 SDL_Renderer* Graphics::Renderer() {
@@ -404,6 +448,7 @@ void Graphics::Cls() {
 
 void Graphics::FinishDrawing() {
     if (gS.renderer && gS.clearPending) ClearNow();
+    FlushBatch();
 }
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {
@@ -435,6 +480,7 @@ void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
     const float ax = x1 + gS.originX, ay = y1 + gS.originY;
     const SDL_Color c = VertexColor(false);
     if (gS.clearPending) ClearNow();
+    FlushBatch();
     SDL_SetRenderDrawBlendMode(gS.renderer, UntexturedBlend());
     SDL_SetRenderDrawColor(gS.renderer, c.r, c.g, c.b, c.a);
     ApplyClip();

@@ -24,6 +24,9 @@ class Graphics {
     // --- set-up (by the window) ---
     static void AttachRenderer(SDL_Renderer* renderer);
     static void DetachRenderer();
+    // Hands the quads queued so far to the renderer; needed before a texture they use
+    // changes or is destroyed, and before anything draws past this module.
+    static void FlushDraws();
     static SDL_Renderer* Renderer();
     static bool HasRenderer() { return Renderer() != nullptr; }
     // Changes whenever a renderer is attached, so textures know they must be remade.

@@ -31,6 +31,7 @@ bool AllOpaque(const SDL_Surface* s) {
 
 Image::~Image() {
     if (rendererGeneration_ == Graphics::RendererGeneration() && Graphics::HasRenderer()) {
+        Graphics::FlushDraws();
         for (SDL_Texture* t : textures_)
             if (t) SDL_DestroyTexture(t);
     }
@@ -118,6 +119,7 @@ void Image::NoteDraw(bool texelsOnPixels) {
     SDL_Renderer* r = Graphics::Renderer();
     if (!r || rendererGeneration_ != Graphics::RendererGeneration()) return;
     // Draws already queued keep the sampling they were queued with.
+    Graphics::FlushDraws();
     SDL_RenderFlush(r);
     for (int v : {kNormal, kShade})
         if (textures_[v]) SDL_SetTextureScaleMode(textures_[v], SDL_ScaleModeLinear);

@@ -32,7 +32,10 @@ std::vector<uint32_t> CharacterSet() {
 }  // namespace
 
 ImageFont::~ImageFont() {
-    if (texture_ && Graphics::RendererGeneration() == rendererGeneration_) SDL_DestroyTexture(texture_);
+    if (texture_ && Graphics::RendererGeneration() == rendererGeneration_) {
+        Graphics::FlushDraws();
+        SDL_DestroyTexture(texture_);
+    }
     if (atlas_) SDL_FreeSurface(atlas_);
 }
 
