@@ -1,5 +1,6 @@
 // The headless player as a program: plays stage levels through the real board engine and
-// prints, per run, won or stuck, frames, moves, reversals, reshuffles, score and coins.
+// prints, per run, won or stuck, frames, moves, reversals, reshuffles, score, coins and the
+// trace hash (a hash of the board every frame: equal hashes, equal games).
 //   m3_autoplay [stage] [first level] [last level] [seeds]
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     for (const auto& p : engine.LoadDefinitions(game + "data/Match3Engine/"))
         std::printf("> %s\n", p.ToString().c_str());
     int failures = 0;
-    std::printf("%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s\n", "level", "seed", "result", "frames", "moves",
-                "revs", "shuf", "score", "coins");
+    std::printf("%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s %16s\n", "level", "seed", "result", "frames", "moves",
+                "revs", "shuf", "score", "coins", "trace");
     for (int level = first; level <= last; ++level)
         for (int seed = 1; seed <= seeds; ++seed) {
             M3AutoPlayer player(engine);
@@ -28,9 +29,10 @@ int main(int argc, char** argv) {
             player.Load(path, static_cast<uint64_t>(seed));
             const M3PlayResult r = player.Play(60 * 60 * 10);
             failures += r.won ? 0 : 1;
-            std::printf("%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d%s%s\n", stage, level, seed,
+            std::printf("%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d %016llx%s%s\n", stage, level, seed,
                         r.won ? "won" : "stuck", r.frames, r.moves, r.reversals, r.reshuffles, r.score,
-                        r.coins, r.totalCoins, r.won ? "" : "  ", r.why.c_str());
+                        r.coins, r.totalCoins, static_cast<unsigned long long>(r.traceHash),
+                        r.won ? "" : "  ", r.why.c_str());
         }
     return failures == 0 ? 0 : 1;
 }

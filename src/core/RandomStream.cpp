@@ -47,12 +47,38 @@ RandomStream& Random::Gameplay() {
     return stream;
 }
 
-RandomStream& Random::Cosmetic() {
+namespace {
+bool gDrawing = false;
+
+RandomStream& DrawingStream() {
+    static RandomStream stream(3);
+    return stream;
+}
+
+RandomStream& UpdateCosmetic() {
     static RandomStream stream(2);
     return stream;
+}
+}  // namespace
+
+RandomStream& Random::Cosmetic() {
+    return gDrawing ? DrawingStream() : UpdateCosmetic();
 }
 
 void Random::SeedAll(uint64_t seed) {
     Gameplay().Seed(seed);
-    Cosmetic().Seed(seed ^ 0xC0FFEEull);
+    UpdateCosmetic().Seed(seed ^ 0xC0FFEEull);
+    DrawingStream().Seed(seed ^ 0xD2A3ull);
+}
+
+Random::DrawingScope::DrawingScope() : outer_(gDrawing) {
+    gDrawing = true;
+}
+
+Random::DrawingScope::~DrawingScope() {
+    gDrawing = outer_;
+}
+
+bool Random::Drawing() {
+    return gDrawing;
 }

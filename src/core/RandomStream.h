@@ -25,7 +25,23 @@ class RandomStream {
 class Random {
   public:
     static RandomStream& Gameplay();
+    // While a frame is drawn this is a stream of its own: what drawing draws (a particle
+    // dropping sparks, a fairy choosing a path) then never shifts the numbers the updates
+    // draw, so a game plays the same however many of its frames are drawn.
     static RandomStream& Cosmetic();
-    // Seeds both streams from one number (each gets its own derived seed).
+    // Seeds every stream from one number (each gets its own derived seed).
     static void SeedAll(uint64_t seed);
+
+    // Open while a frame is drawn.
+    class DrawingScope {
+      public:
+        DrawingScope();
+        ~DrawingScope();
+        DrawingScope(const DrawingScope&) = delete;
+        DrawingScope& operator=(const DrawingScope&) = delete;
+
+      private:
+        bool outer_;
+    };
+    static bool Drawing();
 };

@@ -39,12 +39,9 @@ const BoardEffectImages& LoadBoardEffectImages() {
 
 // ---------------------------------------------------------------- one piece
 
-bool TGameBoardEffect::Draw(int64_t now) {
+bool TGameBoardEffect::Update(int64_t now) {
     if (MaxLifeTime <= 0) return false;
-    if (now < startTime) {
-        DrawNormal();  // waits, visible and still, at its start
-        return true;
-    }
+    if (now < startTime) return true;  // waits, visible and still, at its start
     if (!started_) {
         started_ = true;
         lifeTime = now;
@@ -53,11 +50,10 @@ bool TGameBoardEffect::Draw(int64_t now) {
     if (per >= 1.0f) return false;
     per = std::clamp(static_cast<float>(now - lifeTime) / static_cast<float>(MaxLifeTime), 0.0f, 1.0f);
     update();
-    DrawNormal();
     return true;
 }
 
-void TGameBoardEffect::DrawNormal() {
+void TGameBoardEffect::DrawNormal() const {
     if (!img) return;
     Graphics::SetColor(255, 255, 255);
     Graphics::SetAlpha(alpha);
@@ -103,7 +99,7 @@ void TCrashedTilePart::update() {
     rot += rotSpeed * Delta;
 }
 
-void TCrashedTilePart::DrawNormal() {
+void TCrashedTilePart::DrawNormal() const {
     Image* image = img ? img->GetImage() : nullptr;
     if (!image) return;
     Graphics::SetColor(255, 255, 255);
@@ -122,14 +118,18 @@ void BoardEffects::Add(std::unique_ptr<TGameBoardEffect> effect) {
     if (effect) effects_.push_back(std::move(effect));
 }
 
-void BoardEffects::DrawAll(int64_t now) {
+void BoardEffects::Update(int64_t now) {
     // By index, and sweep afterwards: pieces may be added while the list is walked.
     std::vector<char> alive(effects_.size(), 0);
-    for (size_t i = 0; i < alive.size(); ++i) alive[i] = effects_[i]->Draw(now) ? 1 : 0;
+    for (size_t i = 0; i < alive.size(); ++i) alive[i] = effects_[i]->Update(now) ? 1 : 0;
     size_t keep = 0;
     for (size_t i = 0; i < effects_.size(); ++i)
         if (i >= alive.size() || alive[i]) effects_[keep++] = std::move(effects_[i]);
     effects_.resize(keep);
+}
+
+void BoardEffects::Draw() const {
+    for (const auto& e : effects_) e->DrawNormal();
 }
 
 void BoardEffects::ChestPiece(int n, float x, float y, int delayMs, int lifeMs, int direction, int64_t now) {

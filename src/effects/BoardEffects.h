@@ -1,8 +1,8 @@
 #pragma once
 // Debris of the board: chest pieces, chain links and the shards of a crushed tile. Each
 // piece flies with simple physics (velocity, gravity, spin) and fades out. The screen
-// keeps them in one list, draws it every frame, and waits for it to run empty before
-// it declares a level won, so the last crush is seen before the win shows.
+// keeps them in one list, updates it every frame (drawn or not), and waits for it to run
+// empty before it declares a level won, so the last crush is seen before the win shows.
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +14,11 @@ class TGameBoardEffect {
   public:
     virtual ~TGameBoardEffect() = default;
 
-    // One frame at game time `now`: advances and draws the piece. False once it has
-    // finished; a finished piece is not drawn and its owner lets it go.
-    bool Draw(int64_t now);
-    virtual void DrawNormal();
+    // One frame at game time `now`: advances the piece. False once it has finished; a
+    // finished piece is not drawn again and its owner lets it go.
+    bool Update(int64_t now);
+    // Draws the piece as it is; changes nothing.
+    virtual void DrawNormal() const;
     // Progress of the sub-span [from, to] of the life: 0 before, 1 after.
     float CheckPer(float from, float to) const;
 
@@ -60,7 +61,7 @@ class TChainEffect : public TGameBoardEffect {
 // A 13 x 13 piece of the whole tile picture.
 class TCrashedTilePart : public TGameBoardEffect {
   public:
-    void DrawNormal() override;
+    void DrawNormal() const override;
     float DrawX = 0, DrawY = 0, DrawW = 13, DrawH = 13;
     float ax = 0, ay = 0, rotSpeed = 0;
 
@@ -73,8 +74,10 @@ class TCrashedTilePart : public TGameBoardEffect {
 class BoardEffects {
   public:
     void Add(std::unique_ptr<TGameBoardEffect> effect);
-    // Draws every piece in order and lets the finished ones go.
-    void DrawAll(int64_t now);
+    // Advances every piece in order and lets the finished ones go.
+    void Update(int64_t now);
+    // Draws the live pieces in order.
+    void Draw() const;
     void Clear() { effects_.clear(); }
     bool empty() const { return effects_.empty(); }
     size_t size() const { return effects_.size(); }

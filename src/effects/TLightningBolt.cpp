@@ -40,8 +40,11 @@ void TLGLine::Set(float ax, float ay, float bx, float by) {
     odl = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
 }
 
-void TLGLine::draw() {
+void TLGLine::Update() {
     a = Approach(a, da, 0.2f, -1);
+}
+
+void TLGLine::draw() const {
     const float outer = Graphics::GetAlpha();
     const LightningImages& im = LoadLightningImages();
     Graphics::SetColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
@@ -113,7 +116,7 @@ void TLightningBolt::RandomizeMe() {
     CreateBasicLine(thick_, red_ + o, green_ + o, blue_ + o);
 }
 
-bool TLightningBolt::draw(int64_t now) {
+bool TLightningBolt::Update(int64_t now) {
     if (now > stepTime_) {
         stepTime_ = now + kReshapeMs;
         RandomizeMe();
@@ -121,19 +124,21 @@ bool TLightningBolt::draw(int64_t now) {
     const float count = static_cast<float>(lines_.size());
     if (now > lifeTime_) e_ = std::min(e_ + kGrowth * Delta, count);
     n_ = std::min(n_ + kGrowth * Delta, count);
-
-    Graphics::SetBlend(Blend::Light);
-    Graphics::SetAlpha(1);
     for (size_t i = 0; i < lines_.size(); ++i) {
         const float fi = static_cast<float>(i);
         lines_[i].da = e_ < fi && fi <= n_ ? 1.0f : 0.0f;
         lines_[i].a = lines_[i].da;
-        lines_[i].draw();
+        lines_[i].Update();
     }
-    Graphics::SetBlend(Blend::Alpha);
-
     if (n_ >= count) {
         if (atEnd_) atEnd_();
     }
     return e_ >= n_ && lines_.back().a == 0.0f;
+}
+
+void TLightningBolt::draw() const {
+    Graphics::SetBlend(Blend::Light);
+    Graphics::SetAlpha(1);
+    for (const TLGLine& line : lines_) line.draw();
+    Graphics::SetBlend(Blend::Alpha);
 }

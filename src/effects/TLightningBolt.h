@@ -19,7 +19,9 @@ struct TLGLine {
     int r = 255, g = 255, b = 255;
 
     void Set(float ax, float ay, float bx, float by);
-    void draw();
+    // Moves the alpha towards its aim.
+    void Update();
+    void draw() const;
 };
 
 class TLightningBolt {
@@ -29,8 +31,11 @@ class TLightningBolt {
     TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,
                    std::function<void()> atEnd, int64_t now);
 
-    // One frame; true once the bolt has finished (its owner then lets it go).
-    bool draw(int64_t now);
+    // One frame: re-shapes, grows and fades the bolt and heats its target once grown.
+    // True once the bolt has finished (its owner then lets it go).
+    bool Update(int64_t now);
+    // Draws the bolt as it is; changes nothing.
+    void draw() const;
     // Builds a new random shape with this thickness and colour.
     void CreateBasicLine(float thick, int r, int g, int b);
 

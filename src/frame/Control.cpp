@@ -7,6 +7,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/Log.h"
+#include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
@@ -273,6 +274,8 @@ void Control::ResetDrawState() {
 }
 
 void Control::Draw() {
+    // Whatever drawing draws at random comes from numbers of its own (see Random).
+    const Random::DrawingScope drawing;
     Graphics::Cls();
     ResetDrawState();
     if (S().current) {

@@ -49,9 +49,8 @@ bool TM3ChipFantom::Update() {
     return false;
 }
 
-bool TM3ChipFantom::Draw() {
-    if (Update()) return true;
-    if (!c || !c->cd) return false;
+void TM3ChipFantom::Draw() const {
+    if (done_ || !c || !c->cd) return;
     Graphics::SetAlpha(1 - per);
     Graphics::SetScale(1 - per, 1 - per);
     Graphics::SetColor(255, 255, 255);
@@ -67,7 +66,6 @@ bool TM3ChipFantom::Draw() {
     }
     Graphics::SetAlpha(1);
     Graphics::SetScale(1, 1);
-    return false;
 }
 
 void TM3ChipFantom::Destroy() {

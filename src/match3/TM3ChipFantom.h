@@ -15,8 +15,8 @@ class TM3ChipFantom {
 
     // One step; true once the ghost has finished (the owner then drops it).
     bool Update();
-    // Advances and draws the ghost, as the screen does every frame.
-    bool Draw();
+    // Draws the ghost as it is; changes nothing.
+    void Draw() const;
     // Lets the chip go.
     void Destroy();
     bool isDone() const { return done_; }

@@ -90,11 +90,14 @@ void TM3DropList::Add(std::shared_ptr<TM3Chip> chip, float x, float y, TM3Host* 
     drops_.push_back(std::move(drop));
 }
 
-void TM3DropList::UpdateAndDraw(int64_t now, TM3Host* host) {
+void TM3DropList::Update(int64_t now, TM3Host* host) {
     // By index: a drop's update may reach the host, which may add drops to this list.
-    for (size_t i = 0; i < drops_.size(); ++i)
-        if (drops_[i]->update(now, host)) drops_[i]->draw();
+    for (size_t i = 0; i < drops_.size(); ++i) drops_[i]->update(now, host);
     Sweep();
+}
+
+void TM3DropList::Draw() const {
+    for (const auto& d : drops_) d->draw();
 }
 
 void TM3DropList::Sweep() {

@@ -39,13 +39,15 @@ class TM3Drop {
     bool ended_ = false;
 };
 
-// Drops in flight, updated and drawn together. Ended drops are swept after the walk,
-// so a drop ending during it never disturbs the others.
+// Drops in flight. Every frame updates them, drawn or not; ended drops are swept after
+// the walk, so a drop ending during it never disturbs the others.
 class TM3DropList {
   public:
     // Nothing for no chip; a new drop is updated once at once.
     void Add(std::shared_ptr<TM3Chip> chip, float x, float y, TM3Host* host, int64_t now);
-    void UpdateAndDraw(int64_t now, TM3Host* host);
+    void Update(int64_t now, TM3Host* host);
+    // Draws the drops in flight; changes nothing.
+    void Draw() const;
     void Clear() { drops_.clear(); }
     bool empty() const { return drops_.empty(); }
     size_t size() const { return drops_.size(); }

@@ -52,18 +52,22 @@ bool TSwapHint::Update() {
     else if (Alpha > dAlpha)
         Alpha = std::max(Alpha - step, dAlpha);
     if (GameTimeNow() > Time) dAlpha = 0;
-    return Alpha == 0 && dAlpha == 0;
+    const bool over = Alpha == 0 && dAlpha == 0;
+    if (!over) {
+        bob1 = std::sin(90 * p1.Update() * kDeg);
+        bob2 = std::sin(90 * p2.Update() * kDeg);
+    }
+    return over;
 }
 
-bool TSwapHint::Draw() {
-    const bool over = Update();
+void TSwapHint::Draw() const {
     TImg* arrow = Arrow();
-    if (over || !arrow) return over;
+    if ((Alpha == 0 && dAlpha == 0) || !arrow) return;
     Graphics::SetScale(1, 1);
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetAlpha(Alpha);
     Graphics::SetColor(255, 255, 255);
-    const float s1 = std::sin(90 * p1.Update() * kDeg), s2 = std::sin(90 * p2.Update() * kDeg);
+    const float s1 = bob1, s2 = bob2;
     const float c1 = std::cos(rot1 * kDeg), n1 = std::sin(rot1 * kDeg);
     const float c2 = std::cos(rot2 * kDeg), n2 = std::sin(rot2 * kDeg);
     Graphics::SetRotation(static_cast<float>(rot1));
@@ -78,5 +82,4 @@ bool TSwapHint::Draw() {
         arrow->draw(x2 + 16 * s2 * c2, y2 - 16 + 16 * s2 * n2);
     Graphics::SetRotation(0);
     Graphics::SetAlpha(1);
-    return false;
 }

@@ -14,9 +14,10 @@ class TSwapHint {
     TSwapHint();
 
     void Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr<TM3Chip>& chip2);
-    // One step; true once the hint has faded out.
+    // One step: fades in or out and bobs the arrows. True once the hint has faded out.
     bool Update();
-    bool Draw();
+    // Draws the arrows as they are; changes nothing.
+    void Draw() const;
     void Hide() { Time = 0; }
 
     // Held weakly: a hint never keeps a destroyed chip alive or touches it.
@@ -26,4 +27,6 @@ class TSwapHint {
     TPulsar p1, p2;
     int64_t Time = 0;
     float Alpha = 0, dAlpha = 1;
+    // The arrows' bob along the swap, 0..1, from the pulsars.
+    float bob1 = 0, bob2 = 0;
 };

@@ -142,13 +142,23 @@ void M3AutoPlayer::Frame() {
     engine_.CONTROL_INTERFACE();
     for (auto& g : ghosts_) g->Update();
     std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
-    // What the screen draws; nothing shows, but their lives run as in the game.
+    // The screen's board pieces; nothing is drawn, but their lives run as in the game.
     const int64_t now = GameTimeNow();
-    effects_.DrawAll(now);
-    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->draw(now); });
-    drops_.UpdateAndDraw(now, this);
+    effects_.Update(now);
+    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->Update(now); });
+    drops_.Update(now, this);
     ++frames_;
     Mix(trace_, BoardHash());
+    if (drawing_) Draw();
+}
+
+void M3AutoPlayer::Draw() const {
+    const Random::DrawingScope drawing;
+    engine_.draw();
+    for (const auto& g : ghosts_) g->Draw();
+    effects_.Draw();
+    for (const auto& b : bolts_) b->draw();
+    drops_.Draw();
 }
 
 bool M3AutoPlayer::isWon() const {

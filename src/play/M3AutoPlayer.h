@@ -42,8 +42,13 @@ class M3AutoPlayer : public TM3Host {
     bool Load(const std::string& levelPath, uint64_t seed);
     // Plays until won, stuck or out of frames.
     M3PlayResult Play(int frameBudget);
-    // One frame: input, engine update and control, ghosts, debris, bolts and drops.
+    // One frame: input, engine update and control, ghosts, debris, bolts and drops; then
+    // the drawing when it is on.
     void Frame();
+    // Draws the board and its pieces after each frame, as the game screen would. Off by
+    // default; the game plays the same either way.
+    void SetDrawing(bool on) { drawing_ = on; }
+    void Draw() const;
     // As the game screen judges it: the board cleared, nothing falling, and the debris
     // of the last crush gone.
     bool isWon() const;
@@ -86,5 +91,6 @@ class M3AutoPlayer : public TM3Host {
     int reshuffles_ = 0;
     int shufflesInARow_ = 0;
     bool stuck_ = false;
+    bool drawing_ = false;
     uint64_t trace_ = 0;
 };

@@ -18,7 +18,7 @@ constexpr int64_t kFrameMs = 16;
 int64_t RunUntilEmpty(BoardEffects& list, int64_t start, int64_t limit) {
     Delta = 1.0f;
     for (int64_t now = start; now < limit; now += kFrameMs) {
-        list.DrawAll(now);
+        list.Update(now);
         if (list.empty()) return now;
     }
     return -1;
@@ -61,7 +61,7 @@ TEST(BoardEffects, PiecesEndingOnDifferentFramesAreSweptSafely) {
     bool sawPartial = false;
     Delta = 1.0f;
     for (int64_t now = 0; now < 4000 && !list.empty(); now += 5) {
-        list.DrawAll(now);
+        list.Update(now);
         EXPECT_LE(list.size(), last);
         if (list.size() > 0 && list.size() < 20) sawPartial = true;
         last = list.size();
@@ -78,20 +78,20 @@ TEST(BoardEffects, AWaitingPieceStaysStillAndOpaqueThenFadesAtTheEnd) {
     list.ChestPiece(0, 50, 60, 100, 1500, 1, 0);
     Delta = 1.0f;
     for (int64_t now = 0; now < 100; now += kFrameMs) {
-        list.DrawAll(now);
+        list.Update(now);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_FLOAT_EQ(list.at(0).x, 50);
         EXPECT_FLOAT_EQ(list.at(0).y, 60);
         EXPECT_FLOAT_EQ(list.at(0).alpha, 1);
     }
-    list.DrawAll(100);  // starts moving now
-    list.DrawAll(200);
+    list.Update(100);  // starts moving now
+    list.Update(200);
     EXPECT_NE(list.at(0).x, 50);
-    list.DrawAll(100 + 1400);
+    list.Update(100 + 1400);
     EXPECT_LT(list.at(0).alpha, 0.5f);
-    list.DrawAll(100 + 1500);
+    list.Update(100 + 1500);
     EXPECT_EQ(list.size(), 1u);  // drawn once more at the end of its life
-    list.DrawAll(100 + 1516);
+    list.Update(100 + 1516);
     EXPECT_TRUE(list.empty());
 }
 
@@ -124,7 +124,7 @@ TEST(LightningBolt, HeatsItsChipOnlyOnceGrownAndNeverAFreedOne) {
         int64_t now = 1;
         bool done = false;
         for (; frames < 200 && !done; ++frames, now += kFrameMs) {
-            done = bolt.draw(now);
+            done = bolt.Update(now);
             if (frames == 0) {
                 EXPECT_EQ(chip->dHeat, freed ? 0.0f : 1.0f);
             }

@@ -1,5 +1,5 @@
 // The headless player on the shipped stage-1 levels: every level is won with every seed,
-// and a game replays exactly from its seed.
+// a game replays exactly from its seed, and drawing it changes nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "play/M3AutoPlayer.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 constexpr int kStage1Levels = 14;
@@ -75,4 +76,20 @@ TEST(M3AutoPlayer, TheWinWaitsForTheDebrisOfTheLastCrush) {
     EXPECT_TRUE(player.Effects().empty());
     // A shard lives 1.5 s, about 90 frames.
     EXPECT_GE(r.frames - cleared, 85);
+}
+
+using M3AutoPlayerDrawing = DrawingSurface<>;
+
+TEST_F(M3AutoPlayerDrawing, DrawingEveryFramePlaysTheSameGame) {
+    // A short level with obstacles: debris, ghosts and drops all live and are drawn.
+    M3PlayResult runs[2];
+    for (bool drawing : {false, true}) {
+        M3AutoPlayer player(ShippedEngine());
+        ASSERT_TRUE(player.Load(Stage1Level(13), 2));
+        player.SetDrawing(drawing);
+        runs[drawing] = player.Play(kFrameBudget);
+    }
+    ASSERT_TRUE(runs[0].won);
+    EXPECT_EQ(runs[1].traceHash, runs[0].traceHash);
+    EXPECT_EQ(runs[1].frames, runs[0].frames);
 }

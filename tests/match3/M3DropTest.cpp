@@ -34,7 +34,7 @@ TEST(M3Drop, FallsBouncesFadesAndFreesItsChipOnce) {
     int64_t now = 0;
     for (; now < 60000 && !list.empty(); now += kFrameMs) {
         const float before = list.at(0).speed;
-        list.UpdateAndDraw(now, &host);
+        list.Update(now, &host);
         if (list.empty()) break;
         if (before > 0 && list.at(0).speed < 0) {
             ++bounces;
@@ -51,7 +51,7 @@ TEST(M3Drop, FallsBouncesFadesAndFreesItsChipOnce) {
 
     // Nothing left to touch the chip again.
     chip->cd = &kind;
-    list.UpdateAndDraw(now + kFrameMs, &host);
+    list.Update(now + kFrameMs, &host);
     EXPECT_EQ(chip->cd, &kind);
 }
 
@@ -66,7 +66,7 @@ TEST(M3Drop, AChipFreedElsewhereEndsTheDropWithoutBeingTouched) {
     ASSERT_EQ(list.size(), 1u);
     chip->Free();
     chip->alpha = 0.25f;
-    list.UpdateAndDraw(kFrameMs, nullptr);
+    list.Update(kFrameMs, nullptr);
     EXPECT_TRUE(list.empty());
     EXPECT_FLOAT_EQ(chip->alpha, 0.25f);
     EXPECT_EQ(chip.use_count(), 1);
