@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
+#include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
@@ -22,6 +24,7 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
 #include "platform/AppDirs.h"
+#include "platform/Graphics.h"
 #include "play/FlyList.h"
 #include "support/DrawingSurface.h"
 #include "support/TempDir.h"
@@ -512,5 +515,87 @@ TEST_F(FlyDrawingTest, DrawingChangesNothing) {
     const auto undrawn = run(false);
     const auto drawn = run(true);
     EXPECT_EQ(undrawn, drawn);
+}
+
+// A shipped level with its pictures: a tile whose copy waits off the screen leaves its cell
+// empty; once the copy has landed the tile is back in place. The scene half-way through is
+// saved beside the test program (flyshot.png) for a person to look at.
+TEST_F(FlyDrawingTest, ATileInFlightIsSeenOnlyAsItsCopy) {
+    static TM3Game shipped;
+    static const DataProblems problems = shipped.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
+    ASSERT_TRUE(problems.empty());
+    ASSERT_TRUE(LoadParticleImages());
+    list.LoadPictures();
+    shipped.LoadSharedImages();
+    shipped.SetHost(&board);
+    auto lvl = TM3Level::Create(LevelFilePath(1, 1), shipped);
+    shipped.SetLevel(lvl);
+    shipped.LoadNeeded();
+    lvl->CenterLevelCenterAt(512, 404);
+    constexpr int kBackdrop[3] = {46, 70, 52};
+    auto draw = [&] {
+        ResetDrawingSurface();
+        Graphics::SetBlend(Blend::Solid);
+        Graphics::SetColor(kBackdrop[0], kBackdrop[1], kBackdrop[2]);
+        Graphics::DrawRect(0, 0, 1366, 768);
+        Graphics::SetOrigin(171, 0);  // the 1024-wide game area inside the wide space
+        Graphics::SetBlend(Blend::Alpha);
+        Graphics::SetColor(255, 255, 255);
+        shipped.draw();
+        list.Draw();
+        host.second.draw();
+        Graphics::SetOrigin(0, 0);
+    };
+    auto backdropAt = [&](const TM3Tile& t) {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(
+            Graphics::ReadPixels(171 + static_cast<int>(t.ActDrawX), static_cast<int>(t.actDrawY), 1, 1, px));
+        return px[0] == kBackdrop[0] && px[1] == kBackdrop[1] && px[2] == kBackdrop[2];
+    };
+    // Every tile flies in from the right, column by column, as the game starts a level.
+    int i = 0;
+    TM3Tile* watched = nullptr;
+    for (auto& t : lvl->tiles) {
+        if (!t->isHere()) continue;
+        t->CountDrawPosition();
+        const float sy = static_cast<float>(100 + (i * 37) % 600);
+        list.CreateM3FlyingTile(*t, FlyingCopyPath{.x1 = 1500,
+                                                   .y1 = sy,
+                                                   .x2 = t->ActDrawX,
+                                                   .y2 = t->actDrawY,
+                                                   .mx1 = 1300,
+                                                   .my1 = sy,
+                                                   .mx2 = t->ActDrawX + 200,
+                                                   .my2 = t->actDrawY,
+                                                   .delay = 300 + 15 * i++,
+                                                   .life = 1000,
+                                                   .startA = 0,
+                                                   .startS = 0});
+        if (!watched && t->r > 0) watched = t.get();
+    }
+    ASSERT_NE(watched, nullptr);
+    Frame();
+    draw();
+    EXPECT_TRUE(backdropAt(*watched));  // neither the tile nor its copy (off the screen)
+    // Half-way: coins rising off the board, a bomb on its way, a chip flying to its slot.
+    Frame(45);
+    for (int k = 0; k < 4; ++k) list.CreateFlyingCash(400 + 60 * k, 500);
+    list.CreateFlyBomb(*watched, 40, 700, 0, 1500);
+    list.CreateFlyCollectChip(shipped.GetChipDataById(3), 0, 40, 200, 600, 450);
+    Frame(12);
+    draw();
+    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    EXPECT_TRUE(Graphics::SavePNG((folder / "flyshot.png").string(), 0, 0, 1366, 768));
+    list.ClearFlyObjects();
+    for (auto& t : lvl->tiles) {
+        if (!t->isHere()) continue;
+        t->CountDrawPosition();
+        list.CreateM3FlyingTile(*t, Path(1500, 300, t->ActDrawX, t->actDrawY, 0, 100));
+    }
+    ASSERT_GT(FramesUntil([&] { return list.Count() == 0; }), 0);
+    draw();
+    EXPECT_FALSE(backdropAt(*watched));  // landed: drawn in place
+    shipped.SetHost(nullptr);
+    shipped.SetLevel(nullptr);
 }
 }  // namespace
