@@ -286,7 +286,11 @@ TEST_F(FlyListTest, AShuffledChipGoesAroundTheCentreAndComesBackToItsCellAsTheNe
             EXPECT_NEAR(std::hypot(f.x - 512, f.y - 384), f.Dist, 0.01f);
             EXPECT_EQ(chips[i]->cd, oldKinds[i]);
             EXPECT_FALSE(chips[i]->isFree());
-            farthest = std::max(farthest, std::hypot(f.x - startX[i], f.y - startY[i]));
+            const float away = std::hypot(f.x - startX[i], f.y - startY[i]);
+            farthest = std::max(farthest, away);
+            if (f.Per >= 1) {
+                EXPECT_NEAR(away, 0, 0.01f);  // at its end: back at its cell
+            }
         }
         return list.Count() == 0;
     });
@@ -438,15 +442,16 @@ TEST_F(FlyListTest, ANewBookSpellClearsTheSparksOfThePreviousOne) {
 TEST_F(FlyListTest, TheBoardNeitherMovesNorSwapsWhatAFlyingObjectCarries) {
     struct Case {
         const char* name;
+        bool carried;
         std::function<void(TM3Tile& top)> carry;
     };
     const Case cases[] = {
-        {"nothing carried", [](TM3Tile&) {}},
-        {"tile in flight",
+        {"nothing carried", false, [](TM3Tile&) {}},
+        {"tile in flight", true,
          [&](TM3Tile& top) { list.CreateM3FlyingTile(top, Path(0, 0, 10, 10, 0, 100000)); }},
-        {"chip flying out and in",
+        {"chip flying out and in", true,
          [&](TM3Tile& top) { list.CreateFlyOutAndFlyInChip(top.chip, top.chip->cd, 10, 10, 0, 100000); }},
-        {"chip copy in flight",
+        {"chip copy in flight", true,
          [&](TM3Tile& top) { list.CreateM3FlyingChip(top.chip, Path(0, 0, 10, 10, 0, 100000)); }},
     };
     for (const Case& c : cases) {
@@ -456,15 +461,14 @@ TEST_F(FlyListTest, TheBoardNeitherMovesNorSwapsWhatAFlyingObjectCarries) {
         TM3Tile& top = TileAt(0, 0);
         auto chip = top.chip;
         c.carry(top);
-        const bool carried = c.name != std::string("nothing carried");
-        EXPECT_EQ(top.isFreeToSwapChip(), carried ? 0 : 1);
+        EXPECT_EQ(top.isFreeToSwapChip(), c.carried ? 0 : 1);
         for (int f = 0; f < 30; ++f) {
             Frame();
             game.update();
         }
         // Left alone, the chip falls into the empty cell below.
-        EXPECT_EQ(TileAt(1, 0).chip == chip, !carried);
-        EXPECT_EQ(top.chip == chip, carried);
+        EXPECT_EQ(TileAt(1, 0).chip == chip, !c.carried);
+        EXPECT_EQ(top.chip == chip, c.carried);
     }
 }
 
