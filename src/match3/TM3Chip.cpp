@@ -167,7 +167,7 @@ void TM3Chip::UpdateSpecialOver(int tool) {
 // ---------------------------------------------------------------- per frame
 
 int TM3Chip::update() {
-    if (myFlyOut) return 0;
+    if (myFlyOut || myM3FlyingChip) return 0;
     // Destruction may take the chip off its tile, which can drop the last owner.
     auto keep = weak_from_this().lock();
     _updateHeat();
@@ -381,7 +381,7 @@ void TM3Chip::CountDrawPosition() {
 
 void TM3Chip::draw() {
     CountDrawPosition();
-    if (myFlyOut || myFantom || _pair || !cd) return;
+    if (myFlyOut || myM3FlyingChip || myFantom || _pair || !cd) return;
     Graphics::SetColor(255, 255, 255);
     Graphics::SetRotation(rot);
     Graphics::SetScale(scale, scale);

@@ -41,7 +41,10 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
     static const char* StateName(int state);
 
     // ---- queries ----
-    int isFree() const { return !_pair && state == STATE_NOTHING && !NextCD ? 1 : 0; }
+    // A chip carried by a flying object stays out of swaps and falls until it is back.
+    int isFree() const {
+        return !_pair && state == STATE_NOTHING && !NextCD && !myFlyOut && !myM3FlyingChip ? 1 : 0;
+    }
     int isDestroyed() const { return state == STATE_WAIT_FOR_DESTROY || state == STATE_DESTROY ? 1 : 0; }
     int isFalling() const { return state >= STATE_FALL && state <= STATE_FALL_RIGHT ? 1 : 0; }
     int isMoving() const { return isFalling(); }

@@ -112,7 +112,7 @@ void TM3Game::_updateTiles() {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             TM3Tile& t = *level->tiles[static_cast<size_t>(r) * cols + c];
-            if (t.chip) _updateTileFall(t);
+            if (t.chip && !t.myM3FlyingTile) _updateTileFall(t);
         }
     if (overTile != lastOverTile) EVENT_ChangedOverTile();
     if (overTile && overTile->chip) oTile = overTile;
@@ -157,7 +157,8 @@ void TM3Game::_updateChips() {
     for (int r = rows - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
             TM3Tile& t = *level->tiles[static_cast<size_t>(r) * cols + c];
-            if (!t.chip) continue;
+            // A tile in flight carries its chip along: neither moves here meanwhile.
+            if (!t.chip || t.myM3FlyingTile) continue;
             TM3ChipPtr chip = t.chip;  // the update may take it off the board
             if (chip->update() == 1 && chip->myTile == &t) {
                 chip->SetState(TM3Chip::STATE_NOTHING);

@@ -44,9 +44,10 @@ int TM3Tile::isChestObstacleTop() const {
     return !obstacles.empty() && obstacles.back()->Typ == M3ObstacleType::Chest ? 1 : 0;
 }
 
-// A tile with an obstacle takes no falling chip, even when it holds no chip itself.
+// A tile with an obstacle takes no falling chip, even when it holds no chip itself; nor
+// does a tile in flight.
 int TM3Tile::isFreeToChipFall() const {
-    return !chip && !character && !locked && td[0] && obstacles.empty() ? 1 : 0;
+    return !chip && !character && !locked && td[0] && obstacles.empty() && !myM3FlyingTile ? 1 : 0;
 }
 
 int TM3Tile::isFreeToMoveChip() const {
@@ -58,7 +59,7 @@ int TM3Tile::isChipMoving() const {
 }
 
 int TM3Tile::isFreeToSwapChip() const {
-    return !isChipMoving() && obstacles.empty() ? 1 : 0;
+    return !isChipMoving() && obstacles.empty() && !myM3FlyingTile ? 1 : 0;
 }
 
 int TM3Tile::isOver() {
