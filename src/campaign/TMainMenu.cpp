@@ -3,6 +3,7 @@
 #include "audio/SoundEvents.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
+#include "play/TMainGame.h"
 #include "ui/TGameUI.h"
 
 void TMainMenu::OnSetup() {
@@ -23,6 +24,12 @@ void TMainMenu::SetupUIShortcuts() {
 }
 
 void TMainMenu::Interface() {
+    if (ButtonPlay && ButtonPlay->isPressed) {
+        ButtonPlay->isPressed = 0;
+        // The first level until players have profiles that remember where they are.
+        if (auto game = TMainGame::Find()) game->StartLevel(1, 1);
+        return;
+    }
     if (ButtonQuit && ButtonQuit->isPressed) {
         Control::SaveOnExit();
         Control::Quit();

@@ -3,13 +3,17 @@
 #include "platform/AudioDevice.h"
 
 #include "audio/GlobalSnd.h"
+#include "campaign/TInGameMenu.h"
+#include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
+#include "campaign/TSummary.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOlympPopUp.h"
 #include "play/TCaption.h"
+#include "play/TMainGame.h"
 #include "play/TScreenFairie.h"
 #include "ui/ClassManager.h"
 #include "ui/TMouse.h"
@@ -28,7 +32,7 @@ void Game::CreateScreens() {
     auto loading = std::make_shared<TLoadingScreen>();
     loading->Init(-1, "LoadingScreen", false);
     Control::SetLoadingScreen(loading);
-    Make<TScreen>(1, "MainGame", true);
+    Make<TMainGame>(1, TMainGame::kName, true);
     Make<TMainMenu>(2, "MainMenu", true);
     Make<TScreen>(3, "Intro", true);
     Make<TScreen>(3, "Outro", true);
@@ -40,10 +44,10 @@ void Game::CreateScreens() {
     Make<TOlympPopUp>(103, "EnterName", true);
     Make<TOlympPopUp>(104, "YesOrNo", true);
     Make<TOlympPopUp>(105, "Scores", true);
-    Make<TPopUp>(106, "LevelSummary", true);
+    Make<TSummary>(106, "LevelSummary", true);
     Make<TOlympPopUp>(107, "PickMode", true);
-    Make<TOlympPopUp>(109, "Lose", true);
-    Make<TOlympPopUp>(111, "InGameMenu", true);
+    Make<TLosePopUp>(109, "Lose", true);
+    Make<TInGameMenu>(111, "InGameMenu", true);
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
     Make<TFairiesLoader>(-1, "FairiesLoader", true);
     Make<TScreen>(6, "Credits", true);

@@ -543,6 +543,49 @@ def profile_plate():
     return d
 
 
+# ------------------------------------------------------------ game pop-ups
+POPUP_W, POPUP_H = 600, 440
+
+
+def popup_panel():
+    """The window of the level's pop-ups (summary, lose, in-game menu): a walnut board with a dark
+    plate for the title at the top and a larger one for the figures; the buttons sit on the wood below."""
+    d = Svg(POPUP_W, POPUP_H)
+    d.body += wood_panel(d, 6, 6, POPUP_W - 12, POPUP_H - 12, 24, 12)
+    title = lambda i: lozenge(110, 20, 490, 76, 30, 3, i)
+    d.body += trim_along(d, title, 3.5)
+    d.body += recess_along(d, title(8))
+    d.body += recess(d, 40, 178, 520, 160, 14)
+    d.add(el("path", d=round_rect(44, 182, 512, 152, 11), fill="none", stroke=GOLD, stroke_width="1",
+             opacity="0.3"))
+    for x, y in ((26, 26), (574, 26), (26, 414), (574, 414)):
+        d.body += stud(d, x, y, 5)
+    d.body += gem(d, 120, 48, 4.5) + gem(d, 480, 48, 4.5)
+    d.add(sparkle(40, 16, 6, 0.9))
+    return d
+
+
+def popup_button():
+    """A short walnut plank for the pop-ups' buttons, mid-toned as every light button; the label is the
+    game's text."""
+    d = Svg(176, 56)
+    x, y, w, h, r = 4, 4, 168, 44, 12
+    shape = round_rect(x, y, w, h, r)
+    d.add(el("path", d=shape, fill="#000", opacity="0.45", filter=d.blur(2.5, 2, 3)))
+    d.add(el("path", d=shape, fill=d.lin([(0, "#94643a"), (0.28, "#74482a"), (1, "#3f2616")], 0, 0, 0.1, 1),
+             filter=d.noise("0.008 0.26", 3, 23, 0.3)))
+    clip = d.clip(el("path", d=shape))
+    d.add(group([el("path", d=shape, fill="none", stroke="#000", stroke_width="8", opacity="0.35",
+                    transform="translate(3 3)"),
+                 el("path", d=shape, fill="none", stroke="#ffd9a0", stroke_width="5", opacity="0.16",
+                    transform="translate(-2 -2)"),
+                 el("ellipse", cx="70", cy="9", rx="70", ry="7", fill="#ffffff", opacity="0.12")], clip_path=clip))
+    d.body += trim_along(d, lambda i: round_rect(x + i, y + i, w - 2 * i, h - 2 * i, r - i), 4)
+    for sx in (16, 160):
+        d.body += stud(d, sx, 26, 3.6)
+    return d
+
+
 fam = Family("ui")
 fam.svg("gfx/icon.png", 128, 128, icon)
 fam.svg("gfx/TransDark.png", IRIS, IRIS, trans_dark)
@@ -569,6 +612,8 @@ fam.svg("gfx/gui/maingame/Mode_Hammer.png", 96, 96, mode_hammer)
 fam.svg("gfx/gui/maingame/Mode_Potion.png", 56, 64, mode_potion)
 fam.svg("gfx/gui/maingame/Mode_Book.png", 64, 64, mode_book)
 fam.svg("gfx/gui/maingame/HintArrow.png", 44, 34, hint_arrow)
+fam.svg("gfx/gui/popup/Panel.png", POPUP_W, POPUP_H, popup_panel)
+fam.svg("gfx/gui/popup/Button.png", 176, 56, popup_button)
 fam.svg("gfx/effects/smallstar.png", 50, 50, small_star)
 fam.svg("gfx/effects/Star.png", 96, 96, big_star)
 fam.svg("gfx/effects/cash.png", 32, 32, cash)

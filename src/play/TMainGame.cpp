@@ -1,0 +1,468 @@
+#include "play/TMainGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/GlobalSnd.h"
+#include "audio/SoundEvents.h"
+#include "core/GameClock.h"
+#include "core/Log.h"
+#include "core/RandomStream.h"
+#include "core/ScreenGeometry.h"
+#include "effects/ParticleRecipes.h"
+#include "effects/TBackground.h"
+#include "effects/TLightningBolt.h"
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
+#include "frame/TOlympPopUp.h"
+#include "match3/TM3Chip.h"
+#include "match3/TM3ChipFantom.h"
+#include "match3/TM3Data.h"
+#include "match3/TM3Level.h"
+#include "match3/TM3Tile.h"
+#include "match3/TSwapHint.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/MessageBox.h"
+#include "play/BoardSounds.h"
+#include "play/TCaption.h"
+#include "ui/TUIImage.h"
+#include "ui/TUIStar.h"
+#include "ui/TUIText.h"
+
+namespace {
+// The board's centre in the game area, between the panels.
+constexpr float kBoardX = 512, kBoardY = 404;
+constexpr float kPanelSpeed = 0.02f;
+}  // namespace
+
+TMainGame::TMainGame() = default;
+TMainGame::~TMainGame() {
+    engine_.SetHost(nullptr);
+    engine_.SetLevel(nullptr);
+}
+
+std::shared_ptr<TMainGame> TMainGame::Find() {
+    return std::dynamic_pointer_cast<TMainGame>(Control::GetScreenByName(kName));
+}
+
+// ---------------------------------------------------------------- rules
+
+int TMainGame::StarsFor(int seconds, int maxSeconds) {
+    // In whole numbers, so that 65 % of 240 s is exactly 156 s.
+    const long long s = seconds, m = maxSeconds;
+    if (100 * s <= 40 * m) return 3;
+    if (100 * s <= 65 * m) return 2;
+    return seconds != 0 ? 1 : 0;
+}
+
+std::string TMainGame::TimeText(int seconds) {
+    const int s = std::max(0, seconds);
+    const int rest = s % 60;
+    return std::to_string(s / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+int TMainGame::GetStars() const {
+    return level_ ? StarsFor(level_->Seconds, level_->MaxSeconds) : 0;
+}
+
+std::string TMainGame::GetTotalTimeString() const {
+    return TimeText(level_ ? level_->Seconds : 0);
+}
+
+// ---------------------------------------------------------------- starting a level
+
+void TMainGame::EnsureEngine() {
+    if (engineReady_) return;
+    engineReady_ = true;
+    // Problems in the definitions are reported as they are read.
+    engine_.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
+    engine_.SetHost(this);
+}
+
+bool TMainGame::LevelExists(int stage, int level) {
+    return FileSystem::TypeOf(FileSystem::Resolve(LevelFilePath(stage, level))) == FileType::File;
+}
+
+bool TMainGame::StartLevel(int stage, int level) {
+    return StartLevelFile(LevelFilePath(stage, level), stage, level);
+}
+
+bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
+    EnsureEngine();
+    auto lvl = TM3Level::Create(path, engine_);
+    if (!lvl || !lvl->isValid() || lvl->tiles.empty()) {
+        Log::Error("The level cannot be played: " + path);
+        std::string why;
+        if (lvl && !lvl->Problems().empty()) why = "\n\n" + lvl->Problems().front().text;
+        MessageBox::Show("Larkspire", "Level " + std::to_string(stage) + "-" + std::to_string(level) +
+                                          " cannot be played: its file is missing or damaged." + why);
+        return false;
+    }
+    pending_ = std::move(lvl);
+    pendingStage_ = stage;
+    pendingNumber_ = level;
+    auto self = std::static_pointer_cast<TMainGame>(shared_from_this());
+    // The new board takes over behind the closed iris, after the old one has been left.
+    CrossToScreen(self, [self] {
+        if (self->pending_)
+            self->SetData(std::move(self->pending_), self->pendingStage_, self->pendingNumber_);
+    });
+    return true;
+}
+
+void TMainGame::RestartLevel() {
+    if (!StartLevel(stage_, levelNumber_)) GoMainMenu();
+}
+
+void TMainGame::NextLevel() {
+    if (!LevelExists(stage_, levelNumber_ + 1) || !StartLevel(stage_, levelNumber_ + 1)) GoMainMenu();
+}
+
+void TMainGame::GoMainMenu() {
+    if (auto menu = Control::GetScreenByName("MainMenu")) CrossToScreen(menu);
+}
+
+void TMainGame::SetData(std::shared_ptr<TM3Level> level, int stage, int number) {
+    level_ = std::move(level);
+    stage_ = stage;
+    levelNumber_ = number;
+}
+
+// ---------------------------------------------------------------- setup
+
+void TMainGame::OnSetup() {
+    EnsureEngine();
+    engine_.LoadSharedImages();
+    mainPackage_ = std::make_unique<TParticlePackage>(4000);
+    secondPackage_ = std::make_unique<TParticlePackage>(2000);
+    timeLinePackage_ = std::make_unique<TParticlePackage>(150);
+    TParticlePackage* second = secondPackage_.get();
+    TUIStar::ShowerAt = [second](int x, int y) { StarShower(x, y, second); };
+    LoadBoardEffectImages();
+    LoadLightningImages();
+}
+
+void TMainGame::SetupUIShortcuts() {
+    UpperPanel = dynamic_cast<TUIImage*>(FindObject("TopPanel"));
+    LeftPanel = dynamic_cast<TUIImage*>(FindObject("LeftPanel"));
+    TimePanel = dynamic_cast<TUIImage*>(FindObject("TimePanel"));
+    LowerPanel = dynamic_cast<TUIImage*>(FindObject("BottomPanel"));
+    TimeLine = dynamic_cast<TUIImage*>(FindObject("TimeLine"));
+    MenuButton = dynamic_cast<TUILightButton*>(FindObject("MenuButton"));
+    LevelText = dynamic_cast<TUIText*>(FindObject("LevelText"));
+    ScoreText = dynamic_cast<TUIText*>(FindObject("ScoreText"));
+    GoldText = dynamic_cast<TUIText*>(FindObject("GoldText"));
+    if (TimeLine) timeLineY_ = TimeLine->GetY();
+
+    // The three stars sit on the upper panel's sockets and slide with it.
+    const std::string star = AppDirs::BaseDir() + "gfx/effects/smallstar.png";
+    for (int i = 0; i < 3; ++i) {
+        stars_[i] =
+            NewUIStar(star, 500.0f + 60 * i, 8, UpperPanel ? static_cast<TAppObj*>(UpperPanel) : this);
+        stars_[i]->Hide();
+    }
+    // The six power-up slots, in their inactive look until power-ups are played.
+    slots_.clear();
+    if (LeftPanel)
+        for (int i = 0; i < 6; ++i)
+            slots_.push_back(NewUIImage(
+                AppDirs::BaseDir() + "gfx/gui/mainGame/PowerUp" + std::to_string(i) + "-Disabled.png", -7,
+                10.0f + 93 * i, LeftPanel, 6));
+}
+
+// ---------------------------------------------------------------- entering and leaving
+
+void TMainGame::OnPrepare() {
+    if (!level_) {
+        Log::Error("The game screen was entered without a level.");
+        state_ = GameState::Normal;
+        return;
+    }
+    engine_.SetLevel(level_);
+    engine_.LoadNeeded();
+    level_->CenterLevelCenterAt(kBoardX, kBoardY);
+    PrepareGame();
+    PrepareBackground();
+    PrepareClearings();
+    for (auto& s : stars_)
+        if (s) s->Hide();
+    hintTime_ = GameTimeNow() + 12000;
+    currHint_.reset();
+    PlayLevelMusic();
+    Control::FlushFrameTime();
+    PrepareBegin();
+}
+
+void TMainGame::PrepareGame() {
+    mode_ = 0;
+    loseKind_ = 0;
+    popUpShown_ = false;
+    reshuffles_ = uselessShuffles_ = calmFrames_ = 0;
+    timeLineCurrPer_ = 1;
+    if (LevelText) LevelText->SetText(std::to_string(stage_) + " - " + std::to_string(levelNumber_) + " ");
+    nextLightTime_ = GameTimeNow() + 10000;
+    UpdateTexts();
+}
+
+void TMainGame::PrepareBackground() {
+    LoadStageBackground(stage_);
+    // Nothing has been built in this stage yet: every upgrade's spot shows as it was left.
+    if (auto& bg = CurrentBackground())
+        for (int i = 1; i <= 5; ++i)
+            if (TBackgroundObject* o = bg->GetObject("UPGRADE-" + std::to_string(i))) o->HideNow();
+}
+
+void TMainGame::PrepareClearings() {
+    if (mainPackage_) mainPackage_->Clear();
+    if (secondPackage_) secondPackage_->Clear();
+    if (timeLinePackage_) timeLinePackage_->Clear();
+    effects_.Clear();
+    drops_.Clear();
+    bolts_.clear();
+    for (auto& g : ghosts_) g->Destroy();
+    ghosts_.clear();
+    ClearCaptions();
+    flightsEndAt_ = shuffleEndsAt_ = 0;
+}
+
+void TMainGame::PrepareBegin() {
+    state_ = GameState::Begin;
+    engine_.Calculate();
+    frameA_ = dFrameA_ = 0;
+    ShowPanels(false);
+    std::vector<TM3Tile*> tiles;
+    const auto cells = BoardCells(tiles);
+    const int pattern = Random::Cosmetic().Int(1, FlightPatterns::kFlyInCount);
+    LaunchFlights(FlightPatterns::FlyIn(pattern, cells, Random::Cosmetic()));
+    ShowBeginCaptions();
+}
+
+void TMainGame::OnLeave() {
+    // The flying copies let go of their tiles before the board goes.
+    flightsEndAt_ = shuffleEndsAt_ = 0;
+    currHint_.reset();
+    for (auto& g : ghosts_) g->Destroy();
+    ghosts_.clear();
+    drops_.Clear();
+    bolts_.clear();
+    effects_.Clear();
+    engine_.SetLevel(nullptr);
+}
+
+// ---------------------------------------------------------------- flights
+
+std::vector<FlightCell> TMainGame::BoardCells(std::vector<TM3Tile*>& tiles) const {
+    std::vector<FlightCell> cells;
+    tiles.clear();
+    if (!level_) return cells;
+    for (auto& t : level_->tiles) {
+        if (!t->isHere()) continue;
+        t->CountDrawPosition();
+        cells.push_back({t->r, t->c, t->ActDrawX, t->actDrawY});
+        tiles.push_back(t.get());
+    }
+    return cells;
+}
+
+void TMainGame::LaunchFlights(const std::vector<PlannedFlight>& flights) {
+    std::vector<TM3Tile*> tiles;
+    BoardCells(tiles);
+    for (const PlannedFlight& f : flights)
+        if (f.cell >= 0 && static_cast<size_t>(f.cell) < tiles.size()) LaunchFlight(f, *tiles[f.cell]);
+}
+
+// The one place where a tile's copy starts flying. Until the fly list takes the copies,
+// the tile stays drawn in place and the phase waits for the flight's planned end.
+void TMainGame::LaunchFlight(const PlannedFlight& flight, TM3Tile& tile) {
+    (void)tile;
+    flightsEndAt_ = std::max(flightsEndAt_, GameTimeNow() + flight.delayMs + flight.lifeMs);
+}
+
+bool TMainGame::FlightsOver() const {
+    return GameTimeNow() >= flightsEndAt_;
+}
+
+// A coin pays at once until coins fly to the gold counter.
+void TMainGame::LaunchCoin(float x, float y) {
+    (void)x, (void)y;
+    if (level_) ++level_->Cash;
+}
+
+// ---------------------------------------------------------------- panels
+
+void TMainGame::ShowPanels(bool shown) {
+    for (TUIImage* p : {UpperPanel, LeftPanel, LowerPanel, TimePanel}) {
+        if (!p) continue;
+        if (shown && (p != TimePanel || timedPlay_))
+            p->Enable();
+        else
+            p->Disable();
+    }
+}
+
+namespace {
+// A panel slides from (or to) just beyond the edge of the wide screen on its side: one
+// own size away is not enough for the side panels, which would stay in sight there.
+void SlidePanel(TUIImage* panel, int direction, bool in) {
+    if (!panel) return;
+    if (in)
+        panel->MoveIn(direction, kPanelSpeed, 0);
+    else
+        panel->MoveOut(direction, kPanelSpeed, 0);
+    float& x = in ? panel->StartX : panel->EndX;
+    if (direction == 7) x = std::min(x, -static_cast<float>(ScreenGeometry::kWideOffset) - panel->w);
+    if (direction == 3)
+        x = std::max(x, static_cast<float>(ScreenGeometry::kWidth + ScreenGeometry::kWideOffset));
+    if (in) panel->SetXY(panel->StartX, panel->StartY);
+}
+}  // namespace
+
+void TMainGame::PanelsIn() {
+    ShowPanels(true);
+    SlidePanel(UpperPanel, 1, true);
+    SlidePanel(LeftPanel, 7, true);
+    SlidePanel(LowerPanel, 5, true);
+    if (timedPlay_) SlidePanel(TimePanel, 3, true);
+}
+
+void TMainGame::PanelsOut() {
+    SlidePanel(UpperPanel, 1, false);
+    if (timedPlay_) SlidePanel(TimePanel, 3, false);
+    SlidePanel(LowerPanel, 5, false);
+    SlidePanel(LeftPanel, 7, false);
+}
+
+// ---------------------------------------------------------------- the board's host
+
+void TMainGame::OnEvent(const M3Event& event) {
+    PlayBoardSound(event);
+    const int64_t now = GameTimeNow();
+    const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    switch (event.kind) {
+        case M3EventKind::TileCrushed:
+            effects_.CrushTile(event.id, event.x, event.y, now);
+            break;
+        case M3EventKind::ObstacleBroken:
+            effects_.ObstacleBroken(event.id, event.x, event.y, now);
+            break;
+        case M3EventKind::CoinLaunched:
+            LaunchCoin(event.x, event.y);
+            break;
+        case M3EventKind::ChipDestroyed:
+            SparkBurst(x, y, 24, 500, 0, mainPackage_.get());
+            break;
+        case M3EventKind::PowerUpCreated:
+            RayBurst(x, y, 48, 0, 600, 30, 255, 230, 150, 1, secondPackage_.get());
+            break;
+        case M3EventKind::BombFired:
+        case M3EventKind::SmallBombFired:
+            RayBurstStaggered(x, y, 96, 0, 700, 20, 255, 180, 80, 1.5f, secondPackage_.get());
+            break;
+        case M3EventKind::LightningBolt: {
+            RandomStream& look = Random::Cosmetic();
+            const int g = look.Int(200, 255), b = look.Int(200, 255);
+            bolts_.push_back(std::make_unique<TLightningBolt>(event.x, event.y, event.toX, event.toY, 0.3f, 0,
+                                                              g, b, 750, std::function<void()>{}, now));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TMainGame::AddScore(int points, float, float) {
+    if (level_) level_->Score += points;
+}
+
+void TMainGame::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
+    drops_.Add(chip, x, y, this, GameTimeNow());
+}
+
+void TMainGame::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
+    if (ghost) ghosts_.push_back(std::move(ghost));
+}
+
+// Until chips fly round the screen, a shuffled chip takes its new kind at once; the
+// shuffle still lasts as long as the flight would.
+void TMainGame::FlyOutAndFlyIn(const std::shared_ptr<TM3Chip>& chip, int kindId, int delayMs) {
+    if (!chip) return;
+    if (TM3ChipData* kind = engine_.GetChipDataById(kindId)) chip->ChangeInto_NOW(kind);
+    shuffleEndsAt_ = std::max(shuffleEndsAt_, GameTimeNow() + delayMs + 1000);
+}
+
+void TMainGame::CrossFireSparks(float x, float y, float angle, float distance) {
+    ::CrossFireSparks(static_cast<int>(x), static_cast<int>(y), angle, distance, 500, 4, 100,
+                      mainPackage_.get());
+}
+
+void TMainGame::DropSpark(float x, float y, int delayMs) {
+    SparkBurst(static_cast<int>(x), static_cast<int>(y), 32, 500, delayMs, secondPackage_.get());
+}
+
+void TMainGame::ToolSparks(int tool, float x, float y, int count) {
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    for (int i = 0; i < count; ++i) {
+        if (tool == 0)
+            HammerSparks(ix, iy, 32, 500, 0, mainPackage_.get());
+        else if (tool == 1)
+            PotionSparks(ix, iy, 32, 500, 0, mainPackage_.get());
+        else
+            BookSparks(ix, iy, 32, 500, 0, mainPackage_.get());
+    }
+}
+
+void TMainGame::HideHint() {
+    if (currHint_) currHint_->Hide();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TMainGame::OnDraw() {
+    if (auto& bg = CurrentBackground()) bg->Draw();
+    DrawBoard();
+}
+
+void TMainGame::DrawBoard() {
+    if (!engine_.level) return;
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(1);
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    engine_.draw();
+    DrawBoardLife();
+    if (mainPackage_) mainPackage_->draw();
+}
+
+void TMainGame::OnDrawEnd() {
+    if (secondPackage_) secondPackage_->draw();
+    DrawCaptions();
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(1);
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+}
+
+// ---------------------------------------------------------------- input
+
+void TMainGame::GoMenu() {
+    auto popUp = Control::GetPopUpByName("InGameMenu");
+    if (!popUp) return;
+    if (auto sliding = std::dynamic_pointer_cast<TOlympPopUp>(popUp))
+        sliding->GoShow();
+    else
+        popUp->Show();
+}
+
+void TMainGame::Interface() {
+    if (Control::ScreenChangeAsked()) return;
+    const bool playing = state_ == GameState::Normal || state_ == GameState::Begin;
+    if (playing && ((MenuButton && MenuButton->isPressed) || Input::KeyHit(Key::Escape))) {
+        if (MenuButton) MenuButton->isPressed = 0;
+        GoMenu();
+    }
+}

@@ -1,0 +1,212 @@
+#pragma once
+// The game screen: the board of one level inside its frame of panels, run through its
+// phases: the board flies in, normal play (with reshuffles when no move is left, hints
+// after idle time and light waves), then the win (the board flies away, the summary) or
+// the loss (time is up, or the board stays without moves; the lose pop-up). It hosts the
+// board engine: it hears the board's events and plays their sounds, debris, bolts and
+// coins. Everything that changes the game happens in the update step, so a run that
+// skips drawing plays the same game.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/BoardEffects.h"
+#include "effects/TParticlePackage.h"
+#include "frame/TScreen.h"
+#include "match3/TM3Drop.h"
+#include "match3/TM3Game.h"
+#include "match3/TM3Host.h"
+#include "play/FlightPatterns.h"
+
+class TLightningBolt;
+class TM3ChipFantom;
+class TM3Level;
+class TM3Tile;
+class TSwapHint;
+class TUIImage;
+class TUILightButton;
+class TUIStar;
+class TUIText;
+
+enum class GameState : int { Normal = 0, Begin = 1, Win = 2, Lose = 3, NoMoreMoves = 4, NoMoreMovesLose = 5 };
+
+class TMainGame : public TScreen, public TM3Host {
+  public:
+    static constexpr const char* kName = "MainGame";
+    // Reshuffles in a row that leave the board without a move before the level is lost.
+    static constexpr int kUselessShufflesToLose = 3;
+
+    TMainGame();
+    ~TMainGame() override;
+
+    // The registered game screen, or null.
+    static std::shared_ptr<TMainGame> Find();
+
+    // ---- starting a level ----
+    // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good
+    // level becomes this screen's level and the screen is asked to cross to itself (the
+    // board shows from the switch on). A missing or broken file is told to the player and
+    // logged with its name; nothing else changes and the answer is false.
+    bool StartLevel(int stage, int level);
+    // The same with a level file from anywhere, shown as that stage and level.
+    bool StartLevelFile(const std::string& path, int stage, int level);
+    // True when the level file of that stage and level exists.
+    static bool LevelExists(int stage, int level);
+    // Where the level's pop-ups lead: the same level again, the next one (the main menu
+    // after the last), or the main menu. A level that cannot start leads to the menu.
+    void RestartLevel();
+    void NextLevel();
+    void GoMainMenu();
+
+    // ---- what the screen shows ----
+    int Stage() const { return stage_; }
+    int LevelNumber() const { return levelNumber_; }
+    GameState State() const { return state_; }
+    // 0 normal, 1 hammer, 2 potion, 5 shuffle, 6 book, 7 hammer slam.
+    int Mode() const { return mode_; }
+    TM3Game& Engine() { return engine_; }
+    const TM3Level* Level() const { return level_.get(); }
+    int GetStars() const;
+    // "m:ss" of the seconds played.
+    std::string GetTotalTimeString() const;
+    // Automatic reshuffles since the level started.
+    int Reshuffles() const { return reshuffles_; }
+    // Timed play can be lost when the time runs out; relaxed play only counts the time.
+    bool TimedPlay() const { return timedPlay_; }
+    void SetTimedPlay(bool timed) { timedPlay_ = timed; }
+    // Why the level was lost: 1 the time ran out, 2 no move was left; 0 while not lost.
+    int LoseKind() const { return loseKind_; }
+
+    // The stars a level earns after `seconds` of a `maxSeconds` limit: 3 within 40 % of
+    // the limit, 2 within 65 %, else 1 (0 only for no time at all past the other marks).
+    static int StarsFor(int seconds, int maxSeconds);
+    static std::string TimeText(int seconds);
+
+    // ---- phases ----
+    void WIN();
+    void LOSE();
+    void LOSE_NO_MORE_MOVES();
+    // The developer win: every coin paid, then the win.
+    void CheatWin();
+    // The board has no move: the no-moves caption and a reshuffle.
+    void NoMoreMoves();
+    void Shuffle();
+    void ShowHint();
+    void ShowReds(int durationMs);
+    void ShowLights();
+    // Opens the in-game menu.
+    void GoMenu();
+
+    // ---- the screen ----
+    void OnSetup() override;
+    void SetupUIShortcuts() override;
+    void OnPrepare() override;
+    void OnLeave() override;
+    void OnUpdate() override;
+    void OnDraw() override;
+    void OnDrawEnd() override;
+    void Interface() override;
+
+    // ---- the board's host ----
+    void OnEvent(const M3Event& event) override;
+    void AddScore(int points, float x, float y) override;
+    void DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) override;
+    void AddGhost(std::unique_ptr<TM3ChipFantom> ghost) override;
+    void FlyOutAndFlyIn(const std::shared_ptr<TM3Chip>& chip, int kindId, int delayMs) override;
+    void CrossFireSparks(float x, float y, float angle, float distance) override;
+    void DropSpark(float x, float y, int delayMs) override;
+    void ToolSparks(int tool, float x, float y, int count) override;
+    void HideHint() override;
+    float FrameAlpha() const override { return frameA_; }
+
+    // The layout's objects (null when the layout lacks them).
+    TUIImage* UpperPanel = nullptr;
+    TUIImage* LeftPanel = nullptr;
+    TUIImage* TimePanel = nullptr;
+    TUIImage* LowerPanel = nullptr;
+    TUIImage* TimeLine = nullptr;
+    TUILightButton* MenuButton = nullptr;
+    TUIText* LevelText = nullptr;
+    TUIText* ScoreText = nullptr;
+    TUIText* GoldText = nullptr;
+
+  private:
+    void EnsureEngine();
+    void SetData(std::shared_ptr<TM3Level> level, int stage, int number);
+
+    // Prepare steps.
+    void PrepareGame();
+    void PrepareBackground();
+    void PrepareClearings();
+    void PrepareBegin();
+
+    // Update steps.
+    void UpdateTexts();
+    void UpdateStars();
+    void UpdateState_BEGIN();
+    void UpdateState_NORMAL();
+    void UpdateState_WIN();
+    void UpdateState_LOSE();
+    void UpdateMode();
+    void UpdateTime();
+    void UpdateTimeLine();
+    void UpdateHint();
+    void CheckNoMoves();
+    void UpdateBoardLife(int64_t now);
+    void Cheats();
+
+    // Drawing.
+    void DrawBoard();
+    void DrawBoardLife();
+
+    // Flights: the tiles' copies that fly in and away. Every planned flight starts here.
+    void LaunchFlights(const std::vector<PlannedFlight>& flights);
+    void LaunchFlight(const PlannedFlight& flight, TM3Tile& tile);
+    // Nothing flies any more (kept copies at their ends count as done).
+    bool FlightsOver() const;
+    // A coin from (x, y) to the gold counter.
+    void LaunchCoin(float x, float y);
+    std::vector<FlightCell> BoardCells(std::vector<TM3Tile*>& tiles) const;
+
+    void PanelsIn();
+    void PanelsOut();
+    void ShowPanels(bool shown);
+
+    TM3Game engine_;
+    bool engineReady_ = false;
+    std::shared_ptr<TM3Level> level_;
+    std::shared_ptr<TM3Level> pending_;  // started, waiting for the switch
+    int stage_ = 0, levelNumber_ = 0;
+    int pendingStage_ = 0, pendingNumber_ = 0;
+
+    GameState state_ = GameState::Normal;
+    int mode_ = 0;
+    bool timedPlay_ = false;
+    int loseKind_ = 0;
+    bool popUpShown_ = false;
+    int reshuffles_ = 0;
+    int uselessShuffles_ = 0;
+    int calmFrames_ = 0;
+
+    float frameA_ = 1, dFrameA_ = 1;
+    float timeLineCurrPer_ = 1;
+    float timeLineY_ = 0;
+    int64_t timeLinePart_ = 0;
+    int64_t hintTime_ = 0;
+    int64_t nextLightTime_ = 0;
+    int64_t nextSecond_ = 0;
+    int64_t noMoreMovesTime_ = 0;
+    int64_t flightsEndAt_ = 0;
+    int64_t shuffleEndsAt_ = 0;
+
+    std::unique_ptr<TSwapHint> currHint_;
+    BoardEffects effects_;
+    std::vector<std::unique_ptr<TLightningBolt>> bolts_;
+    std::vector<std::unique_ptr<TM3ChipFantom>> ghosts_;
+    TM3DropList drops_;
+    std::unique_ptr<TParticlePackage> mainPackage_, secondPackage_, timeLinePackage_;
+    std::shared_ptr<TUIStar> stars_[3];
+    std::vector<std::shared_ptr<TUIImage>> slots_;
+};

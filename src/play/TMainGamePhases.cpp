@@ -1,0 +1,309 @@
+// The game screen's update step: the phases of a level, time, hints, light waves,
+// reshuffles, and everything on the board that lives for a while (debris, bolts, ghosts,
+// drops, the hint), advanced here and only drawn by the drawing step.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/SoundEvents.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/Log.h"
+#include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
+#include "effects/TLightningBolt.h"
+#include "frame/Control.h"
+#include "frame/TOlympPopUp.h"
+#include "match3/M3ChipRandomizer.h"
+#include "match3/TM3Chip.h"
+#include "match3/TM3ChipFantom.h"
+#include "match3/TM3Data.h"
+#include "match3/TM3Level.h"
+#include "match3/TM3Tile.h"
+#include "match3/TSwapHint.h"
+#include "platform/Input.h"
+#include "play/TCaption.h"
+#include "play/TMainGame.h"
+#include "ui/TUIImage.h"
+#include "ui/TUIStar.h"
+#include "ui/TUIText.h"
+
+namespace {
+constexpr float kTimeBarH = 304;
+// Frames in a row the board must be at rest before it is judged to have no move: a cell
+// emptied by a match is refilled on the frame after.
+constexpr int kCalmFramesForNoMoves = 2;
+}  // namespace
+
+void TMainGame::OnUpdate() {
+    if (!level_ || !engine_.level) return;
+    UpdateTexts();
+    frameA_ = Approach(frameA_, dFrameA_, 0.05f, -1);
+    switch (state_) {
+        case GameState::Begin:
+            UpdateState_BEGIN();
+            break;
+        case GameState::Normal:
+            UpdateState_NORMAL();
+            break;
+        case GameState::Win:
+            UpdateState_WIN();
+            break;
+        case GameState::Lose:
+        case GameState::NoMoreMovesLose:
+            UpdateState_LOSE();
+            break;
+        case GameState::NoMoreMoves:
+            if (GameTimeNow() > noMoreMovesTime_) state_ = GameState::Normal;
+            break;
+    }
+    UpdateBoardLife(GameTimeNow());
+}
+
+void TMainGame::UpdateTexts() {
+    if (ScoreText) ScoreText->SetText(std::to_string(level_->Score));
+    if (GoldText) GoldText->SetText(std::to_string(level_->Cash) + "/" + std::to_string(level_->TotalCoins));
+}
+
+// The stars on the upper panel show what the level would earn now.
+void TMainGame::UpdateStars() {
+    const int n = GetStars();
+    for (int i = 0; i < 3; ++i) {
+        if (!stars_[i]) continue;
+        if (i < n && !stars_[i]->isEnabled)
+            stars_[i]->Show();
+        else if (i >= n && stars_[i]->isEnabled)
+            stars_[i]->Hide();
+    }
+}
+
+// ---------------------------------------------------------------- phases
+
+void TMainGame::UpdateState_BEGIN() {
+    if (!FlightsOver()) return;
+    dFrameA_ = 1;
+    PanelsIn();
+    state_ = GameState::Normal;
+    // Seconds count from the first moment the board can be played.
+    nextSecond_ = GameTimeNow() + 1000;
+    UpdateStars();
+}
+
+void TMainGame::UpdateState_NORMAL() {
+    engine_.update();
+    const int64_t now = GameTimeNow();
+    if (now > nextLightTime_) {
+        ShowLights();
+        nextLightTime_ = now + Random::Cosmetic().Int(1, 5) * 2000 + 15000;
+    }
+    CheckNoMoves();
+    if (state_ != GameState::Normal) return;
+    UpdateMode();
+    // A level won in this frame stops its clock: a win and a timed loss never meet.
+    if (state_ != GameState::Normal) return;
+    UpdateTime();
+    if (state_ != GameState::Normal) return;
+    UpdateHint();
+    UpdateStars();
+    if (Switches().cheats) Cheats();
+}
+
+void TMainGame::CheckNoMoves() {
+    calmFrames_ = engine_.isBoardAtRest() && engine_.Pairs().empty() && engine_.Drops().empty() &&
+                          !engine_.ChipsAreMoving()
+                      ? calmFrames_ + 1
+                      : 0;
+    if (mode_ == 5 || calmFrames_ < kCalmFramesForNoMoves) return;
+    if (engine_.isAnyMoveAvailable()) {
+        uselessShuffles_ = 0;
+        return;
+    }
+    // Still calm and won: the win check below takes it.
+    if (engine_.UnclearedTiles() == 0) return;
+    if (uselessShuffles_ >= kUselessShufflesToLose) {
+        LOSE_NO_MORE_MOVES();
+        return;
+    }
+    NoMoreMoves();
+}
+
+void TMainGame::UpdateMode() {
+    if (mode_ == 5) {
+        // The shuffle ends when its chips are back.
+        if (GameTimeNow() >= shuffleEndsAt_) {
+            mode_ = 0;
+            calmFrames_ = 0;
+        }
+        return;
+    }
+    if (mode_ != 0) return;
+    engine_.CONTROL_INTERFACE();
+    if (effects_.empty() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) WIN();
+}
+
+void TMainGame::UpdateTime() {
+    const int64_t now = GameTimeNow();
+    if (now > nextSecond_) {
+        if (timedPlay_ && level_->Seconds >= level_->MaxSeconds) {
+            LOSE();
+            return;
+        }
+        nextSecond_ = now + 1000;
+        level_->AddSecond();
+    }
+    UpdateTimeLine();
+}
+
+void TMainGame::UpdateTimeLine() {
+    const int64_t now = GameTimeNow();
+    const float r = static_cast<float>(std::max<int64_t>(0, nextSecond_ - now));
+    const float m = static_cast<float>(std::max(1, level_->MaxSeconds)) * 1000;
+    const float e = std::max(0.0f, 1 - (r + level_->Seconds * 1000.0f) / m);
+    timeLineCurrPer_ = Approach(timeLineCurrPer_, e, 0.001f, -1);
+    if (!timedPlay_ || !TimeLine) return;
+    const float h = std::round(kTimeBarH * timeLineCurrPer_), cut = kTimeBarH - h;
+    TimeLine->SetRect(24, h, 0, cut, 24, h);
+    TimeLine->SetXY(TimeLine->GetX(), timeLineY_ + cut);
+}
+
+void TMainGame::UpdateHint() {
+    if (GameTimeNow() > hintTime_) ShowHint();
+}
+
+void TMainGame::ShowHint() {
+    hintTime_ = GameTimeNow() + 18000;
+    currHint_ = engine_.GetSwapHint();
+}
+
+void TMainGame::ShowReds(int durationMs) {
+    engine_.LightUpTiles(durationMs);
+}
+
+void TMainGame::ShowLights() {
+    engine_.LightUpBoard();
+}
+
+void TMainGame::NoMoreMoves() {
+    noMoreMovesTime_ = GameTimeNow() + 2500;
+    ShowNoMovesCaption();
+    Sfx::NoMoreMoves();
+    Shuffle();
+}
+
+void TMainGame::Shuffle() {
+    ++reshuffles_;
+    ++uselessShuffles_;
+    HideHint();
+    std::string ids;
+    for (const TM3ChipData* cd : level_->availableChips) ids += std::to_string(cd->id) + " ";
+    const auto fill = M3ChipRandomizer::RandomizeArray(level_->rows, level_->cols, ids);
+    mode_ = 5;
+    shuffleEndsAt_ = GameTimeNow();
+    for (auto& t : level_->tiles) {
+        const auto& chip = t->chip;
+        if (!chip || !chip->cd || chip->cd->isPowerUp()) continue;
+        const bool free = t->obstacles.empty() || (t->obstacles.size() == 1 && t->obstacles[0]->Typ == 1);
+        if (!free) continue;
+        const size_t cell = static_cast<size_t>(t->r) * level_->cols + t->c;
+        if (cell >= fill.ids.size()) continue;
+        FlyOutAndFlyIn(chip, fill.ids[cell], Random::Gameplay().Int(0, 1000));
+    }
+    calmFrames_ = 0;
+}
+
+void TMainGame::WIN() {
+    Sfx::LevelWon();
+    mode_ = 0;
+    dFrameA_ = 0;
+    engine_.ClearPairs();
+    HideHint();
+    state_ = GameState::Win;
+    ShowWinCaption();
+    Sfx::WinMusic();
+    std::vector<TM3Tile*> tiles;
+    const auto cells = BoardCells(tiles);
+    const int pattern = Random::Cosmetic().Int(1, FlightPatterns::kFlyAwayCount);
+    LaunchFlights(FlightPatterns::FlyAway(pattern, cells, Random::Cosmetic()));
+    PanelsOut();
+}
+
+void TMainGame::CheatWin() {
+    level_->Cash = level_->TotalCoins;
+    WIN();
+}
+
+void TMainGame::LOSE() {
+    Sfx::LevelLost();
+    mode_ = 0;
+    engine_.ClearPairs();
+    HideHint();
+    dFrameA_ = 0;
+    ShowLoseCaption();
+    state_ = GameState::Lose;
+    loseKind_ = 1;
+    Sfx::LoseMusic();
+    std::vector<TM3Tile*> tiles;
+    const auto cells = BoardCells(tiles);
+    LaunchFlights(FlightPatterns::FallAway(cells, Random::Cosmetic()));
+}
+
+void TMainGame::LOSE_NO_MORE_MOVES() {
+    Sfx::NoMoreMoves();
+    mode_ = 0;
+    engine_.ClearPairs();
+    HideHint();
+    dFrameA_ = 0;
+    state_ = GameState::NoMoreMovesLose;
+    loseKind_ = 2;
+    Sfx::LoseMusic();
+    std::vector<TM3Tile*> tiles;
+    const auto cells = BoardCells(tiles);
+    LaunchFlights(FlightPatterns::FallAway(cells, Random::Cosmetic()));
+}
+
+void TMainGame::UpdateState_WIN() {
+    if (popUpShown_ || !FlightsOver()) return;
+    popUpShown_ = true;
+    if (auto summary = Control::GetPopUpByName("LevelSummary")) summary->Show();
+}
+
+void TMainGame::UpdateState_LOSE() {
+    if (popUpShown_ || !FlightsOver()) return;
+    popUpShown_ = true;
+    auto popUp = Control::GetPopUpByName("Lose");
+    if (!popUp) return;
+    if (auto sliding = std::dynamic_pointer_cast<TOlympPopUp>(popUp))
+        sliding->GoShow();
+    else
+        popUp->Show();
+}
+
+void TMainGame::Cheats() {
+    if (Input::KeyHit(Key::W)) {
+        CheatWin();
+    } else if (Input::KeyHit(Key::L)) {
+        LOSE();
+    } else if (Input::KeyHit(Key::H)) {
+        ShowHint();
+    } else if (Input::KeyHit(Key::X)) {
+        ShowReds(2000);
+    } else if (Input::KeyHit(Key::J)) {
+        ShowLights();
+    }
+}
+
+// ---------------------------------------------------------------- what lives on the board
+
+void TMainGame::UpdateBoardLife(int64_t now) {
+    (void)now;
+    std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
+}
+
+void TMainGame::DrawBoardLife() {
+    const int64_t now = GameTimeNow();
+    // Debris, bolts, drops, ghosts and the hint still advance as they draw.
+    effects_.DrawAll(now);
+    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->draw(now); });
+    drops_.UpdateAndDraw(now, this);
+    for (auto& g : ghosts_) g->Draw();
+    if (currHint_ && currHint_->Draw()) currHint_.reset();
+}

@@ -1,0 +1,243 @@
+// A level on the real game screen, through the whole program, headless on the fixed step:
+// Play on the main menu starts the first level, which flies in, is played and won into
+// the summary; bad level files leave the player where they were; a board that never has
+// a move is reshuffled and then lost.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/TMainMenu.h"
+#include "campaign/TSummary.h"
+#include "core/Log.h"
+#include "datafiles/DevSwitches.h"
+#include "frame/App.h"
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
+#include "frame/TOlympPopUp.h"
+#include "game/Game.h"
+#include "match3/TM3Level.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
+#include "platform/VirtualScreen.h"
+#include "play/TMainGame.h"
+#include "support/HeadlessRun.h"
+#include "support/TempDir.h"
+#include "ui/TGameUI.h"
+#include "ui/TMouse.h"
+
+namespace {
+// A press on a widget's middle, let go two frames later, as a hand would click.
+class Hand {
+  public:
+    void Click(const TUIObject& widget, int frame) {
+        x_ = widget.x - widget.HandleX + widget.w * 0.5f;
+        y_ = widget.y - widget.HandleY + widget.h * 0.5f;
+        pressAt_ = frame;
+    }
+    // After every frame.
+    void Step(int frame) {
+        if (frame == pressAt_) {
+            // The mouse reads game-area units; find where a virtual point lands first.
+            Input::OnMouseMoveVirtual(0, 0);
+            Mouse.update();
+            Input::OnMouseMoveVirtual(x_ - Mouse.x, y_ - Mouse.y);
+            Input::OnMouseButton(1, true);
+        } else if (frame == pressAt_ + 2) {
+            Input::OnMouseButton(1, false);
+        }
+    }
+    bool Busy(int frame) const { return frame <= pressAt_ + 2; }
+
+  private:
+    float x_ = 0, y_ = 0;
+    int pressAt_ = -10;
+};
+
+// The game area of the frame just drawn, for looking at.
+void Capture(const std::string& name) {
+    const auto& l = VirtualScreen::Current();
+    Graphics::SavePNG(std::string(LARKSPIRE_BINARY_DIR) + "/" + name, static_cast<int>(l.offsetX),
+                      static_cast<int>(l.offsetY), 1366, 768);
+}
+
+bool AtRestOn(const std::shared_ptr<TScreen>& screen) {
+    return screen && Control::CurrScreen() == screen && Control::PendingChanges() == 0;
+}
+
+bool Shows(const TScreen& screen, const char* popUp) {
+    for (auto& p : screen.ShowedPopUps)
+        if (p->Name == popUp) return true;
+    return false;
+}
+
+TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheNextLevel) {
+    TempDir user, data;
+    const std::string garbled = data.Path() + "/Level-1.txt";
+    std::ofstream(garbled) << "level {\n\tdata {\n\t\tavailableChips = \"1 2\"\n\t\tsize = 3, x\n";
+
+    App::Options options = HeadlessRun(user, 4000);
+    Hand hand;
+    std::vector<GameState> states;
+    bool badFilesTried = false, playClicked = false, winAsked = false, okClicked = false;
+    bool missingRefused = false, garbledRefused = false, stayedOnMenu = false;
+    bool flyInSeen = false, menuOpened = false, menuClosed = false, boardFrozenUnderMenu = true;
+    int summaryStars = -1, summaryFrame = 0, menuFrame = 0, normalFrames = 0, winFrames = 0, level2Frame = 0;
+    int menuClosedFrame = 0;
+    int64_t secondsUnderMenu = -1;
+    options.afterFrame = [&](int frame) {
+        hand.Step(frame);
+        auto menu = Control::GetScreenByName("MainMenu");
+        auto game = TMainGame::Find();
+        ASSERT_TRUE(game);
+        if (!badFilesTried && AtRestOn(menu)) {
+            badFilesTried = true;
+            menuFrame = frame;
+            Log::Clear();
+            missingRefused = !game->StartLevel(9, 99);
+            EXPECT_TRUE(Log::Has(LogLevel::Error, "stage-9/Level-99.txt"));
+            garbledRefused = !game->StartLevelFile(garbled, 1, 1);
+            EXPECT_TRUE(Log::Has(LogLevel::Error, garbled));
+            return;
+        }
+        if (badFilesTried && !playClicked && frame > menuFrame + 30) {
+            // Nothing moved: the player is still on the menu with no level.
+            stayedOnMenu = Control::CurrScreen() == menu && game->Level() == nullptr;
+            auto* mainMenu = dynamic_cast<TMainMenu*>(menu.get());
+            ASSERT_TRUE(mainMenu && mainMenu->ButtonPlay);
+            hand.Click(*mainMenu->ButtonPlay, frame + 1);
+            playClicked = true;
+            return;
+        }
+        if (!flyInSeen && Control::CurrScreen() == Crosser() && Crosser()->NewScreen == game &&
+            Crosser()->CrossState == 1 && Crosser()->Per > 0.7f) {
+            // The iris opens on the board flying in.
+            flyInSeen = game->State() == GameState::Begin;
+            Capture("maingame-flyin.png");
+        }
+        if (Control::CurrScreen() != game) return;
+        if (states.empty() || states.back() != game->State()) states.push_back(game->State());
+        if (game->LevelNumber() == 2) {
+            if (!level2Frame) level2Frame = frame;
+            if (frame > level2Frame + 5) Control::Quit();
+            return;
+        }
+        auto inGameMenu = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("InGameMenu"));
+        const bool menuShown = Shows(*game, "InGameMenu");
+        if (game->State() == GameState::Normal && !menuShown) {
+            ++normalFrames;
+            if (normalFrames == 5) game->ShowHint();
+            if (normalFrames == 30) Capture("maingame-hint.png");
+            if (normalFrames == 35) {
+                Input::OnKey(Key::Escape, true);
+                Input::OnKey(Key::Escape, false);
+            }
+        }
+        if (menuShown && inGameMenu && inGameMenu->PopUpStatus == 2 && !menuOpened) {
+            menuOpened = true;
+            secondsUnderMenu = game->Level()->Seconds;
+            Capture("maingame-menu.png");
+        }
+        if (menuOpened && menuShown && frame % 20 == 0) {
+            // The board waits under the menu: its clock does not run on.
+            boardFrozenUnderMenu = boardFrozenUnderMenu && game->Level()->Seconds == secondsUnderMenu;
+            if (frame % 60 == 0) {
+                Input::OnKey(Key::Escape, true);
+                Input::OnKey(Key::Escape, false);
+            }
+        }
+        if (menuOpened && !menuShown && !menuClosed) {
+            menuClosed = true;
+            menuClosedFrame = frame;
+        }
+        if (menuClosed && !winAsked && frame == menuClosedFrame + 10) {
+            winAsked = true;
+            Switches().cheats = true;
+            Input::OnKey(Key::W, true);
+            Input::OnKey(Key::W, false);
+        }
+        if (game->State() == GameState::Win && ++winFrames == 60) Capture("maingame-win.png");
+        auto summary = std::dynamic_pointer_cast<TSummary>(Control::GetPopUpByName("LevelSummary"));
+        if (!summaryFrame && summary && Shows(*game, "LevelSummary") && summary->State() == 1) {
+            summaryFrame = frame;
+            summaryStars = game->GetStars();
+        }
+        // Once its stars have landed.
+        if (summaryFrame && frame == summaryFrame + 100) {
+            Capture("maingame-summary.png");
+            ASSERT_TRUE(summary->ButtonOk);
+            hand.Click(*summary->ButtonOk, frame + 1);
+            okClicked = true;
+        }
+    };
+    ASSERT_EQ(Game::Run(options), 0);
+    Switches().cheats = false;
+
+    EXPECT_TRUE(missingRefused);
+    EXPECT_TRUE(garbledRefused);
+    EXPECT_TRUE(stayedOnMenu);
+    ASSERT_TRUE(playClicked);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], GameState::Begin);
+    EXPECT_EQ(states[1], GameState::Normal);
+    EXPECT_EQ(states[2], GameState::Win);
+    EXPECT_TRUE(flyInSeen);
+    EXPECT_TRUE(menuOpened) << "Esc did not open the in-game menu";
+    EXPECT_TRUE(menuClosed) << "Esc did not close the in-game menu";
+    EXPECT_TRUE(boardFrozenUnderMenu);
+    EXPECT_TRUE(okClicked) << "the summary never settled";
+    EXPECT_EQ(summaryStars, 3);  // won within seconds of a 240 s limit
+    EXPECT_GT(level2Frame, 0) << "the summary's Ok did not start level 1-2";
+}
+
+TEST(MainGameRun, ABoardThatNeverHasAMoveIsReshuffledThreeTimesAndThenLost) {
+    TempDir user, data;
+    // Two by two cells can never hold a line of three, however they are shuffled.
+    const std::string level = data.Path() + "/Level-1.txt";
+    std::ofstream(level)
+        << "level {\n\tdata {\n\t\tavailableChips = \"1 2 3\"\n\t\tsize = 2, 2\n"
+           "\t\tposition = 0, 0\n\t\ttime = 240\n\t\tscore = 0\n\t}\n\ttile {\n"
+           "\t\trow0 = \"2 1 0 0 0\", \"2 2 0 0 0\"\n\t\trow1 = \"2 2 0 0 0\", \"2 3 0 0 0\"\n"
+           "\t}\n}\n";
+
+    App::Options options = HeadlessRun(user, 3000);
+    bool started = false, loseShown = false;
+    int reshuffles = 0, loseKind = 0;
+    std::vector<GameState> states;
+    std::vector<int> reshuffleFrames;
+    options.afterFrame = [&](int frame) {
+        auto game = TMainGame::Find();
+        ASSERT_TRUE(game);
+        if (!started && AtRestOn(Control::GetScreenByName("MainMenu"))) {
+            started = true;
+            game->SetTimedPlay(true);
+            ASSERT_TRUE(game->StartLevelFile(level, 1, 1));
+            return;
+        }
+        if (Control::CurrScreen() != game) return;
+        if (states.empty() || states.back() != game->State()) states.push_back(game->State());
+        if (static_cast<int>(reshuffleFrames.size()) < game->Reshuffles()) reshuffleFrames.push_back(frame);
+        if (reshuffleFrames.size() == 1 && frame == reshuffleFrames[0] + 40) Capture("maingame-nomoves.png");
+        if (Shows(*game, "Lose")) {
+            loseShown = true;
+            reshuffles = game->Reshuffles();
+            loseKind = game->LoseKind();
+            Control::Quit();
+        }
+    };
+    ASSERT_EQ(Game::Run(options), 0);
+
+    EXPECT_TRUE(loseShown);
+    EXPECT_EQ(reshuffles, TMainGame::kUselessShufflesToLose);
+    ASSERT_EQ(reshuffleFrames.size(), 3u);
+    // Each reshuffle waits for the one before to bring its chips back.
+    EXPECT_GT(reshuffleFrames[1] - reshuffleFrames[0], 30);
+    EXPECT_GT(reshuffleFrames[2] - reshuffleFrames[1], 30);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), GameState::NoMoreMovesLose);
+    EXPECT_EQ(loseKind, 2);
+}
+}  // namespace
