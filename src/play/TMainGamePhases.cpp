@@ -294,16 +294,18 @@ void TMainGame::Cheats() {
 // ---------------------------------------------------------------- what lives on the board
 
 void TMainGame::UpdateBoardLife(int64_t now) {
-    (void)now;
+    for (auto& g : ghosts_) g->Update();
     std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
+    effects_.Update(now);
+    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->Update(now); });
+    drops_.Update(now, this);
+    if (currHint_ && currHint_->Update()) currHint_.reset();
 }
 
 void TMainGame::DrawBoardLife() {
-    const int64_t now = GameTimeNow();
-    // Debris, bolts, drops, ghosts and the hint still advance as they draw.
-    effects_.DrawAll(now);
-    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->draw(now); });
-    drops_.UpdateAndDraw(now, this);
-    for (auto& g : ghosts_) g->Draw();
-    if (currHint_ && currHint_->Draw()) currHint_.reset();
+    effects_.Draw();
+    for (const auto& b : bolts_) b->draw();
+    drops_.Draw();
+    for (const auto& g : ghosts_) g->Draw();
+    if (currHint_) currHint_->Draw();
 }
