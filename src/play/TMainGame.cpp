@@ -435,6 +435,7 @@ void TMainGame::DrawBoard() {
     engine_.draw();
     DrawBoardLife();
     if (mainPackage_) mainPackage_->draw();
+    drops_.Draw();
 }
 
 void TMainGame::OnDrawEnd() {

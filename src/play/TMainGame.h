@@ -159,7 +159,7 @@ class TMainGame : public TScreen, public TM3Host {
 
     // Drawing.
     void DrawBoard();
-    void DrawBoardLife();
+    void DrawBoardLife() const;
 
     // Flights: the tiles' copies that fly in and away. Every planned flight starts here.
     void LaunchFlights(const std::vector<PlannedFlight>& flights);

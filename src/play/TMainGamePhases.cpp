@@ -302,10 +302,9 @@ void TMainGame::UpdateBoardLife(int64_t now) {
     if (currHint_ && currHint_->Update()) currHint_.reset();
 }
 
-void TMainGame::DrawBoardLife() {
+void TMainGame::DrawBoardLife() const {
+    if (currHint_) currHint_->Draw();
+    for (const auto& g : ghosts_) g->Draw();
     effects_.Draw();
     for (const auto& b : bolts_) b->draw();
-    drops_.Draw();
-    for (const auto& g : ghosts_) g->Draw();
-    if (currHint_) currHint_->Draw();
 }
