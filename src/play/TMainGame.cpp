@@ -155,6 +155,7 @@ void TMainGame::SetupUIShortcuts() {
     LevelText = dynamic_cast<TUIText*>(FindObject("LevelText"));
     ScoreText = dynamic_cast<TUIText*>(FindObject("ScoreText"));
     GoldText = dynamic_cast<TUIText*>(FindObject("GoldText"));
+    PlayTimeText = dynamic_cast<TUIText*>(FindObject("TimeText"));
     if (TimeLine) timeLineY_ = TimeLine->GetY();
 
     // The three stars sit on the upper panel's sockets and slide with it.

@@ -131,6 +131,7 @@ class TMainGame : public TScreen, public TM3Host {
     TUIText* LevelText = nullptr;
     TUIText* ScoreText = nullptr;
     TUIText* GoldText = nullptr;
+    TUIText* PlayTimeText = nullptr;  // "TimeText": the time played, on the lower panel
 
   private:
     void EnsureEngine();

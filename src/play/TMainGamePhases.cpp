@@ -62,10 +62,12 @@ void TMainGame::OnUpdate() {
 void TMainGame::UpdateTexts() {
     if (ScoreText) ScoreText->SetText(std::to_string(level_->Score));
     if (GoldText) GoldText->SetText(std::to_string(level_->Cash) + "/" + std::to_string(level_->TotalCoins));
+    if (PlayTimeText) PlayTimeText->SetText(GetTotalTimeString());
 }
 
-// The stars on the upper panel show what the level would earn now.
+// The stars on the upper panel show what the level would earn now, once the panel is in.
 void TMainGame::UpdateStars() {
+    if (UpperPanel && UpperPanel->isMovingIn) return;
     const int n = GetStars();
     for (int i = 0; i < 3; ++i) {
         if (!stars_[i]) continue;
@@ -112,7 +114,8 @@ void TMainGame::CheckNoMoves() {
                           !engine_.ChipsAreMoving()
                       ? calmFrames_ + 1
                       : 0;
-    if (mode_ == 5 || calmFrames_ < kCalmFramesForNoMoves) return;
+    // A caption on show finishes first: the no-moves words never overlap another.
+    if (mode_ == 5 || calmFrames_ < kCalmFramesForNoMoves || !Captions().empty()) return;
     if (engine_.isAnyMoveAvailable()) {
         uselessShuffles_ = 0;
         return;

@@ -193,19 +193,25 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheN
     EXPECT_GT(level2Frame, 0) << "the summary's Ok did not start level 1-2";
 }
 
-TEST(MainGameRun, ABoardThatNeverHasAMoveIsReshuffledThreeTimesAndThenLost) {
+TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlayRunsOutOfTime) {
     TempDir user, data;
     // Two by two cells can never hold a line of three, however they are shuffled.
-    const std::string level = data.Path() + "/Level-1.txt";
-    std::ofstream(level)
+    const std::string stuck = data.Path() + "/Stuck.txt";
+    std::ofstream(stuck)
         << "level {\n\tdata {\n\t\tavailableChips = \"1 2 3\"\n\t\tsize = 2, 2\n"
            "\t\tposition = 0, 0\n\t\ttime = 240\n\t\tscore = 0\n\t}\n\ttile {\n"
            "\t\trow0 = \"2 1 0 0 0\", \"2 2 0 0 0\"\n\t\trow1 = \"2 2 0 0 0\", \"2 3 0 0 0\"\n"
            "\t}\n}\n";
+    // A playable row with a two-second limit that nobody plays.
+    const std::string hurried = data.Path() + "/Hurried.txt";
+    std::ofstream(hurried) << "level {\n\tdata {\n\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 4\n"
+                              "\t\tposition = 0, 0\n\t\ttime = 2\n\t\tscore = 0\n\t}\n\ttile {\n"
+                              "\t\trow0 = \"2 1 0 0 0\", \"2 1 0 0 0\", \"2 2 0 0 0\", \"2 1 0 0 0\"\n"
+                              "\t}\n}\n";
 
-    App::Options options = HeadlessRun(user, 3000);
-    bool started = false, loseShown = false;
-    int reshuffles = 0, loseKind = 0;
+    App::Options options = HeadlessRun(user, 4000);
+    bool started = false, stuckLost = false, hurriedLost = false;
+    int reshuffles = 0, stuckKind = 0, hurriedKind = 0, hurriedStart = 0, hurriedSeconds = 0;
     std::vector<GameState> states;
     std::vector<int> reshuffleFrames;
     options.afterFrame = [&](int frame) {
@@ -214,23 +220,38 @@ TEST(MainGameRun, ABoardThatNeverHasAMoveIsReshuffledThreeTimesAndThenLost) {
         if (!started && AtRestOn(Control::GetScreenByName("MainMenu"))) {
             started = true;
             game->SetTimedPlay(true);
-            ASSERT_TRUE(game->StartLevelFile(level, 1, 1));
+            ASSERT_TRUE(game->StartLevelFile(stuck, 1, 1));
             return;
         }
         if (Control::CurrScreen() != game) return;
-        if (states.empty() || states.back() != game->State()) states.push_back(game->State());
-        if (static_cast<int>(reshuffleFrames.size()) < game->Reshuffles()) reshuffleFrames.push_back(frame);
-        if (reshuffleFrames.size() == 1 && frame == reshuffleFrames[0] + 40) Capture("maingame-nomoves.png");
+        if (!stuckLost) {
+            if (states.empty() || states.back() != game->State()) states.push_back(game->State());
+            if (static_cast<int>(reshuffleFrames.size()) < game->Reshuffles())
+                reshuffleFrames.push_back(frame);
+            if (reshuffleFrames.size() == 1 && frame == reshuffleFrames[0] + 40)
+                Capture("maingame-nomoves.png");
+            if (Shows(*game, "Lose")) {
+                stuckLost = true;
+                reshuffles = game->Reshuffles();
+                stuckKind = game->LoseKind();
+                ASSERT_TRUE(game->StartLevelFile(hurried, 1, 2));
+            }
+            return;
+        }
+        if (game->LevelNumber() != 2) return;
+        if (!hurriedStart) hurriedStart = frame;
+        if (game->State() == GameState::Lose && game->LoseKind() == 1 && frame % 30 == 0)
+            Capture("maingame-timesup.png");
         if (Shows(*game, "Lose")) {
-            loseShown = true;
-            reshuffles = game->Reshuffles();
-            loseKind = game->LoseKind();
+            hurriedLost = true;
+            hurriedKind = game->LoseKind();
+            hurriedSeconds = game->Level()->Seconds;
             Control::Quit();
         }
     };
     ASSERT_EQ(Game::Run(options), 0);
 
-    EXPECT_TRUE(loseShown);
+    EXPECT_TRUE(stuckLost);
     EXPECT_EQ(reshuffles, TMainGame::kUselessShufflesToLose);
     ASSERT_EQ(reshuffleFrames.size(), 3u);
     // Each reshuffle waits for the one before to bring its chips back.
@@ -238,6 +259,10 @@ TEST(MainGameRun, ABoardThatNeverHasAMoveIsReshuffledThreeTimesAndThenLost) {
     EXPECT_GT(reshuffleFrames[2] - reshuffleFrames[1], 30);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back(), GameState::NoMoreMovesLose);
-    EXPECT_EQ(loseKind, 2);
+    EXPECT_EQ(stuckKind, 2);
+
+    EXPECT_TRUE(hurriedLost) << "the time never ran out";
+    EXPECT_EQ(hurriedKind, 1);
+    EXPECT_EQ(hurriedSeconds, 2);
 }
 }  // namespace
