@@ -143,6 +143,7 @@ void TMainGame::OnSetup() {
     TUIStar::ShowerAt = [second](int x, int y) { StarShower(x, y, second); };
     LoadBoardEffectImages();
     LoadLightningImages();
+    fly_.LoadPictures();
 }
 
 void TMainGame::SetupUIShortcuts() {
@@ -226,7 +227,7 @@ void TMainGame::PrepareClearings() {
     for (auto& g : ghosts_) g->Destroy();
     ghosts_.clear();
     ClearCaptions();
-    flightsEndAt_ = shuffleEndsAt_ = 0;
+    fly_.ClearFlyObjects();
 }
 
 void TMainGame::PrepareBegin() {
@@ -242,8 +243,9 @@ void TMainGame::PrepareBegin() {
 }
 
 void TMainGame::OnLeave() {
-    // The flying copies let go of their tiles before the board goes.
-    flightsEndAt_ = shuffleEndsAt_ = 0;
+    // Coins still flying pay out, and the flying copies let go of their tiles before the
+    // board goes.
+    fly_.ReleaseFlyObjects();
     currHint_.reset();
     for (auto& g : ghosts_) g->Destroy();
     ghosts_.clear();
@@ -275,21 +277,32 @@ void TMainGame::LaunchFlights(const std::vector<PlannedFlight>& flights) {
         if (f.cell >= 0 && static_cast<size_t>(f.cell) < tiles.size()) LaunchFlight(f, *tiles[f.cell]);
 }
 
-// The one place where a tile's copy starts flying. Until the fly list takes the copies,
-// the tile stays drawn in place and the phase waits for the flight's planned end.
+// The one place where a tile's copy starts flying; the tile is not drawn in place while
+// its copy flies.
 void TMainGame::LaunchFlight(const PlannedFlight& flight, TM3Tile& tile) {
-    (void)tile;
-    flightsEndAt_ = std::max(flightsEndAt_, GameTimeNow() + flight.delayMs + flight.lifeMs);
+    TM3FlyingTile& copy =
+        fly_.CreateM3FlyingTile(tile, flight.x1, flight.y1, flight.x2, flight.y2, flight.mx1, flight.my1,
+                                flight.mx2, flight.my2, flight.delayMs, flight.lifeMs, flight.startA,
+                                flight.endA, flight.startRot, flight.endRot, flight.startS, flight.endS);
+    if (flight.keep) copy.DontDestroy = 1;
 }
 
-bool TMainGame::FlightsOver() const {
-    return GameTimeNow() >= flightsEndAt_;
-}
-
-// A coin pays at once until coins fly to the gold counter.
+// A coin flies from (x, y) to the gold counter and pays when it gets there.
 void TMainGame::LaunchCoin(float x, float y) {
-    (void)x, (void)y;
+    fly_.CreateFlyingCash(static_cast<int>(x), static_cast<int>(y));
+}
+
+void TMainGame::AddCash() {
     if (level_) ++level_->Cash;
+}
+
+// The power-up slots take collected chips and tools once they work; until then nothing
+// is collected or handed back.
+void TMainGame::AddPowerUpCollect(int slot) {
+    (void)slot;
+}
+void TMainGame::ReversePowerUpNow(int slot) {
+    (void)slot;
 }
 
 // ---------------------------------------------------------------- panels
@@ -386,12 +399,13 @@ void TMainGame::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
     if (ghost) ghosts_.push_back(std::move(ghost));
 }
 
-// Until chips fly round the screen, a shuffled chip takes its new kind at once; the
-// shuffle still lasts as long as the flight would.
+// A shuffled chip flies once round the screen's centre and comes back as its new kind.
 void TMainGame::FlyOutAndFlyIn(const std::shared_ptr<TM3Chip>& chip, int kindId, int delayMs) {
     if (!chip) return;
-    if (TM3ChipData* kind = engine_.GetChipDataById(kindId)) chip->ChangeInto_NOW(kind);
-    shuffleEndsAt_ = std::max(shuffleEndsAt_, GameTimeNow() + delayMs + 1000);
+    TM3ChipData* kind = engine_.GetChipDataById(kindId);
+    if (!kind) return;
+    chip->CountDrawPosition();
+    fly_.CreateFlyOutAndFlyInChip(chip, kind, chip->actDrawX, chip->actDrawY, delayMs);
 }
 
 void TMainGame::CrossFireSparks(float x, float y, float angle, float distance) {
@@ -440,6 +454,7 @@ void TMainGame::DrawBoard() {
 }
 
 void TMainGame::OnDrawEnd() {
+    fly_.Draw();
     if (secondPackage_) secondPackage_->draw();
     DrawCaptions();
     Graphics::SetColor(255, 255, 255);

@@ -19,6 +19,7 @@
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
 #include "play/FlightPatterns.h"
+#include "play/FlyList.h"
 
 class TLightningBolt;
 class TM3ChipFantom;
@@ -32,7 +33,7 @@ class TUIText;
 
 enum class GameState : int { Normal = 0, Begin = 1, Win = 2, Lose = 3, NoMoreMoves = 4, NoMoreMovesLose = 5 };
 
-class TMainGame : public TScreen, public TM3Host {
+class TMainGame : public TScreen, public TM3Host, public TFlyHost {
   public:
     static constexpr const char* kName = "MainGame";
     // Reshuffles in a row that leave the board without a move before the level is lost.
@@ -121,6 +122,13 @@ class TMainGame : public TScreen, public TM3Host {
     void HideHint() override;
     float FrameAlpha() const override { return frameA_; }
 
+    // ---- what the flying objects call back ----
+    void AddPowerUpCollect(int slot) override;
+    void AddCash() override;
+    void ReversePowerUpNow(int slot) override;
+    TParticlePackage& SecondPackage() override { return *secondPackage_; }
+    const FlyList& Flying() const { return fly_; }
+
     // The layout's objects (null when the layout lacks them).
     TUIImage* UpperPanel = nullptr;
     TUIImage* LeftPanel = nullptr;
@@ -166,7 +174,7 @@ class TMainGame : public TScreen, public TM3Host {
     void LaunchFlights(const std::vector<PlannedFlight>& flights);
     void LaunchFlight(const PlannedFlight& flight, TM3Tile& tile);
     // Nothing flies any more (kept copies at their ends count as done).
-    bool FlightsOver() const;
+    bool FlightsOver() const { return fly_.AllFinished(); }
     // A coin from (x, y) to the gold counter.
     void LaunchCoin(float x, float y);
     std::vector<FlightCell> BoardCells(std::vector<TM3Tile*>& tiles) const;
@@ -199,8 +207,6 @@ class TMainGame : public TScreen, public TM3Host {
     int64_t nextLightTime_ = 0;
     int64_t nextSecond_ = 0;
     int64_t noMoreMovesTime_ = 0;
-    int64_t flightsEndAt_ = 0;
-    int64_t shuffleEndsAt_ = 0;
 
     std::unique_ptr<TSwapHint> currHint_;
     BoardEffects effects_;
@@ -210,4 +216,5 @@ class TMainGame : public TScreen, public TM3Host {
     std::unique_ptr<TParticlePackage> mainPackage_, secondPackage_, timeLinePackage_;
     std::shared_ptr<TUIStar> stars_[3];
     std::vector<std::shared_ptr<TUIImage>> slots_;
+    FlyList fly_{*this};
 };

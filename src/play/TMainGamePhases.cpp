@@ -57,6 +57,7 @@ void TMainGame::OnUpdate() {
             break;
     }
     UpdateBoardLife(GameTimeNow());
+    fly_.Update();
 }
 
 void TMainGame::UpdateTexts() {
@@ -132,7 +133,7 @@ void TMainGame::CheckNoMoves() {
 void TMainGame::UpdateMode() {
     if (mode_ == 5) {
         // The shuffle ends when its chips are back.
-        if (GameTimeNow() >= shuffleEndsAt_) {
+        if (fly_.Count() == 0) {
             mode_ = 0;
             calmFrames_ = 0;
         }
@@ -200,7 +201,6 @@ void TMainGame::Shuffle() {
     for (const TM3ChipData* cd : level_->availableChips) ids += std::to_string(cd->id) + " ";
     const auto fill = M3ChipRandomizer::RandomizeArray(level_->rows, level_->cols, ids);
     mode_ = 5;
-    shuffleEndsAt_ = GameTimeNow();
     for (auto& t : level_->tiles) {
         const auto& chip = t->chip;
         if (!chip || !chip->cd || chip->cd->isPowerUp()) continue;
