@@ -25,6 +25,7 @@
 
 namespace {
 const char* kTitle = "Larkspire";
+int gExitCode = 0;
 
 // The language code becomes part of every localized path, so only a plain code is taken.
 std::string CheckedLanguage(const std::string& code) {
@@ -61,6 +62,8 @@ void InstanceLimit(InstanceLock& lock) {
 int Loop(const App::Options& options) {
     int frame = 0;
     double clockDebt = 0;
+    // A drawn frame is handed over just before it is shown, while it can be read back.
+    if (options.afterDraw) Window::SetPresentHook([&options, &frame] { options.afterDraw(frame + 1); });
     while (!Control::IsQuitting()) {
         if (options.fixedStep) {
             clockDebt += 1000.0 / 60.0;
@@ -68,7 +71,8 @@ int Loop(const App::Options& options) {
             Clock::Advance(whole);
             clockDebt -= static_cast<double>(whole);
         }
-        if (!Control::Step()) break;
+        const int number = frame + 1;
+        if (!Control::Step(!options.drawFrame || options.drawFrame(number))) break;
         ++frame;
         if (options.afterFrame) options.afterFrame(frame);
         if (options.maxFrames > 0 && frame >= options.maxFrames) break;
@@ -121,11 +125,12 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Control::FlushFrameTime();
     const uint64_t loopStart = Clock::Milliseconds();
     const int frames = Loop(options);
+    if (options.afterDraw) Window::SetPresentHook({});
     const uint64_t loopMs = Clock::Milliseconds() - loopStart;
     if (loopMs > 0)
         Log::Info("Ran " + std::to_string(frames) + " frames in " + std::to_string(loopMs) + " ms (" +
                   std::to_string(frames * 1000 / static_cast<int64_t>(loopMs)) + " per second)");
-    return 0;
+    return gExitCode;
 }
 }  // namespace
 
@@ -138,6 +143,7 @@ int App::Run(const Options& options, const Parts& parts) {
         Window::SetFrameLimit(0);
     }
     ResetGameTime();
+    gExitCode = 0;
     Control::Reset();
     Input::Reset();
     int code = 0;
@@ -155,4 +161,9 @@ int App::Run(const Options& options, const Parts& parts) {
     AppDirs::SetUserDir(savedUser);
     AppDirs::SetLanguage(savedLanguage);
     return code;
+}
+
+void App::Exit(int code) {
+    gExitCode = code;
+    Control::Quit();
 }

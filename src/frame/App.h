@@ -18,6 +18,12 @@ class App {
         int maxFrames = 0;
         // Called after every frame of the main loop with its number, counted from 1.
         std::function<void(int)> afterFrame;
+        // Which frames, by number, are drawn and shown; the others run their updates and
+        // input the same and draw nothing. Empty: every frame.
+        std::function<bool(int)> drawFrame;
+        // Called with the frame's number once it is drawn, just before it is shown, while
+        // its picture can still be read back (Graphics::SavePNG).
+        std::function<void(int)> afterDraw;
         // Folders to use instead of the ones found from the environment.
         std::string baseDir;
         std::string userDir;
@@ -38,4 +44,6 @@ class App {
 
     // Runs start-up, the main loop and shut-down; returns the process exit code.
     static int Run(const Options& options, const Parts& parts);
+    // Ends the main loop after the current frame; Run then returns this code.
+    static void Exit(int code);
 };

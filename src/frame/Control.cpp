@@ -224,7 +224,7 @@ void Control::MainLoop() {
     }
 }
 
-bool Control::Step() {
+bool Control::Step(bool draw) {
     if (S().quitting) return false;
     // Between frames: what the last frame asked for.
     ApplyChanges();
@@ -232,7 +232,7 @@ bool Control::Step() {
     BeginFrame();
     Update();
     if (!S().quitting) {
-        Draw();
+        if (draw) Draw();
         Interface();
     }
     EndFrame();

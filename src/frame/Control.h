@@ -66,9 +66,10 @@ class Control {
     // Loads the system font and the pause and loading texts (ends the program if missing).
     static void Setup();
     static void MainLoop();
-    // One turn of the loop: the waiting changes, then update, draw, input. False once the
-    // program is ending.
-    static bool Step();
+    // One turn of the loop: the waiting changes, then update, draw, input. A frame not
+    // drawn runs the same update and input and shows nothing. False once the program is
+    // ending.
+    static bool Step(bool draw = true);
     static void Update();
     static void Draw();
     static void Interface();

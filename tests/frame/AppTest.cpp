@@ -85,4 +85,36 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         EXPECT_TRUE(Log::Has(LogLevel::Error, c.message)) << c.message;
     }
 }
+
+TEST(App, FramesNotChosenForDrawingRunButShowNothingAndTheLoopEndsWithTheCodeGiven) {
+    TempDir user;
+    App::Options options;
+    options.fixedStep = true;
+    options.seed = 7;
+    options.maxFrames = 100;
+    options.baseDir = SourceGame();
+    options.userDir = user.Path();
+    options.drawFrame = [](int frame) { return frame % 3 == 0; };
+    std::vector<int> drawn, ran;
+    int textPixels = -1;
+    options.afterDraw = [&](int frame) {
+        drawn.push_back(frame);
+        // The frame can still be read back here: the loop's text is on it.
+        textPixels = BrightPixels(0, static_cast<int>(VirtualScreen::Current().offsetY), 700, 60);
+    };
+    options.afterFrame = [&](int frame) {
+        ran.push_back(frame);
+        if (frame == 7) App::Exit(5);
+    };
+    EXPECT_EQ(App::Run(options, {}), 5);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(drawn, (std::vector<int>{3, 6}));
+    EXPECT_GT(textPixels, 50);
+    // The next run starts with the usual exit code.
+    options.drawFrame = {};
+    options.afterFrame = {};
+    options.maxFrames = 1;
+    EXPECT_EQ(App::Run(options, {}), 0);
+    Settings::ResetToDefaults();
+}
 }  // namespace
