@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "effects/TLightningBolt.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Chip.h"
@@ -35,11 +36,6 @@ uint64_t Bits(float f) {
     std::memcpy(&u, &f, sizeof u);
     return u;
 }
-
-// A layer still to clear on the tile.
-bool HasLayerToClear(const TM3Tile& t) {
-    return t.td[1] || (t.td[0] && t.td[0]->youngerId > 0);
-}
 }  // namespace
 
 M3AutoPlayer::M3AutoPlayer(TM3Game& engine) : engine_(engine) {}
@@ -55,7 +51,7 @@ bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
     GameTime();
     Delta = 1.0f;
     Random::SeedAll(seed);
-    choice_.Seed(seed ^ 0x9e3779b97f4a7c15ull);
+    chooser_.Seed(seed);
     ghosts_.clear();
     effects_.Clear();
     bolts_.clear();
@@ -120,15 +116,8 @@ void M3AutoPlayer::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float
 
 void M3AutoPlayer::Frame() {
     if (!script_.empty()) {
-        const Step s = script_.front();
+        M3MoveChooser::Give(script_.front());
         script_.erase(script_.begin());
-        // The mouse reads game-area units; find where the virtual point lands first.
-        Input::OnMouseMoveVirtual(0, 0);
-        Mouse.update();
-        const float ox = Mouse.x, oy = Mouse.y;
-        Input::OnMouseMoveVirtual(s.x - ox, s.y - oy);
-        if (s.press) Input::OnMouseButton(1, true);
-        if (s.release) Input::OnMouseButton(1, false);
     }
     Mouse.update();
     // 60 frames a second in whole milliseconds: 17, 17, 16, ...
@@ -167,9 +156,20 @@ bool M3AutoPlayer::isWon() const {
 }
 
 uint64_t M3AutoPlayer::BoardHash() const {
+    return level_ ? HashBoard(*level_) : kFnvOffset;
+}
+
+uint64_t M3AutoPlayer::TraceStart() {
+    return kFnvOffset;
+}
+
+void M3AutoPlayer::MixTrace(uint64_t& trace, uint64_t boardHash) {
+    Mix(trace, boardHash);
+}
+
+uint64_t M3AutoPlayer::HashBoard(const TM3Level& level) {
     uint64_t h = kFnvOffset;
-    if (!level_) return h;
-    for (const auto& t : level_->tiles) {
+    for (const auto& t : level.tiles) {
         Mix(h,
             (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 | t->obstacles.size() << 16);
         const TM3Chip* c = t->chip.get();
@@ -177,7 +177,7 @@ uint64_t M3AutoPlayer::BoardHash() const {
         Mix(h, (c->cd ? c->cd->id : 0) | static_cast<uint64_t>(c->state) << 16);
         Mix(h, Bits(c->adx) | Bits(c->ady) << 32);
     }
-    Mix(h, static_cast<uint64_t>(level_->Score) | static_cast<uint64_t>(level_->Cash) << 32);
+    Mix(h, static_cast<uint64_t>(level.Score) | static_cast<uint64_t>(level.Cash) << 32);
     return h;
 }
 
@@ -211,50 +211,13 @@ M3PlayResult M3AutoPlayer::Play(int frameBudget) {
 
 // ---------------------------------------------------------------- strategy
 
-int M3AutoPlayer::MoveValue(int r1, int c1, int r2, int c2) {
-    TM3Tile* a = engine_.GetTileRC(r1, c1);
-    TM3Tile* b = engine_.GetTileRC(r2, c2);
-    if (a->chip->cd->isPowerUp() || b->chip->cd->isPowerUp()) return 25;
-    TM3ChipPtr ca = a->chip, cb = b->chip;
-    a->SetChip(cb);
-    b->SetChip(ca);
-    std::vector<TM3Tile*> all = engine_.GetMatchedTiles(a);
-    for (TM3Tile* t : engine_.GetMatchedTiles(b))
-        if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
-    a->SetChip(ca);
-    b->SetChip(cb);
-    int value = static_cast<int>(all.size());
-    for (TM3Tile* t : all) value += HasLayerToClear(*t) ? 10 : 0;
-    return value;
-}
-
 void M3AutoPlayer::ChooseMove() {
-    const auto moves = engine_.GetPossibleMoves();
-    if (moves.empty()) {
-        if (shufflesInARow_ >= kMaxShufflesInARow || !Reshuffle()) stuck_ = true;
+    script_ = chooser_.Choose(engine_);
+    if (!script_.empty()) {
+        shufflesInARow_ = 0;
         return;
     }
-    shufflesInARow_ = 0;
-    int best = -1;
-    std::vector<const M3Move*> top;
-    for (const M3Move& m : moves) {
-        const int v = MoveValue(m.r1, m.c1, m.r2, m.c2);
-        if (v > best) {
-            best = v;
-            top.clear();
-        }
-        if (v == best) top.push_back(&m);
-    }
-    const M3Move& m = *top[static_cast<size_t>(choice_.Int(0, static_cast<int>(top.size()) - 1))];
-    TM3Tile* a = engine_.GetTileRC(m.r1, m.c1);
-    TM3Tile* b = engine_.GetTileRC(m.r2, m.c2);
-    // Grabbing a power-up chip fires it at once; drag the other chip onto it instead.
-    if (a->chip->cd->isPowerUp()) std::swap(a, b);
-    a->CountDrawPosition();
-    b->CountDrawPosition();
-    script_.push_back({a->ActDrawX, a->actDrawY, 1, 0});
-    script_.push_back({b->ActDrawX, b->actDrawY, 0, 0});
-    script_.push_back({b->ActDrawX, b->actDrawY, 0, 1});
+    if (shufflesInARow_ >= kMaxShufflesInARow || !Reshuffle()) stuck_ = true;
 }
 
 bool M3AutoPlayer::Reshuffle() {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/RandomStream.h"
 #include "effects/BoardEffects.h"
 #include "match3/TM3Drop.h"
 #include "match3/TM3Host.h"
+#include "play/M3MoveChooser.h"
 
 class TM3ChipFantom;
 class TM3Game;
@@ -54,6 +54,11 @@ class M3AutoPlayer : public TM3Host {
     bool isWon() const;
     // The board, chip states and counters folded into one number.
     uint64_t BoardHash() const;
+    // The same for any level, and the trace that folds one such number a frame: equal
+    // traces, equal games.
+    static uint64_t HashBoard(const TM3Level& level);
+    static uint64_t TraceStart();
+    static void MixTrace(uint64_t& trace, uint64_t boardHash);
     const TM3Level* Level() const { return level_.get(); }
     const BoardEffects& Effects() const { return effects_; }
     const TM3DropList& Drops() const { return drops_; }
@@ -67,13 +72,8 @@ class M3AutoPlayer : public TM3Host {
     void DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) override;
 
   private:
-    struct Step {
-        float x = 0, y = 0;
-        int press = 0, release = 0;
-    };
     void ChooseMove();
     bool Reshuffle();
-    int MoveValue(int r1, int c1, int r2, int c2);
 
     TM3Game& engine_;
     std::shared_ptr<TM3Level> level_;
@@ -81,8 +81,8 @@ class M3AutoPlayer : public TM3Host {
     BoardEffects effects_;
     std::vector<std::unique_ptr<TLightningBolt>> bolts_;
     TM3DropList drops_;
-    std::vector<Step> script_;  // input still to give, one step per frame
-    RandomStream choice_;       // the player's own tie breaks
+    std::vector<M3MouseStep> script_;  // input still to give, one step per frame
+    M3MoveChooser chooser_;
     int frames_ = 0;
     // Frames in a row the board has been at rest; a cell emptied by a match is refilled on
     // the frame after, so a move is chosen only after two.

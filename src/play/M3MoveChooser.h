@@ -1,0 +1,35 @@
+#pragma once
+// The autoplayer's strategy: picks the best swap on the engine's board and turns it into
+// the mouse steps a hand would make, in game-area units. The headless player and the
+// player on the real game screen share it, so both play the same way.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/RandomStream.h"
+
+class TM3Game;
+
+// One frame of mouse input: the pointer at (x, y), then the left button pressed and/or
+// released.
+struct M3MouseStep {
+    float x = 0, y = 0;
+    bool press = false, release = false;
+};
+
+class M3MoveChooser {
+  public:
+    // Ties between equally good swaps are broken from numbers of the chooser's own.
+    void Seed(uint64_t seed);
+    // The best swap as three steps, one a frame: press on one chip, move onto the other,
+    // release there. Empty when the board has no swap.
+    std::vector<M3MouseStep> Choose(TM3Game& engine);
+    // What a swap is worth: the chips it matches, 10 more for each of them on a layer
+    // still to clear; 25 for one with a power-up chip.
+    static int MoveValue(TM3Game& engine, int r1, int c1, int r2, int c2);
+    // Hands one step to the input, as the window's events would.
+    static void Give(const M3MouseStep& step);
+
+  private:
+    RandomStream choice_;
+};
