@@ -19,10 +19,6 @@ void TLoadingScreen::OnSetup() {
 }
 
 void TLoadingScreen::OnDraw() {
-    if (!ByloStart) {
-        Control::FlushFrameTime();
-        ByloStart = 1;
-    }
     if (Back) Graphics::DrawImage(*Back, -ScreenGeometry::kWideOffset, 0);
     if (BarPanel) {
         // Centred on its own middle, with its bottom edge on the screen's bottom.
@@ -46,9 +42,14 @@ void TLoadingScreen::OnDraw() {
     Graphics::DrawRect(-ScreenGeometry::kWideOffset, 0, ScreenGeometry::kWideWidth, ScreenGeometry::kHeight);
     Graphics::SetColor(255, 255, 255);
     Graphics::SetAlpha(1);
-    Fade = std::max(0.0f, Fade - 0.05f * Delta);
 }
 
 void TLoadingScreen::OnUpdate() {
+    if (!ByloStart) {
+        Control::FlushFrameTime();
+        ByloStart = 1;
+    }
     if (Fade == 0 && Control::LoadNext()) CrossToScreen(Control::GetScreenByName(NextScreen));
+    // The fade-in runs whether or not frames are drawn.
+    Fade = std::max(0.0f, Fade - 0.05f * Delta);
 }
