@@ -35,7 +35,7 @@ void Append(int n, int startDelay, int life, float alpha = 1, float y = ScreenGe
 bool TCaption::CheckAvailable() {
     const int now = Now();
     if (now < StartTime) return false;
-    // A caption that begins late starts its timeline from the frame it is first drawn.
+    // A caption that begins late starts its timeline from the frame it is first updated.
     if (!started) {
         started = true;
         BeginTime = now;
@@ -66,8 +66,8 @@ void TCaption::Rise() {
     y -= 0.5f * Delta;
 }
 
-void TCaption::draw() {
-    TImgPtr& img = CaptionImages()[static_cast<size_t>(n)];
+void TCaption::draw() const {
+    const TImgPtr& img = CaptionImages()[static_cast<size_t>(n)];
     if (!img) return;
     Graphics::SetColor(255, 255, 255);
     Graphics::SetAlpha(alpha);
@@ -187,14 +187,18 @@ void ShowNoMovesCaption() {
     Append<TNoMovesCaption>(3, 0, 4000, 0);
 }
 
-void DrawCaptions() {
+void UpdateCaptions() {
     auto& list = Captions();
     for (auto& c : list) {
         if (!c->CheckAvailable()) continue;
         c->update();
-        c->draw();
     }
     std::erase_if(list, [](const std::unique_ptr<TCaption>& c) { return c->finished; });
+}
+
+void DrawCaptions() {
+    for (const auto& c : Captions())
+        if (c->started) c->draw();
 }
 
 void ClearCaptions() {

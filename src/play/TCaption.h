@@ -17,7 +17,7 @@ class TCaption {
     // False while the caption waits for its start; starts its clock on the first frame.
     bool CheckAvailable();
     virtual void update() {}
-    virtual void draw();
+    virtual void draw() const;
     // Leaves the caption list after this frame (the lose caption stays).
     virtual void Destroy() { finished = true; }
 
@@ -104,7 +104,10 @@ void ShowBeginCaptions();
 void ShowWinCaption();
 void ShowLoseCaption();
 void ShowNoMovesCaption();
-// Updates and draws every running caption; finished ones leave after the walk.
+// Advances every running caption; finished ones leave after the walk. Every frame, drawn
+// or not.
+void UpdateCaptions();
+// Draws the running captions; changes nothing.
 void DrawCaptions();
 void ClearCaptions();
 

@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 
 void TSummaryStar::Update() {
+    if (GameTimeNow() < StartTime) return;
     per = std::min(1.0f, per + 0.01f * Delta);
     if (per >= 1 && !bylo) Blow();
     const float s = Curves::SinDeg(90 * per);
@@ -17,9 +18,8 @@ void TSummaryStar::Update() {
     ScaleX = ScaleY = Alpha = s;
 }
 
-void TSummaryStar::Draw(float dy) {
+void TSummaryStar::Draw(float dy) const {
     if (GameTimeNow() < StartTime) return;
-    Update();
     if (!SummaryStars::Picture()) return;
     Graphics::SetScale(ScaleX, ScaleY);
     Graphics::SetRotation(Rot);
@@ -53,6 +53,10 @@ void SummaryStars::Add(float x, float y, float rotation, int delayMs) {
 
 void SummaryStars::Clear() {
     List().clear();
+}
+
+void SummaryStars::UpdateAll() {
+    for (TSummaryStar& s : List()) s.Update();
 }
 
 void SummaryStars::DrawAll(float dy) {

@@ -11,9 +11,10 @@ class TParticlePackage;
 
 class TSummaryStar {
   public:
+    // Grows and spins the star once its time has come; bursts it when it lands.
     void Update();
     // Draws at the pop-up's current vertical offset dy; nothing before the star's time.
-    void Draw(float dy);
+    void Draw(float dy) const;
     void Blow();
 
     float ScaleX = 1, ScaleY = 1;
@@ -31,6 +32,8 @@ struct SummaryStars {
     static std::vector<TSummaryStar>& List();
     static void Add(float x, float y, float rotation, int delayMs);
     static void Clear();
+    // Every frame, drawn or not.
+    static void UpdateAll();
     static void DrawAll(float dy);
     static std::shared_ptr<Image>& Picture();
     static TParticlePackage*& Pool();

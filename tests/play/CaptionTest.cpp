@@ -39,6 +39,7 @@ class Decorations : public SoundTest {
                 if (s.first < 0) s.first = static_cast<int>(t - start);
                 s.last = static_cast<int>(t - start);
             }
+            UpdateCaptions();
             DrawCaptions();
             Frame();
         }
@@ -62,11 +63,11 @@ TEST_F(Decorations, BeginCaptionsOverlapAndTheGoSoundPlaysOnce) {
     EXPECT_EQ(audio->channels.size(), before + 1);
 }
 
-TEST_F(Decorations, ALateCaptionStartsItsTimelineWhenFirstDrawnAndTheLoseCaptionStays) {
+TEST_F(Decorations, ALateCaptionStartsItsTimelineWhenFirstUpdatedAndTheLoseCaptionStays) {
     ShowWinCaption();
     ShowLoseCaption();
-    Frame(30);  // 510 ms with nobody drawing (a long frame)
-    DrawCaptions();
+    Frame(30);  // 510 ms with nobody updating (a long frame)
+    UpdateCaptions();
     const TCaption& win = *Captions()[0];
     EXPECT_FLOAT_EQ(win.per, 0);  // its 3000 ms begin now, not at its start time
     RunCaptions(3200);
@@ -99,11 +100,13 @@ TEST_F(Decorations, ASummaryStarWaitsForItsDelayThenGrowsAndBurstsOnce) {
     SummaryStars::Add(300, 200, 15, 1500);
     TSummaryStar& star = SummaryStars::List()[0];
     for (int i = 0; i < 80; ++i) {  // 1360 ms
+        SummaryStars::UpdateAll();
         SummaryStars::DrawAll(40);
         Frame();
     }
     EXPECT_FLOAT_EQ(star.per, 0);
     for (int i = 0; i < 120; ++i) {
+        SummaryStars::UpdateAll();
         SummaryStars::DrawAll(40);
         Frame();
     }
