@@ -1,0 +1,90 @@
+#include "game/CommandLine.h"
+
+#include <cstdlib>
+
+namespace {
+bool ReadInt(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::atoi(text.c_str());
+    return true;
+}
+
+// STAGE, STAGE:LEVEL or STAGE:FIRST-LAST.
+bool ReadLevels(const std::string& text, CommandLine& line) {
+    const size_t colon = text.find(':');
+    if (!ReadInt(text.substr(0, colon), line.stage) || line.stage < 1) return false;
+    if (colon == std::string::npos) return true;
+    const std::string rest = text.substr(colon + 1);
+    const size_t dash = rest.find('-');
+    if (!ReadInt(rest.substr(0, dash), line.firstLevel) || line.firstLevel < 1) return false;
+    line.lastLevel = line.firstLevel;
+    if (dash != std::string::npos && !ReadInt(rest.substr(dash + 1), line.lastLevel)) return false;
+    return line.lastLevel >= line.firstLevel;
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST [--seeds N] [--shots DIR]] "
+           "[--fast] [--draw-every N]";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
+    line = CommandLine{};
+    bool seedsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--fast") {
+            line.fast = true;
+        } else if (a == "--autoplay" || a == "--seeds" || a == "--shots" || a == "--draw-every") {
+            if (!hasValue) {
+                error = a + " needs a value";
+                return false;
+            }
+            const std::string& v = args[++i];
+            if (a == "--autoplay") {
+                line.autoplay = true;
+                if (!ReadLevels(v, line)) {
+                    error = "bad levels \"" + v + "\"";
+                    return false;
+                }
+            } else if (a == "--seeds") {
+                seedsGiven = true;
+                if (!ReadInt(v, line.seeds) || line.seeds < 1) {
+                    error = "bad seed count \"" + v + "\"";
+                    return false;
+                }
+            } else if (a == "--shots") {
+                if (v.empty()) {
+                    error = "--shots needs a folder";
+                    return false;
+                }
+                line.shotsDir = v;
+            } else if (!ReadInt(v, line.drawEvery) || line.drawEvery < 1) {
+                error = "bad frame count \"" + v + "\"";
+                return false;
+            }
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    if (!line.autoplay && (seedsGiven || !line.shotsDir.empty())) {
+        error = "--seeds and --shots go with --autoplay";
+        return false;
+    }
+    return true;
+}
+
+void ApplyFrameOptions(const CommandLine& line, App::Options& options) {
+    if (line.fast) options.fixedStep = true;
+    if (line.drawEvery > 0) {
+        const int every = line.drawEvery;
+        options.drawFrame = [every](int frame) { return frame % every == 0; };
+    } else if (line.fast) {
+        options.drawFrame = [](int) { return false; };
+    }
+}

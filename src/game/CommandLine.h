@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line: the frame options any run may take (--fast, --draw-every)
+// and the autoplayer's (--autoplay, --seeds, --shots).
+
+#include <string>
+#include <vector>
+
+#include "frame/App.h"
+
+// What the command line asks for.
+struct CommandLine {
+    bool autoplay = false;
+    int stage = 0;
+    int firstLevel = 0, lastLevel = 0;  // 0 and 0: every level the stage has
+    int seeds = 1;
+    bool fast = false;
+    int drawEvery = 0;  // 0: the usual drawing (every frame; with --fast only the shots)
+    std::string shotsDir;
+};
+
+// Reads the arguments after the program's name. False, with what is wrong, for an unknown
+// argument, a missing value or a bad one.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
+// The usage line for bad arguments.
+const char* CommandLineUsage();
+// --fast and --draw-every on the frame loop's options.
+void ApplyFrameOptions(const CommandLine& line, App::Options& options);

@@ -1,0 +1,76 @@
+// The program's arguments: the autoplayer's levels, seeds and shots, and the frame options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/App.h"
+#include "game/CommandLine.h"
+
+TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        int stage = 0, first = 0, last = 0, seeds = 1;
+    };
+    const Case cases[] = {
+        {{}, true, 0, 0, 0, 1},
+        {{"--autoplay", "1"}, true, 1, 0, 0, 1},  // every level of the stage
+        {{"--autoplay", "2:7"}, true, 2, 7, 7, 1},
+        {{"--autoplay", "1:3-14", "--seeds", "5"}, true, 1, 3, 14, 5},
+        {{"--fast", "--autoplay", "1:1", "--draw-every", "10", "--shots", "out"}, true, 1, 1, 1, 1},
+        {{"--autoplay"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "0"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1:"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1:5-3"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1:2-"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "x"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "-1"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1", "--seeds", "0"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1", "--seeds", "two"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "1", "--draw-every", "0"}, false, 0, 0, 0, 1},
+        {{"--seeds", "3"}, false, 0, 0, 0, 1},  // only with --autoplay
+        {{"--shots", "out"}, false, 0, 0, 0, 1},
+        {{"--fullscreen"}, false, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine line;
+        std::string error;
+        EXPECT_EQ(ParseCommandLine(c.args, line, error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(line.stage, c.stage);
+        EXPECT_EQ(line.firstLevel, c.first);
+        EXPECT_EQ(line.lastLevel, c.last);
+        EXPECT_EQ(line.seeds, c.seeds);
+    }
+}
+
+TEST(CommandLine, FastRunsOnTheFixedStepAndDrawsOnlyWhatIsAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fixedStep;
+        std::vector<int> drawn;  // of frames 1..6
+    };
+    const Case cases[] = {
+        {{}, false, {1, 2, 3, 4, 5, 6}},
+        {{"--fast"}, true, {}},
+        {{"--fast", "--draw-every", "3"}, true, {3, 6}},
+        {{"--draw-every", "2"}, false, {2, 4, 6}},
+    };
+    for (const Case& c : cases) {
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(c.args, line, error));
+        App::Options options;
+        ApplyFrameOptions(line, options);
+        EXPECT_EQ(options.fixedStep, c.fixedStep);
+        std::vector<int> drawn;
+        for (int f = 1; f <= 6; ++f)
+            if (!options.drawFrame || options.drawFrame(f)) drawn.push_back(f);
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
