@@ -67,6 +67,7 @@ void TSummary::OnShow() {
 }
 
 void TSummary::OnUpdate() {
+    SummaryStars::UpdateAll();
     if (state_ == 1 || !CenterPoint) return;
     per_ = std::min(1.0f, per_ + kSpeed * Delta);
     const float s = Curves::SinDeg(90 * per_);

@@ -303,6 +303,7 @@ void TMainGame::UpdateBoardLife(int64_t now) {
     std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->Update(now); });
     drops_.Update(now, this);
     if (currHint_ && currHint_->Update()) currHint_.reset();
+    UpdateCaptions();
 }
 
 void TMainGame::DrawBoardLife() const {
