@@ -1,11 +1,23 @@
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "game/AutoPlay.h"
 #include "game/Game.h"
 
-int main() {
+int main(int argc, char** argv) {
     App::Options options;
     // A developer check (such as the installed-game test) can stop the game after a number
     // of frames instead of closing its window; players never set it.
     if (const char* frames = std::getenv("LARKSPIRE_FRAMES")) options.maxFrames = std::atoi(frames);
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+        std::fprintf(stderr, "larkspire: %s\n%s\n", error.c_str(), CommandLineUsage());
+        return 2;
+    }
+    if (line.autoplay) return AutoPlay(line).Run(options);
+    ApplyFrameOptions(line, options);
     return Game::Run(options);
 }

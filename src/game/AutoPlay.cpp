@@ -1,0 +1,537 @@
+#include "game/AutoPlay.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "core/RandomStream.h"
+#include "core/ScreenGeometry.h"
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
+#include "frame/TOlympPopUp.h"
+#include "game/Game.h"
+#include "match3/TM3Game.h"
+#include "match3/TM3Level.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
+#include "platform/VirtualScreen.h"
+#include "play/M3AutoPlayer.h"
+#include "play/TMainGame.h"
+#include "ui/TGameUI.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A screen or pop-up that takes longer than this to come is not coming.
+constexpr int kWaitFrames = 60 * 60;
+// Frames a settled pop-up is left alone before its button is clicked.
+constexpr int kPopUpRest = 20;
+// Frames a pop-up keeps still before it counts as settled.
+constexpr int kStillFrames = 3;
+// The mid-level shot is taken as this many swaps have gone ahead.
+constexpr int kMidShotMoves = 3;
+
+bool SamePath(const fs::path& inner, const fs::path& outer) {
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(inner, ec), b = fs::weakly_canonical(outer, ec);
+    const std::string as = a.generic_string() + "/", bs = b.generic_string() + "/";
+    return as.rfind(bs, 0) == 0;
+}
+
+std::shared_ptr<TPopUp> TopPopUp() {
+    auto screen = Control::CurrScreen();
+    if (!screen || screen->ShowedPopUps.empty()) return nullptr;
+    return screen->ShowedPopUps.back();
+}
+
+// Where everything of an object tree is and how much it shows, folded into one number: a
+// pop-up whose number stays the same has stopped moving in.
+double Placement(const TAppObj& o) {
+    double sum = o.x * 31.0 + o.y * 17.0 + o.Alpha * 7.0 + (o.isEnabled ? 1 : 0);
+    for (const auto& child : o.Objects)
+        if (child) sum += Placement(*child);
+    return sum;
+}
+
+bool NamedAs(const std::shared_ptr<TPopUp>& popUp, const char* name) {
+    if (!popUp) return false;
+    const std::string a = popUp->Name;
+    const std::string b = name;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string FreshUserDir() {
+    std::random_device device;
+    std::error_code ec;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const fs::path dir = fs::temp_directory_path(ec) / ("larkspire-autoplay-" + std::to_string(device()));
+        if (fs::create_directory(dir, ec)) return dir.string() + "/";
+    }
+    return {};
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the player
+
+AutoPlay::AutoPlay(const CommandLine& line, std::FILE* out) : line_(line), out_(out) {}
+
+AutoPlay::~AutoPlay() = default;
+
+void AutoPlay::Attach(App::Options& options) {
+    ApplyFrameOptions(line_, options);
+    if (!options.seed) options.seed = 1;
+    // A shot's frame is always drawn; fast runs draw nothing else unless asked to.
+    const int every = line_.drawEvery;
+    const bool fast = line_.fast;
+    options.drawFrame = [this, every, fast](int frame) {
+        if (frame == shotFrame_) return true;
+        return every > 0 ? frame % every == 0 : !fast;
+    };
+    auto after = options.afterFrame;
+    options.afterFrame = [this, after](int frame) {
+        if (after) after(frame);
+        AfterFrame(frame);
+    };
+    options.afterDraw = [this](int frame) { AfterDraw(frame); };
+}
+
+int AutoPlay::Run(App::Options options) {
+    std::string ownUser;
+    if (options.userDir.empty()) {
+        ownUser = FreshUserDir();
+        options.userDir = ownUser;
+    }
+    Attach(options);
+    if (out_)
+        std::fprintf(out_, "%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s %16s %5s %5s %5s %4s\n", "level", "seed",
+                     "result", "frames", "moves", "revs", "shuf", "score", "coins", "trace", "stars", "secs",
+                     "limit", "pups");
+    int frames = 0;
+    auto counted = options.afterFrame;
+    options.afterFrame = [&frames, counted](int frame) {
+        frames = frame;
+        counted(frame);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const int appCode = Game::Run(options);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!ownUser.empty()) {
+        std::error_code ec;
+        fs::remove_all(ownUser, ec);
+    }
+    int won = 0;
+    for (const AutoPlayRow& r : rows_) won += r.won ? 1 : 0;
+    const int failed = static_cast<int>(rows_.size()) - won + Unplayed();
+    if (out_) {
+        std::fprintf(out_, "%d frames in %.1f s of real time (%.0f a second)\n", frames, seconds,
+                     seconds > 0 ? frames / seconds : 0.0);
+        std::fprintf(out_, "%d passed, %d failed\n", won, failed);
+        std::fflush(out_);
+    }
+    if (appCode == 2) return 2;
+    return ExitCode();
+}
+
+int AutoPlay::Unplayed() const {
+    if (runs_.empty())
+        return line_.lastLevel >= line_.firstLevel && line_.firstLevel > 0
+                   ? (line_.lastLevel - line_.firstLevel + 1) * line_.seeds
+                   : 0;
+    return static_cast<int>(runs_.size() - rows_.size());
+}
+
+int AutoPlay::ExitCode() const {
+    if (runs_.empty() || Unplayed() > 0) return 1;
+    for (const AutoPlayRow& r : rows_)
+        if (!r.won) return 1;
+    return 0;
+}
+
+TMainGame* AutoPlay::Screen() const {
+    return dynamic_cast<TMainGame*>(Control::GetScreenByName(TMainGame::kName).get());
+}
+
+void AutoPlay::Enter(Phase phase) {
+    phase_ = phase;
+    phaseFrames_ = 0;
+}
+
+bool AutoPlay::Waited(int frames, const std::string& what) {
+    if (phaseFrames_ <= frames) return false;
+    Stop(what + " did not come within " + std::to_string(frames) + " frames");
+    return true;
+}
+
+void AutoPlay::Stop(const std::string& why) {
+    if (stopped_) return;
+    stopped_ = true;
+    if (inLevel_) Finish(false, why);
+    std::fprintf(stderr, "autoplay stopped: %s\n", why.c_str());
+    Enter(Phase::Done);
+    App::Exit(1);
+}
+
+// ---------------------------------------------------------------- frames
+
+bool AutoPlay::Prepare() {
+    // The folder checks need the game's folders, known once the program runs.
+    if (!line_.shotsDir.empty()) {
+        if (SamePath(line_.shotsDir, AppDirs::BaseDir())) {
+            std::fprintf(stderr, "autoplay: shots may not go inside the game's data folder %s\n",
+                         AppDirs::BaseDir().c_str());
+            App::Exit(2);
+            return false;
+        }
+        std::error_code ec;
+        fs::create_directories(line_.shotsDir, ec);
+        if (!fs::is_directory(line_.shotsDir)) {
+            std::fprintf(stderr, "autoplay: the shots folder %s cannot be made\n", line_.shotsDir.c_str());
+            App::Exit(2);
+            return false;
+        }
+        shotsPath_ = (fs::path(line_.shotsDir) / "").string();
+    }
+    int first = line_.firstLevel, last = line_.lastLevel;
+    if (first == 0) {
+        first = 1;
+        last = 0;
+        while (fs::exists(LevelFilePath(line_.stage, last + 1))) ++last;
+        if (last == 0) {
+            std::fprintf(stderr, "autoplay: stage %d has no levels\n", line_.stage);
+            App::Exit(2);
+            return false;
+        }
+    }
+    for (int level = first; level <= last; ++level)
+        for (int seed = 1; seed <= line_.seeds; ++seed) runs_.push_back({level, seed});
+    return true;
+}
+
+// The fixed step's frames last 17, 17 and 16 ms in turn; a level started on the same
+// frame of that beat plays the same whatever came before it.
+bool AutoPlay::OnTheBeat() const {
+    return frame_ % 3 == 0;
+}
+
+// Nothing is on its way in or out: no crossing, no change waiting, no pop-up moving.
+bool AutoPlay::Settled() const {
+    if (Control::CurrScreen() == Crosser() || Control::ScreenChangeAsked() || Control::PendingChanges() > 0)
+        return false;
+    auto top = TopPopUp();
+    if (!top) return true;
+    if (top->HideAsked()) return false;
+    auto* sliding = dynamic_cast<TOlympPopUp*>(top.get());
+    if (sliding && sliding->PopUpStatus != 2) return false;
+    return stillFrames_ >= kStillFrames;
+}
+
+void AutoPlay::AfterFrame(int frame) {
+    frame_ = frame;
+    ++phaseFrames_;
+    // How long the pop-up on top has kept still.
+    auto top = TopPopUp();
+    const double placement = top ? Placement(*top) : 0.0;
+    stillFrames_ = top.get() == stillPopUp_ && placement == stillPlacement_ ? stillFrames_ + 1 : 0;
+    stillPopUp_ = top.get();
+    stillPlacement_ = placement;
+    if (phase_ == Phase::Start) {
+        if (!Prepare()) {
+            Enter(Phase::Done);
+            return;
+        }
+        Enter(Phase::Menu);
+    }
+    Watch(frame);
+    if (!script_.empty()) {
+        // Input is given one step a frame; nothing is decided meanwhile.
+        if (phase_ == Phase::Playing) Play();
+        if (!script_.empty()) {
+            M3MoveChooser::Give(script_.front());
+            script_.erase(script_.begin());
+        }
+        return;
+    }
+    switch (phase_) {
+        case Phase::Start:
+        case Phase::Done:
+            break;
+        case Phase::Menu: {
+            auto menu = Control::GetScreenByName("MainMenu");
+            if (Control::CurrScreen() == menu && menu && Settled()) {
+                OpenNext();
+            } else {
+                Waited(kWaitFrames * 2, "the main menu");
+            }
+            break;
+        }
+        case Phase::Entering:
+            Begin();
+            break;
+        case Phase::Playing:
+            Play();
+            break;
+        case Phase::Ending:
+            End();
+            break;
+        case Phase::Leaving:
+            Leave();
+            break;
+    }
+    if (!script_.empty()) {
+        M3MoveChooser::Give(script_.front());
+        script_.erase(script_.begin());
+    }
+}
+
+void AutoPlay::OpenNext() {
+    if (next_ >= runs_.size()) {
+        // The menu's shot is the last of the path.
+        if (shotWanted_ || shotFrame_ >= 0) return;
+        Enter(Phase::Done);
+        App::Exit(ExitCode());
+        return;
+    }
+    TMainGame* game = Screen();
+    if (!game) {
+        Stop("there is no game screen");
+        return;
+    }
+    if (!OnTheBeat()) return;
+    const Planned& run = runs_[next_];
+    Random::SeedAll(static_cast<uint64_t>(run.seed));
+    chooser_.Seed(static_cast<uint64_t>(run.seed));
+    row_ = AutoPlayRow{};
+    row_.stage = line_.stage;
+    row_.level = run.level;
+    row_.seed = run.seed;
+    inLevel_ = true;
+    if (!game->StartLevel(line_.stage, run.level)) {
+        Finish(false, "the level did not open");
+        ++next_;
+        return;  // still on the menu: the next run opens from there
+    }
+    lastLevel_ = nullptr;
+    sawBegin_ = false;
+    Enter(Phase::Entering);
+}
+
+void AutoPlay::Begin() {
+    TMainGame* game = Screen();
+    if (!game || Control::CurrScreen().get() != game) {
+        Waited(kWaitFrames, "the game screen");
+        return;
+    }
+    if (game->State() == GameState::Begin) sawBegin_ = true;
+    const bool fresh = game->Level() && (sawBegin_ || game->Level() != lastLevel_);
+    if (!fresh || game->State() != GameState::Normal || game->Mode() != 0 || !Settled()) {
+        Waited(kWaitFrames, "the level's play");
+        return;
+    }
+    row_.traceHash = M3AutoPlayer::TraceStart();
+    row_.frames = 0;
+    restFrames_ = 0;
+    midShotTaken_ = false;
+    Enter(Phase::Playing);
+}
+
+void AutoPlay::Play() {
+    TMainGame* game = Screen();
+    if (!game || !game->Level()) {
+        Stop("the level went away");
+        return;
+    }
+    TM3Game& engine = game->Engine();
+    ++row_.frames;
+    M3AutoPlayer::MixTrace(row_.traceHash, M3AutoPlayer::HashBoard(*game->Level()));
+    const GameState state = game->State();
+    if (state == GameState::Win) {
+        script_.clear();
+        Finish(true, "");
+        Enter(Phase::Ending);
+        return;
+    }
+    if (state == GameState::Lose || state == GameState::NoMoreMovesLose) {
+        script_.clear();
+        Finish(false, state == GameState::Lose ? "time ran out" : "no more moves after reshuffling");
+        Enter(Phase::Ending);
+        return;
+    }
+    if (row_.frames > kFrameBudget) {
+        script_.clear();
+        Finish(false, "did not end within " + std::to_string(kFrameBudget) + " frames");
+        Enter(Phase::Leaving);
+        return;
+    }
+    if (!midShotTaken_ && engine.SwapsResolved() >= kMidShotMoves) {
+        midShotTaken_ = true;
+        midShotWanted_ = true;
+    }
+    restFrames_ = engine.isBoardAtRest() ? restFrames_ + 1 : 0;
+    if (!script_.empty() || restFrames_ < 2 || state != GameState::Normal || game->Mode() != 0 ||
+        TopPopUp() || !Settled())
+        return;
+    script_ = chooser_.Choose(engine);
+}
+
+void AutoPlay::Finish(bool won, const std::string& why) {
+    if (!inLevel_) return;
+    inLevel_ = false;
+    row_.won = won;
+    row_.why = why;
+    if (TMainGame* game = Screen(); game && game->Level()) {
+        const TM3Level& level = *game->Level();
+        TM3Game& engine = game->Engine();
+        row_.moves = engine.SwapsResolved();
+        row_.reversals = engine.SwapsReversed();
+        row_.reshuffles = game->Reshuffles();
+        row_.score = level.Score;
+        row_.coins = level.Cash;
+        row_.totalCoins = level.TotalCoins;
+        row_.stars = game->GetStars();
+        row_.seconds = level.Seconds;
+        row_.maxSeconds = level.MaxSeconds;
+        lastLevel_ = game->Level();
+    }
+    rows_.push_back(row_);
+    if (out_) {
+        const AutoPlayRow& r = row_;
+        std::fprintf(out_,
+                     "%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d %016" PRIx64 " %5d %5d %5d %4d%s%s\n",
+                     r.stage, r.level, r.seed, r.won ? "won" : "lost", r.frames, r.moves, r.reversals,
+                     r.reshuffles, r.score, r.coins, r.totalCoins, r.traceHash, r.stars, r.seconds,
+                     r.maxSeconds, r.powerUps, r.why.empty() ? "" : "  ", r.why.c_str());
+        std::fflush(out_);
+    }
+}
+
+void AutoPlay::End() {
+    const bool won = !rows_.empty() && rows_.back().won;
+    const char* name = won ? "LevelSummary" : "Lose";
+    auto top = TopPopUp();
+    if (!NamedAs(top, name) || !Settled()) {
+        Waited(kWaitFrames, std::string("the ") + name + " pop-up");
+        return;
+    }
+    if (phaseFrames_ < kPopUpRest) return;
+    const Planned& done = runs_[next_];
+    const Planned* following = next_ + 1 < runs_.size() ? &runs_[next_ + 1] : nullptr;
+    const char* button = "ButtonMenu";
+    if (following && following->level == done.level)
+        button = "ButtonReplay";
+    else if (following && won && following->level == done.level + 1)
+        button = "ButtonOk";
+    const bool toMenu = std::string(button) == "ButtonMenu";
+    if (!toMenu && !OnTheBeat()) return;
+    if (!toMenu) {
+        // The button opens the next run: its numbers start here.
+        Random::SeedAll(static_cast<uint64_t>(following->seed));
+        chooser_.Seed(static_cast<uint64_t>(following->seed));
+    }
+    if (!Click(*top, button)) {
+        Waited(kWaitFrames, std::string("the ") + name + " pop-up's " + button);
+        return;
+    }
+    ++next_;
+    if (toMenu) {
+        Enter(Phase::Menu);
+        return;
+    }
+    row_ = AutoPlayRow{};
+    row_.stage = line_.stage;
+    row_.level = following->level;
+    row_.seed = following->seed;
+    inLevel_ = true;
+    sawBegin_ = false;
+    Enter(Phase::Entering);
+}
+
+void AutoPlay::Leave() {
+    // A level that ran out of frames is left through the in-game menu, as a player would.
+    auto top = TopPopUp();
+    if (!NamedAs(top, "InGameMenu")) {
+        if (phaseFrames_ % 30 == 1) {
+            Input::OnKey(static_cast<int>(Key::Escape), true);
+            Input::OnKey(static_cast<int>(Key::Escape), false);
+        }
+        Waited(kWaitFrames, "the in-game menu");
+        return;
+    }
+    if (!Settled() || phaseFrames_ < kPopUpRest) return;
+    if (!Click(*top, "Menu")) {
+        Waited(kWaitFrames, "the in-game menu's Menu button");
+        return;
+    }
+    ++next_;
+    Enter(Phase::Menu);
+}
+
+bool AutoPlay::Click(TPopUp& popUp, const char* button) {
+    auto* widget = dynamic_cast<TUIObject*>(popUp.FindObject(button));
+    if (!widget) {
+        Stop("the " + popUp.Name + " pop-up has no " + button);
+        return false;
+    }
+    // A button still sliding or fading in is not clicked yet.
+    if (widget->isMovingIn || !widget->isActivated || (widget->isAlphaSensitive && widget->Alpha < 1))
+        return false;
+    // Its centre, as the widget's own hit test places it.
+    const float x = widget->x - static_cast<float>(widget->HandleX) + static_cast<float>(widget->w) / 2;
+    const float y = widget->y - static_cast<float>(widget->HandleY) + static_cast<float>(widget->h) / 2;
+    script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};
+    return true;
+}
+
+// ---------------------------------------------------------------- shots
+
+std::string AutoPlay::LevelSuffix() const {
+    if (!inLevel_ && phase_ != Phase::Ending && phase_ != Phase::Leaving) return {};
+    std::string s = "-" + std::to_string(row_.stage) + "-" + std::to_string(row_.level);
+    if (line_.seeds > 1) s += "-s" + std::to_string(row_.seed);
+    return s;
+}
+
+void AutoPlay::Watch(int frame) {
+    if (shotsPath_.empty()) return;
+    // What shows: the screen, or the pop-up on top of it.
+    std::string showing;
+    auto screen = Control::CurrScreen();
+    if (screen && screen != Crosser()) showing = screen->Name;
+    if (auto top = TopPopUp()) showing = top->Name;
+    if (showing != showing_) {
+        showing_ = showing;
+        shotWanted_ = !showing.empty();
+    }
+    if (midShotWanted_ && shotFrame_ < 0) {
+        midShotWanted_ = false;
+        shotFrame_ = frame + 1;
+        shotName_ = "MainGame" + LevelSuffix() + "-play";
+        return;
+    }
+    if (shotWanted_ && shotFrame_ < 0 && Settled()) {
+        shotWanted_ = false;
+        shotFrame_ = frame + 1;
+        shotName_ = showing_ + LevelSuffix();
+    }
+}
+
+void AutoPlay::AfterDraw(int frame) {
+    if (frame != shotFrame_) return;
+    shotFrame_ = -1;
+    char order[16];
+    std::snprintf(order, sizeof order, "%04d-", static_cast<int>(shots_.size()) + 1);
+    const std::string file = order + shotName_ + ".png";
+    const auto& area = VirtualScreen::Current();
+    if (Graphics::SavePNG(shotsPath_ + file, static_cast<int>(area.offsetX), static_cast<int>(area.offsetY),
+                          ScreenGeometry::kWideWidth, ScreenGeometry::kHeight))
+        shots_.push_back(file);
+    else
+        std::fprintf(stderr, "autoplay: the shot %s could not be written\n", (shotsPath_ + file).c_str());
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The autoplayer on the real program: it starts the game as a player would (loading
+// screen, main menu), opens each chosen level on the game screen, plays it with the move
+// chooser through injected mouse input, sees the win or the loss through to its pop-up and
+// clicks a button there, and prints one row per level and seed and a closing count. A
+// folder of shots, when asked for, reads as the path it took.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/App.h"
+#include "game/CommandLine.h"
+#include "play/M3MoveChooser.h"
+
+class TMainGame;
+class TM3Level;
+class TPopUp;
+class TScreen;
+
+// One level played with one seed.
+struct AutoPlayRow {
+    int stage = 0, level = 0, seed = 0;
+    bool won = false;
+    std::string why;  // why it was not won
+    int frames = 0, moves = 0, reversals = 0, reshuffles = 0;
+    int score = 0, coins = 0, totalCoins = 0;
+    int stars = 0, seconds = 0, maxSeconds = 0, powerUps = 0;
+    uint64_t traceHash = 0;
+};
+
+class AutoPlay {
+  public:
+    // Rows go to `out` as the levels end (null: no printing).
+    explicit AutoPlay(const CommandLine& line, std::FILE* out = stdout);
+    ~AutoPlay();
+    AutoPlay(const AutoPlay&) = delete;
+    AutoPlay& operator=(const AutoPlay&) = delete;
+
+    // Plugs the player into the frame loop's options: the fixed step when fast, which
+    // frames are drawn, the shots and the player itself after every frame.
+    void Attach(App::Options& options);
+    // Runs the whole program with the player attached to `options` (a fresh per-user
+    // folder unless one is given, so a player's own progress is never touched). Returns
+    // the exit code: 0 only when every level was won.
+    int Run(App::Options options);
+
+    const std::vector<AutoPlayRow>& Rows() const { return rows_; }
+    // Shots written so far, in order (file names only).
+    const std::vector<std::string>& Shots() const { return shots_; }
+    // Levels still unplayed when the run stopped early (a screen that never came).
+    int Unplayed() const;
+    // 0 when every level was played and won.
+    int ExitCode() const;
+
+    // Frames a level may take before it counts as failed.
+    static constexpr int kFrameBudget = 60 * 60 * 12;
+
+  private:
+    enum class Phase { Start, Menu, Entering, Playing, Ending, Leaving, Done };
+    struct Planned {
+        int level = 0, seed = 0;
+    };
+
+    void AfterFrame(int frame);
+    void AfterDraw(int frame);
+
+    bool Prepare();
+    void OpenNext();
+    void Begin();
+    void Play();
+    void Finish(bool won, const std::string& why);
+    void End();
+    void Leave();
+    void Stop(const std::string& why);
+    void Watch(int frame);
+    bool Waited(int frames, const std::string& what);
+    // Scripts a click on the centre of the pop-up's button; false while it cannot take one.
+    bool Click(TPopUp& popUp, const char* button);
+    void Enter(Phase phase);
+    std::string LevelSuffix() const;
+    TMainGame* Screen() const;
+    bool Settled() const;
+    bool OnTheBeat() const;
+
+    CommandLine line_;
+    std::FILE* out_;
+    std::vector<Planned> runs_;
+    size_t next_ = 0;  // the run being played, or next to play
+    int frame_ = 0;
+    Phase phase_ = Phase::Start;
+    int phaseFrames_ = 0;
+    std::vector<M3MouseStep> script_;
+    M3MoveChooser chooser_;
+    std::vector<AutoPlayRow> rows_;
+    AutoPlayRow row_;
+    bool inLevel_ = false;
+    const TM3Level* lastLevel_ = nullptr;
+    bool sawBegin_ = false;
+    int restFrames_ = 0;
+    bool stopped_ = false;
+    const TPopUp* stillPopUp_ = nullptr;
+    double stillPlacement_ = 0;
+    int stillFrames_ = 0;
+    // shots
+    std::vector<std::string> shots_;
+    std::string showing_;
+    bool shotWanted_ = false;
+    bool midShotTaken_ = false, midShotWanted_ = false;
+    int shotFrame_ = -1;
+    std::string shotName_;
+    std::string shotsPath_;
+};
