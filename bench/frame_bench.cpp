@@ -1,7 +1,9 @@
 // What a frame of the real program costs, screen by screen: the game runs on the fixed
 // step (a manual clock, no frame limit) through its own start-up, loading screen and
 // transition to the main menu; the bench then holds the menu, slides a pop-up in and out
-// over it, and prints per screen:
+// over it, opens level 1-1 on the game screen, holds it at rest, then lets the autoplayer's
+// chooser play on (the frames with chips falling, with their particles, are counted), and
+// prints per screen:
 //   CPU ms per frame of the whole process (every thread: SDL's and the GL rasteriser's),
 //   wall ms per frame, overdraw (pixels written / window pixels), draw calls and texture
 //   switches per frame, and the peak resident memory while the screen ran.
@@ -32,14 +34,18 @@
 
 #include <SDL.h>
 
+#include "core/RandomStream.h"
 #include "frame/App.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "frame/TOlympPopUp.h"
 #include "game/Game.h"
+#include "match3/TM3Game.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "play/M3MoveChooser.h"
+#include "play/TMainGame.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -155,12 +161,25 @@ void RunScreens(const Args& a, const std::string& renderer) {
     options.baseDir = std::string(LARKSPIRE_SOURCE_DIR) + "/Game/";
     options.maxFrames = 100000;
 
-    enum class Stage { Loading, Transition, MenuWarmUp, Menu, PopUp, Done };
+    enum class Stage {
+        Loading,
+        Transition,
+        MenuWarmUp,
+        Menu,
+        PopUp,
+        GameOpening,
+        GameRest,
+        GameCascade,
+        Done
+    };
     Stage stage = Stage::Loading;
     Phase phase;
     std::vector<Phase> done;
     int warm = 0;
     std::shared_ptr<TOlympPopUp> popUp;
+    M3MoveChooser chooser;
+    chooser.Seed(1);
+    std::vector<M3MouseStep> script;
     auto next = [&](const std::string& name) {
         phase.Stop();
         done.push_back(phase);
@@ -208,20 +227,66 @@ void RunScreens(const Args& a, const std::string& renderer) {
                 if (phase.frames == a.frames) {
                     phase.Stop();
                     done.push_back(phase);
+                    if (popUp) popUp->Hide();
+                    stage = Stage::GameOpening;
+                    warm = 0;
+                }
+                break;
+            case Stage::GameOpening: {
+                // A level opened as the autoplayer opens one, left to settle after its fly-in.
+                auto* game = dynamic_cast<TMainGame*>(Control::GetScreenByName(TMainGame::kName).get());
+                if (!game) {
+                    stage = Stage::Done;
+                    Control::Quit();
+                    break;
+                }
+                if (warm == 0 && current && current == Control::GetScreenByName("MainMenu") &&
+                    current->ShowedPopUps.empty()) {
+                    Random::SeedAll(1);
+                    if (!game->StartLevel(1, 1)) {
+                        stage = Stage::Done;
+                        Control::Quit();
+                        break;
+                    }
+                    warm = 1;
+                } else if (warm > 0 && current.get() == game && game->State() == GameState::Normal &&
+                           ++warm == 60) {
+                    phase.Start("game screen at rest");
+                    stage = Stage::GameRest;
+                }
+                break;
+            }
+            case Stage::GameRest:
+                phase.Count();
+                if (phase.frames == a.frames) {
+                    next("game screen, cascade");
+                    stage = Stage::GameCascade;
+                }
+                break;
+            case Stage::GameCascade: {
+                // The chooser plays on and on; only frames with chips falling are counted.
+                auto* game = dynamic_cast<TMainGame*>(Control::GetScreenByName(TMainGame::kName).get());
+                if (game && game->Engine().ChipsAreMoving()) phase.Count();
+                if (!script.empty()) {
+                    M3MoveChooser::Give(script.front());
+                    script.erase(script.begin());
+                } else if (game && game->State() == GameState::Normal && game->Engine().isBoardAtRest()) {
+                    script = chooser.Choose(game->Engine());
+                }
+                if (phase.frames == a.frames || !game || game->State() != GameState::Normal) {
+                    phase.Stop();
+                    done.push_back(phase);
                     stage = Stage::Done;
                     Control::Quit();
                 }
                 break;
+            }
             case Stage::Done:
                 break;
         }
     };
     Game::Run(options);
     for (const Phase& p : done) p.Print(renderer);
-    // The game screen has not been built yet; its two rows belong here:
-    //   "game screen at rest" and "game screen, cascade with particles".
-    std::printf("%-9s %-22s %s\n", renderer.c_str(), "game screen at rest", "(no game screen yet)");
-    std::printf("%-9s %-22s %s\n", renderer.c_str(), "game screen, cascade", "(no game screen yet)");
     std::error_code ec;
     if (!user.empty()) std::filesystem::remove_all(user, ec);
 }
