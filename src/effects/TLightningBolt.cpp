@@ -63,6 +63,13 @@ void TLGLine::draw() const {
     Graphics::SetAlpha(outer);
 }
 
+std::unique_ptr<TLightningBolt> TLightningBolt::BetweenChips(float x1, float y1, float x2, float y2,
+                                                             int64_t now) {
+    RandomStream& look = Random::Cosmetic();
+    const int g = look.Int(200, 255), b = look.Int(200, 255);
+    return std::make_unique<TLightningBolt>(x1, y1, x2, y2, 0.3f, 0, g, b, 750, std::function<void()>{}, now);
+}
+
 TLightningBolt::TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b,
                                int lifeMs, std::function<void()> atEnd, int64_t now)
     : atEnd_(std::move(atEnd)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), red_(r), green_(g), blue_(b) {

@@ -26,6 +26,10 @@ struct TLGLine {
 
 class TLightningBolt {
   public:
+    // The bolt a board shows between two chips: pale blue to white, 750 ms, its look drawn
+    // from the cosmetic stream.
+    static std::unique_ptr<TLightningBolt> BetweenChips(float x1, float y1, float x2, float y2, int64_t now);
+
     // `atEnd` runs on every frame once the bolt has grown to its end (a board heats the
     // chip it hit); it may be empty.
     TLightningBolt(float x1, float y1, float x2, float y2, float thick, int r, int g, int b, int lifeMs,

@@ -375,13 +375,9 @@ void TMainGame::OnEvent(const M3Event& event) {
         case M3EventKind::SmallBombFired:
             RayBurstStaggered(x, y, 96, 0, 700, 20, 255, 180, 80, 1.5f, secondPackage_.get());
             break;
-        case M3EventKind::LightningBolt: {
-            RandomStream& look = Random::Cosmetic();
-            const int g = look.Int(200, 255), b = look.Int(200, 255);
-            bolts_.push_back(std::make_unique<TLightningBolt>(event.x, event.y, event.toX, event.toY, 0.3f, 0,
-                                                              g, b, 750, std::function<void()>{}, now));
+        case M3EventKind::LightningBolt:
+            bolts_.push_back(TLightningBolt::BetweenChips(event.x, event.y, event.toX, event.toY, now));
             break;
-        }
         default:
             break;
     }

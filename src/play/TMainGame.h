@@ -166,6 +166,9 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     void UpdateBoardLife(int64_t now);
     void Cheats();
 
+    // The loss's common part: the state, why (1 time, 2 moves), the music and the fall.
+    void BeginLoss(GameState state, int kind);
+
     // Drawing.
     void DrawBoard();
     void DrawBoardLife() const;

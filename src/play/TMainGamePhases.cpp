@@ -236,27 +236,23 @@ void TMainGame::CheatWin() {
 
 void TMainGame::LOSE() {
     Sfx::LevelLost();
-    mode_ = 0;
-    engine_.ClearPairs();
-    HideHint();
-    dFrameA_ = 0;
     ShowLoseCaption();
-    state_ = GameState::Lose;
-    loseKind_ = 1;
-    Sfx::LoseMusic();
-    std::vector<TM3Tile*> tiles;
-    const auto cells = BoardCells(tiles);
-    LaunchFlights(FlightPatterns::FallAway(cells, Random::Cosmetic()));
+    BeginLoss(GameState::Lose, 1);
 }
 
+// Lost because no move was left; the board falls away without the time's-up caption.
 void TMainGame::LOSE_NO_MORE_MOVES() {
     Sfx::NoMoreMoves();
+    BeginLoss(GameState::NoMoreMovesLose, 2);
+}
+
+void TMainGame::BeginLoss(GameState state, int kind) {
     mode_ = 0;
     engine_.ClearPairs();
     HideHint();
     dFrameA_ = 0;
-    state_ = GameState::NoMoreMovesLose;
-    loseKind_ = 2;
+    state_ = state;
+    loseKind_ = kind;
     Sfx::LoseMusic();
     std::vector<TM3Tile*> tiles;
     const auto cells = BoardCells(tiles);
