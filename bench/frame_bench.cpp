@@ -34,6 +34,8 @@
 
 #include <SDL.h>
 
+#include "BenchRenderer.h"
+
 #include "core/RandomStream.h"
 #include "frame/App.h"
 #include "frame/Control.h"
@@ -122,14 +124,9 @@ struct Args {
     std::vector<std::string> renderers;
 };
 
-void PickRenderer(const std::string& which) {
-    if (which == "opengl") {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    } else {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
+// The renderer, and no sound: the bench measures frames.
+void PickRendererQuiet(const std::string& which) {
+    PickRenderer(which);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
@@ -367,14 +364,14 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const std::string& r : a.renderers)
         failed |= InChild([&] {
-            PickRenderer(r);
+            PickRendererQuiet(r);
             if (r == "opengl") UseWindowSize(a);
             RunScreens(a, r);
         });
     std::printf("* the loading screen's frames include the loading work itself\n");
     for (const std::string& r : a.renderers)
         failed |= InChild([&] {
-            PickRenderer(r);
+            PickRendererQuiet(r);
             if (r == "opengl") UseWindowSize(a);
             RunStartUp(r);
         });

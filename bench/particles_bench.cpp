@@ -20,6 +20,8 @@
 
 #include <SDL.h>
 
+#include "BenchRenderer.h"
+
 #include "core/Clock.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
@@ -74,15 +76,6 @@ struct Figures {
     long drawCalls = 0;
 };
 
-void PickRenderer(const std::string& which) {
-    if (which == "opengl") {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    } else {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-}
 }  // namespace
 
 int main(int argc, char** argv) {
