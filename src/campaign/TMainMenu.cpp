@@ -1,9 +1,9 @@
 #include "campaign/TMainMenu.h"
 
 #include "audio/SoundEvents.h"
+#include "campaign/ProfileList.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
-#include "play/TMainGame.h"
 #include "ui/TGameUI.h"
 
 void TMainMenu::OnSetup() {
@@ -26,8 +26,13 @@ void TMainMenu::SetupUIShortcuts() {
 void TMainMenu::Interface() {
     if (ButtonPlay && ButtonPlay->isPressed) {
         ButtonPlay->isPressed = 0;
-        // The first level until players have profiles that remember where they are.
-        if (auto game = TMainGame::Find()) game->StartLevel(1, 1);
+        // TODO(menus): the profile is asked for on the menu's update.
+        if (!CurrProfile()) ProfileList::Add("PLAYER");
+        TProfile* profile = CurrProfile();
+        if (profile->isAbleToContinue())
+            profile->FLOW_ContinueGame();
+        else
+            profile->FLOW_PrepareToStartNew();
         return;
     }
     if (ButtonQuit && ButtonQuit->isPressed) {

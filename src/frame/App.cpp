@@ -91,6 +91,7 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Switches() = DevSwitches::Detect(AppDirs::ProgramDir());
     Control::FrameTimer().SetFPS(60);
     if (parts.createScreens) parts.createScreens();
+    Control::SetProfileHooks(parts.loadProfiles, parts.saveProfiles);
 
     InstanceLock lock;
     InstanceLimit(lock);

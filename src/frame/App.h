@@ -40,6 +40,10 @@ class App {
         std::function<void()> openAudio;
         // After the main loop, before the window closes.
         std::function<void()> closeAudio;
+        // Reads the player profiles once every screen is set up, and writes them when the
+        // program ends (before the settings).
+        std::function<void()> loadProfiles;
+        std::function<void()> saveProfiles;
     };
 
     // Runs start-up, the main loop and shut-down; returns the process exit code.

@@ -44,6 +44,8 @@ struct ControlState {
     bool inFrame = false;
     bool applying = false;
     bool screenChangeAsked = false;
+    std::function<void()> loadProfiles, saveProfiles;
+    bool profilesLoaded = false;
 };
 
 // Changes that keep asking for more changes would never let the next frame start.
@@ -348,7 +350,13 @@ void Control::SuspendLoop() {
 }
 
 void Control::SaveOnExit() {
+    if (S().saveProfiles) S().saveProfiles();
     Settings::Save();
+}
+
+void Control::SetProfileHooks(std::function<void()> load, std::function<void()> save) {
+    S().loadProfiles = std::move(load);
+    S().saveProfiles = std::move(save);
 }
 
 void Control::Quit() {
@@ -374,6 +382,13 @@ bool Control::LoadNext() {
         s.loadQueue.pop_front();
         Log::Info("Setting Up '" + item->Name + "'...");
         item->Setup();
+        FlushFrameTime();
+        return false;
+    }
+    if (!s.profilesLoaded) {
+        // The profiles name screens and levels, so they are read once everything is set up.
+        s.profilesLoaded = true;
+        if (s.loadProfiles) s.loadProfiles();
         FlushFrameTime();
         return false;
     }

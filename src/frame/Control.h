@@ -81,7 +81,10 @@ class Control {
     static void ShowLoadingText();
     static void ResetDrawState();
     static void SuspendLoop();
+    // Writes the profiles, then the settings.
     static void SaveOnExit();
+    // What reads the profiles when loading ends and writes them in SaveOnExit.
+    static void SetProfileHooks(std::function<void()> load, std::function<void()> save);
 
     // Ends the loop after the current step.
     static void Quit();

@@ -3,6 +3,7 @@
 #include "platform/AudioDevice.h"
 
 #include "audio/GlobalSnd.h"
+#include "campaign/ProfileList.h"
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
@@ -62,6 +63,14 @@ App::Parts Game::Parts() {
         CreateScreens();
         // Dust fairies drift over every ordinary screen.
         TScreen::DrawFairies = &TScreenFairie::DrawAll;
+        // A level entered is where the player's saved game resumes, in the player's mode.
+        TMainGame::OnLevelPrepared() = [](TMainGame& game) {
+            TProfile* profile = CurrProfile();
+            if (!profile) return;
+            game.SetTimedPlay(profile->Mode == 1);
+            profile->CurrScreen = TMainGame::kName;
+            ProfileList::Save();
+        };
     };
     parts.loadResources = [] {
         LoadGameTextClasses();
@@ -76,6 +85,8 @@ App::Parts Game::Parts() {
         GlobalSnd::Reset();
         AudioDevice::Close();
     };
+    parts.loadProfiles = [] { ProfileList::Load(); };
+    parts.saveProfiles = [] { ProfileList::Save(); };
     return parts;
 }
 

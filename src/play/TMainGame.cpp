@@ -82,6 +82,11 @@ void TMainGame::EnsureEngine() {
     engine_.SetHost(this);
 }
 
+std::function<void(TMainGame&)>& TMainGame::OnLevelPrepared() {
+    static std::function<void(TMainGame&)> hook;
+    return hook;
+}
+
 bool TMainGame::LevelExists(int stage, int level) {
     return FileSystem::TypeOf(FileSystem::Resolve(LevelFilePath(stage, level))) == FileType::File;
 }
@@ -183,6 +188,7 @@ void TMainGame::OnPrepare() {
         state_ = GameState::Normal;
         return;
     }
+    if (OnLevelPrepared()) OnLevelPrepared()(*this);
     engine_.SetLevel(level_);
     engine_.LoadNeeded();
     level_->CenterLevelCenterAt(kBoardX, kBoardY);

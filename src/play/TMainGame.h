@@ -8,6 +8,7 @@
 // skips drawing plays the same game.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
 
     // The registered game screen, or null.
     static std::shared_ptr<TMainGame> Find();
+    // Told each time a level is entered, before it begins (the campaign records the
+    // resume point and sets the mode there).
+    static std::function<void(TMainGame&)>& OnLevelPrepared();
 
     // ---- starting a level ----
     // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good

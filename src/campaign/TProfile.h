@@ -1,0 +1,76 @@
+#pragma once
+// One player's profile: the name, where the campaign stands, gold and score, upgrades,
+// power-up charges, the tips still to show, the dialogs already shown, the mode and one
+// record per level won. The flow operations (FLOW_...) decide which screen follows which.
+// The data and its save-file text need nothing above the data files (the fuzz target
+// builds them alone); the flow lives in TProfileFlow.cpp.
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct TProfileLevel {
+    int Score = 0;
+    int Cash = 0;
+    int Stars = 0;
+    std::string TimeString;
+    int StageId = 0;
+    int LevelId = 0;
+};
+
+class TProfile {
+  public:
+    static constexpr int kStages = 5;
+    static constexpr int kPowerUps = 6;
+    static constexpr int kStageUpgrades = 5;
+    // Levels in stages 1..5.
+    static int LevelsInStage(int stage);
+
+    std::string Name;
+    std::vector<int> Tips;           // tutorial tips not yet shown, by id
+    std::vector<int> DialogsShowed;  // dialogs already shown, by id, each once
+    std::vector<int> Upgrades;       // upgrades bought, by id, in order of purchase
+    std::vector<TProfileLevel> Levels;
+    // The screen a saved game resumes on: "MainGame", "MapScreen", "UpgradeScreen" or
+    // "Outro"; empty when no game is in progress.
+    std::string CurrScreen;
+    int CurrLevelId = 0;
+    int CurrStageID = 0;  // 1..5; 6 finished; 0 never started
+    std::array<int, kPowerUps> CurrPowerUp{};
+    int Cash = 0;
+    std::array<int, kStageUpgrades> CurrUpgrade{};
+    int Mode = 0;  // 0 relaxed, 1 timed
+    int Score = 0;
+    int WasAtUpgradesScreen = 0;
+    int RemToAdd = 0;
+
+    std::string GetCodedName() const;
+    int CountLevelId() const;
+    void ResetCurrUpgrades();
+    bool isUpgrade(int id) const;
+    bool isStageCompleted(int stage) const;
+    bool isLevelLast() const;
+    bool isAbleToContinue() const;
+    bool isPowerUpAvailable(int index) const;
+    bool isTipDone(int id) const;
+    // Records a dialog as shown (once).
+    void MarkDialogShown(int id);
+    // The record of that level; with `create`, a new one is appended when there is none.
+    TProfileLevel* GetProfileLevel(int stage, int level, bool create);
+
+    // ---- the campaign flow (TProfileFlow.cpp) ----
+    void FLOW_CHEAT_NextLevel();
+    void FLOW_PrepareToStartNew();
+    void FLOW_StartNew();
+    void FLOW_Finish();
+    void FLOW_RestartLevel();
+    void FLOW_ContinueGame();
+    void FLOW_PlayFromMap();
+    // True when the campaign has just been finished (the outro follows).
+    bool FLOW_AddStage();
+    void FLOW_PlayFromUpgrades();
+    void FLOW_ContinueFromSummary();
+    void FLOW_AddLevel(int score, const std::string& timeText, int cash, int stars);
+    // Hands the current level to the game screen; false when it cannot be played.
+    bool LoadCurrLevel();
+};
