@@ -52,7 +52,8 @@ ProfileList::AddResult ProfileList::Add(const std::string& name) {
 
 void ProfileList::DeleteCurrent() {
     auto& all = All();
-    all.erase(std::remove_if(all.begin(), all.end(), [](auto& p) { return p.get() == Current(); }), all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [](auto& p) { return p.get() == Current(); }),
+              all.end());
     SetCurrent(all.empty() ? nullptr : all.front().get());
     Save();
 }

@@ -4,10 +4,12 @@
 
 #include "audio/GlobalSnd.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TDialogScreen.h"
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
 #include "campaign/TSummary.h"
+#include "campaign/TUpgradeScreen.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
@@ -38,8 +40,8 @@ void Game::CreateScreens() {
     Make<TScreen>(3, "Intro", true);
     Make<TScreen>(3, "Outro", true);
     Make<TScreen>(4, "MapScreen", true);
-    Make<TScreen>(7, "DialogScreen", true);
-    Make<TScreen>(5, "UpgradeScreen", true);
+    Make<TDialogScreen>(7, TDialogScreen::kName, true);
+    Make<TUpgradeScreen>(5, TUpgradeScreen::kName, true);
     Make<TOlympPopUp>(101, "Options", true);
     Make<TOlympPopUp>(102, "Profiles", true);
     Make<TOlympPopUp>(103, "EnterName", true);
