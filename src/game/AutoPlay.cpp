@@ -105,7 +105,9 @@ void AutoPlay::Attach(App::Options& options) {
 
 int AutoPlay::Run(App::Options options) {
     std::string ownUser;
-    if (options.userDir.empty()) {
+    if (!line_.profileDir.empty()) options.userDir = line_.profileDir;
+    // The campaign goes on from the player's own profile; single levels never touch it.
+    if (options.userDir.empty() && !line_.campaign) {
         ownUser = FreshUserDir();
         options.userDir = ownUser;
     }
@@ -127,10 +129,15 @@ int AutoPlay::Run(App::Options options) {
         std::error_code ec;
         fs::remove_all(ownUser, ec);
     }
-    int won = 0;
-    for (const AutoPlayRow& r : rows_) won += r.won ? 1 : 0;
+    const int won = WonLevels();
     const int failed = static_cast<int>(rows_.size()) - won + Unplayed();
     if (out_) {
+        if (line_.campaign) {
+            std::string path;
+            for (const std::string& name : path_) path += (path.empty() ? "" : " > ") + name;
+            std::fprintf(out_, "screens: %s\n", path.c_str());
+            if (!stoppedAt_.empty()) std::fprintf(out_, "campaign stopped: %s\n", stoppedAt_.c_str());
+        }
         std::fprintf(out_, "%d frames in %.1f s of real time (%.0f a second)\n", frames, seconds,
                      seconds > 0 ? frames / seconds : 0.0);
         std::fprintf(out_, "%d passed, %d failed\n", won, failed);
@@ -140,7 +147,15 @@ int AutoPlay::Run(App::Options options) {
     return ExitCode();
 }
 
+int AutoPlay::WonLevels() const {
+    int won = 0;
+    for (const AutoPlayRow& r : rows_) won += r.won ? 1 : 0;
+    return won;
+}
+
 int AutoPlay::Unplayed() const {
+    // The campaign plays what it can reach; it counts what it played.
+    if (line_.campaign) return 0;
     if (runs_.empty())
         return line_.lastLevel >= line_.firstLevel && line_.firstLevel > 0
                    ? (line_.lastLevel - line_.firstLevel + 1) * line_.seeds
@@ -149,7 +164,11 @@ int AutoPlay::Unplayed() const {
 }
 
 int AutoPlay::ExitCode() const {
-    if (runs_.empty() || Unplayed() > 0) return 1;
+    if (line_.campaign) {
+        if (stopped_) return 1;
+    } else if (runs_.empty() || Unplayed() > 0) {
+        return 1;
+    }
     for (const AutoPlayRow& r : rows_)
         if (!r.won) return 1;
     return 0;
@@ -199,6 +218,7 @@ bool AutoPlay::Prepare() {
         }
         shotsPath_ = (fs::path(line_.shotsDir) / "").string();
     }
+    if (line_.campaign) return true;
     int first = line_.firstLevel, last = line_.lastLevel;
     if (first == 0) {
         first = 1;
@@ -247,7 +267,7 @@ void AutoPlay::AfterFrame(int frame) {
             Enter(Phase::Done);
             return;
         }
-        Enter(Phase::Menu);
+        Enter(line_.campaign ? Phase::Navigating : Phase::Menu);
     }
     Watch(frame);
     if (!script_.empty()) {
@@ -283,6 +303,9 @@ void AutoPlay::AfterFrame(int frame) {
             break;
         case Phase::Leaving:
             Leave();
+            break;
+        case Phase::Navigating:
+            Navigate();
             break;
     }
     if (!script_.empty()) {
@@ -421,6 +444,20 @@ void AutoPlay::End() {
         return;
     }
     if (phaseFrames_ < kPopUpRest) return;
+    if (line_.campaign) {
+        // On through the summary; a lost level is tried again, up to three times.
+        losses_ = won ? 0 : losses_ + 1;
+        if (losses_ >= 3) {
+            Stop("level " + std::to_string(rows_.back().stage) + "-" + std::to_string(rows_.back().level) +
+                 " was lost three times in a row");
+            return;
+        }
+        if (Click(*top, won ? "ButtonOk" : "ButtonReplay"))
+            Enter(Phase::Navigating);
+        else
+            Waited(kWaitFrames, std::string("the ") + name + " pop-up's button");
+        return;
+    }
     const Planned& done = runs_[next_];
     const Planned* following = next_ + 1 < runs_.size() ? &runs_[next_ + 1] : nullptr;
     const char* button = "ButtonMenu";
@@ -473,10 +510,10 @@ void AutoPlay::Leave() {
     Enter(Phase::Menu);
 }
 
-bool AutoPlay::Click(TPopUp& popUp, const char* button) {
-    auto* widget = dynamic_cast<TUIObject*>(popUp.FindObject(button));
+bool AutoPlay::Click(TScreen& screen, const char* button) {
+    auto* widget = dynamic_cast<TUIObject*>(screen.FindObject(button));
     if (!widget) {
-        Stop("the " + popUp.Name + " pop-up has no " + button);
+        Stop(screen.Name + " has no " + button);
         return false;
     }
     // A button still sliding or fading in is not clicked yet.
@@ -493,13 +530,20 @@ bool AutoPlay::Click(TPopUp& popUp, const char* button) {
 
 std::string AutoPlay::LevelSuffix() const {
     if (!inLevel_ && phase_ != Phase::Ending && phase_ != Phase::Leaving) return {};
-    std::string s = "-" + std::to_string(row_.stage) + "-" + std::to_string(row_.level);
-    if (line_.seeds > 1) s += "-s" + std::to_string(row_.seed);
+    // Appended piece by piece: GCC 12 warns falsely on a chain of + starting at a literal.
+    std::string s;
+    s += '-';
+    s += std::to_string(row_.stage);
+    s += '-';
+    s += std::to_string(row_.level);
+    if (line_.seeds > 1) {
+        s += "-s";
+        s += std::to_string(row_.seed);
+    }
     return s;
 }
 
 void AutoPlay::Watch(int frame) {
-    if (shotsPath_.empty()) return;
     // What shows: the screen, or the pop-up on top of it.
     std::string showing;
     auto screen = Control::CurrScreen();
@@ -508,7 +552,9 @@ void AutoPlay::Watch(int frame) {
     if (showing != showing_) {
         showing_ = showing;
         shotWanted_ = !showing.empty();
+        if (!showing.empty()) NoteScreen(showing);
     }
+    if (shotsPath_.empty()) return;
     if (midShotWanted_ && shotFrame_ < 0) {
         midShotWanted_ = false;
         shotFrame_ = frame + 1;
@@ -534,4 +580,119 @@ void AutoPlay::AfterDraw(int frame) {
         shots_.push_back(file);
     else
         std::fprintf(stderr, "autoplay: the shot %s could not be written\n", (shotsPath_ + file).c_str());
+}
+
+// ---------------------------------------------------------------- the campaign
+
+void AutoPlay::NoteScreen(const std::string& name) {
+    if (!line_.campaign || name == "LoadingScreen") return;
+    if (path_.empty() || path_.back() != name) path_.push_back(name);
+}
+
+void AutoPlay::EndCampaign(const std::string& why) {
+    stoppedAt_ = why;
+    // As a player closing the window: everything is saved.
+    Control::SaveOnExit();
+    Enter(Phase::Done);
+    App::Exit(ExitCode());
+}
+
+void AutoPlay::Navigate() {
+    auto screen = Control::CurrScreen();
+    if (!screen || !Settled()) {
+        Waited(kWaitFrames * 2, "the next screen");
+        return;
+    }
+    if (screen.get() != clickedOn_) clickedOn_ = nullptr;
+    if (auto top = TopPopUp()) {
+        NavigatePopUp(*top);
+        return;
+    }
+    NavigateScreen(*screen);
+}
+
+void AutoPlay::ExpectLevel() {
+    TMainGame* game = Screen();
+    row_ = AutoPlayRow{};
+    row_.stage = game->Stage();
+    row_.level = game->LevelNumber();
+    row_.seed = 1;
+    inLevel_ = true;
+    sawBegin_ = true;
+    Enter(Phase::Entering);
+}
+
+void AutoPlay::NavigateScreen(TScreen& screen) {
+    const std::string& name = screen.Name;
+    if (TMainGame* game = Screen(); game == &screen) {
+        // A level that has not been played yet on this visit.
+        if (game->Level() && game->Level() != lastLevel_)
+            ExpectLevel();
+        else
+            Waited(kWaitFrames, "the next level or screen");
+        return;
+    }
+    const bool resting = name == "MainMenu" || name == "MapScreen" || name == "UpgradeScreen";
+    if (resting && line_.campaignLevels > 0 && WonLevels() >= line_.campaignLevels) {
+        EndCampaign("");
+        return;
+    }
+    if (resting && clickedOn_ == &screen) {
+        // Play was pressed and nothing came: the next level cannot be played yet.
+        if (++clickedFrames_ > 120) {
+            const std::string where = "the next level cannot be played from " + name;
+            if (name == "MapScreen" || name == "UpgradeScreen")
+                EndCampaign(where + " (it does not exist yet)");
+            else
+                Stop(where);
+        }
+        return;
+    }
+    const char* button = name == "MainMenu" ? "ButtonPlay" : resting ? "PlayButton" : nullptr;
+    if (button) {
+        if (phaseFrames_ < kPopUpRest) return;
+        if (Click(screen, button)) {
+            clickedOn_ = &screen;
+            clickedFrames_ = 0;
+            Enter(Phase::Navigating);
+        }
+        return;
+    }
+    if (name == "Credits") {
+        // Any click leaves the credits.
+        script_ = {{512, 384, false, false}, {512, 384, true, false}, {512, 384, false, true}};
+        Enter(Phase::Navigating);
+        return;
+    }
+    // Stories and dialogs go on by themselves; a skip button is pressed when there is one.
+    for (const char* skip : {"SkipButton", "Skip"}) {
+        if (dynamic_cast<TUIObject*>(screen.FindObject(skip))) {
+            if (phaseFrames_ >= kPopUpRest && Click(screen, skip)) Enter(Phase::Navigating);
+            return;
+        }
+    }
+    Waited(kWaitFrames * 3, "the screen after " + name);
+}
+
+void AutoPlay::NavigatePopUp(TPopUp& popUp) {
+    if (phaseFrames_ < kPopUpRest) return;
+    const std::string& name = popUp.Name;
+    const char* button = nullptr;
+    if (name == "PickMode")
+        button = "Relaxed";
+    else if (name == "LevelSummary")
+        button = "ButtonOk";
+    else if (name == "Lose")
+        button = "ButtonReplay";
+    else if (name == "InGameMenu")
+        button = "Resume";
+    else if (name == "YesOrNo" || name == "Options")
+        button = "Ok";
+    else if (name == "Scores" || name == "Profiles" || name == "EnterName")
+        button = "OK";
+    if (!button) {
+        Stop("the campaign does not know what to do on the " + name + " pop-up");
+        return;
+    }
+    if (Click(popUp, button)) Enter(Phase::Navigating);
 }

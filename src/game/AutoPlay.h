@@ -4,6 +4,11 @@
 // chooser through injected mouse input, sees the win or the loss through to its pop-up and
 // clicks a button there, and prints one row per level and seed and a closing count. A
 // folder of shots, when asked for, reads as the path it took.
+//
+// With `--autoplay campaign` it plays the campaign of the current profile (making one when
+// there is none) through every screen a player passes, clicking its way on: the menu's
+// Play, the mode choice, the map, the level, the summary, the shop, and on; it saves as
+// the game saves, so a second run continues where the first stopped.
 
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +64,7 @@ class AutoPlay {
     static constexpr int kFrameBudget = 60 * 60 * 12;
 
   private:
-    enum class Phase { Start, Menu, Entering, Playing, Ending, Leaving, Done };
+    enum class Phase { Start, Menu, Entering, Playing, Ending, Leaving, Navigating, Done };
     struct Planned {
         int level = 0, seed = 0;
     };
@@ -77,8 +82,18 @@ class AutoPlay {
     void Stop(const std::string& why);
     void Watch(int frame);
     bool Waited(int frames, const std::string& what);
-    // Scripts a click on the centre of the pop-up's button; false while it cannot take one.
-    bool Click(TPopUp& popUp, const char* button);
+    // Scripts a click on the centre of the screen's or pop-up's button; false while it
+    // cannot take one.
+    bool Click(TScreen& screen, const char* button);
+    // The campaign: one step on whatever screen or pop-up shows.
+    void Navigate();
+    void NavigateScreen(TScreen& screen);
+    void NavigatePopUp(TPopUp& popUp);
+    // Starts the level the screen change just asked for as a new row.
+    void ExpectLevel();
+    void EndCampaign(const std::string& why);
+    int WonLevels() const;
+    void NoteScreen(const std::string& name);
     void Enter(Phase phase);
     std::string LevelSuffix() const;
     TMainGame* Screen() const;
@@ -112,4 +127,10 @@ class AutoPlay {
     int shotFrame_ = -1;
     std::string shotName_;
     std::string shotsPath_;
+    // campaign
+    std::vector<std::string> path_;  // the screens and pop-ups passed, in order
+    std::string stoppedAt_;          // why the campaign ended before its count
+    const TScreen* clickedOn_ = nullptr;
+    int clickedFrames_ = 0;
+    int losses_ = 0;  // of the level being played, in a row
 };

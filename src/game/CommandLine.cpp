@@ -11,8 +11,13 @@ bool ReadInt(const std::string& text, int& value) {
     return true;
 }
 
-// STAGE, STAGE:LEVEL or STAGE:FIRST-LAST.
+// STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign or campaign:N.
 bool ReadLevels(const std::string& text, CommandLine& line) {
+    if (text.rfind("campaign", 0) == 0) {
+        line.campaign = true;
+        if (text.size() == 8) return true;
+        return text[8] == ':' && ReadInt(text.substr(9), line.campaignLevels) && line.campaignLevels > 0;
+    }
     const size_t colon = text.find(':');
     if (!ReadInt(text.substr(0, colon), line.stage) || line.stage < 1) return false;
     if (colon == std::string::npos) return true;
@@ -27,8 +32,8 @@ bool ReadLevels(const std::string& text, CommandLine& line) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST [--seeds N] [--shots DIR]] "
-           "[--fast] [--draw-every N]";
+    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seeds N] "
+           "[--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
@@ -39,7 +44,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         const bool hasValue = i + 1 < args.size();
         if (a == "--fast") {
             line.fast = true;
-        } else if (a == "--autoplay" || a == "--seeds" || a == "--shots" || a == "--draw-every") {
+        } else if (a == "--autoplay" || a == "--seeds" || a == "--shots" || a == "--draw-every" ||
+                   a == "--profile-dir") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return false;
@@ -63,6 +69,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     return false;
                 }
                 line.shotsDir = v;
+            } else if (a == "--profile-dir") {
+                if (v.empty()) {
+                    error = "--profile-dir needs a folder";
+                    return false;
+                }
+                // The folder's own path, with its separator, as the per-user folder is kept.
+                line.profileDir = v.back() == '/' ? v : v + "/";
             } else if (!ReadInt(v, line.drawEvery) || line.drawEvery < 1) {
                 error = "bad frame count \"" + v + "\"";
                 return false;
@@ -76,10 +89,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         error = "--seeds and --shots go with --autoplay";
         return false;
     }
+    if (line.campaign && seedsGiven) {
+        error = "--seeds goes with the levels of a stage, not the campaign";
+        return false;
+    }
     return true;
 }
 
 void ApplyFrameOptions(const CommandLine& line, App::Options& options) {
+    if (!line.profileDir.empty()) options.userDir = line.profileDir;
     if (line.fast) options.fixedStep = true;
     if (line.drawEvery > 0) {
         const int every = line.drawEvery;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: the frame options any run may take (--fast, --draw-every)
-// and the autoplayer's (--autoplay, --seeds, --shots).
+// The program's command line: the options any run may take (--fast, --draw-every,
+// --profile-dir) and the autoplayer's (--autoplay, --seeds, --shots).
 
 #include <string>
 #include <vector>
@@ -10,12 +10,17 @@
 // What the command line asks for.
 struct CommandLine {
     bool autoplay = false;
+    // --autoplay campaign[:N]: the campaign from the current profile, N levels (0: all).
+    bool campaign = false;
+    int campaignLevels = 0;
     int stage = 0;
     int firstLevel = 0, lastLevel = 0;  // 0 and 0: every level the stage has
     int seeds = 1;
     bool fast = false;
     int drawEvery = 0;  // 0: the usual drawing (every frame; with --fast only the shots)
     std::string shotsDir;
+    // The per-user folder to use instead of the player's own.
+    std::string profileDir;
 };
 
 // Reads the arguments after the program's name. False, with what is wrong, for an unknown
@@ -23,5 +28,5 @@ struct CommandLine {
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
 // The usage line for bad arguments.
 const char* CommandLineUsage();
-// --fast and --draw-every on the frame loop's options.
+// --fast, --draw-every and --profile-dir on the program's options.
 void ApplyFrameOptions(const CommandLine& line, App::Options& options);

@@ -12,6 +12,9 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         std::vector<std::string> args;
         bool ok;
         int stage = 0, first = 0, last = 0, seeds = 1;
+        bool campaign = false;
+        int campaignLevels = 0;
+        std::string profileDir = "";
     };
     const Case cases[] = {
         {{}, true, 0, 0, 0, 1},
@@ -32,6 +35,15 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         {{"--seeds", "3"}, false, 0, 0, 0, 1},  // only with --autoplay
         {{"--shots", "out"}, false, 0, 0, 0, 1},
         {{"--fullscreen"}, false, 0, 0, 0, 1},
+        {{"--autoplay", "campaign"}, true, 0, 0, 0, 1, true, 0},
+        {{"--autoplay", "campaign:14", "--profile-dir", "p"}, true, 0, 0, 0, 1, true, 14, "p/"},
+        {{"--profile-dir", "/tmp/p/"}, true, 0, 0, 0, 1, false, 0, "/tmp/p/"},
+        {{"--autoplay", "campaign:"}, false},
+        {{"--autoplay", "campaign:0"}, false},
+        {{"--autoplay", "campaigns"}, false},
+        {{"--autoplay", "campaign", "--seeds", "2"}, false},  // one run of the campaign
+        {{"--profile-dir", ""}, false},
+        {{"--profile-dir"}, false},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -46,6 +58,9 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         EXPECT_EQ(line.firstLevel, c.first);
         EXPECT_EQ(line.lastLevel, c.last);
         EXPECT_EQ(line.seeds, c.seeds);
+        EXPECT_EQ(line.campaign, c.campaign);
+        EXPECT_EQ(line.campaignLevels, c.campaignLevels);
+        EXPECT_EQ(line.profileDir, c.profileDir);
     }
 }
 
