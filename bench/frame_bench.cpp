@@ -10,7 +10,9 @@
 // Then, in real time (the system clock, 60 frames a second), when the first frame was
 // shown and when the main menu took its first click, counted from the process' start.
 //
-//   frame_bench [frames] [renderer...] [--window WxH]
+//   frame_bench [frames] [renderer...] [--window WxH] [--whole-frames]
+//
+// --whole-frames draws pictures' clear margins too, for comparison.
 //
 // renderer: opengl (SDL_VIDEODRIVER=offscreen, OpenGL on whatever the machine has,
 // llvmpipe without a graphics card) or software (SDL_VIDEODRIVER=dummy). Both by default,
@@ -340,14 +342,18 @@ int main(int argc, char** argv) {
     Args a;
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
-        if (s == "--window" && i + 1 < argc) {
+        if (s == "--whole-frames") {
+            Graphics::SetTrimClearMargins(false);
+        } else if (s == "--window" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &a.windowW, &a.windowH);
         } else if (s == "opengl" || s == "software") {
             a.renderers.push_back(s);
         } else if (std::atoi(s.c_str()) > 0) {
             a.frames = std::atoi(s.c_str());
         } else {
-            std::fprintf(stderr, "usage: frame_bench [frames] [opengl|software ...] [--window WxH]\n");
+            std::fprintf(
+                stderr,
+                "usage: frame_bench [frames] [opengl|software ...] [--window WxH] [--whole-frames]\n");
             return 2;
         }
     }

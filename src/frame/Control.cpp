@@ -390,7 +390,6 @@ bool Control::LoadNext() {
         s.profilesLoaded = true;
         if (s.loadProfiles) s.loadProfiles();
         FlushFrameTime();
-        return false;
     }
     if (!GlobalSnd::LoadSingleSound()) return false;
     // Problems in the game's own data are told to the player once, when loading is done;

@@ -90,6 +90,11 @@ class Graphics {
     static bool ReadPixels(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
     static bool SavePNG(const std::string& path, int x, int y, int w, int h);
 
+    // Draws that leave the target as it was where a texel is clear draw only the frame's
+    // visible box (on by default; the bench and a test compare it with whole frames).
+    static void SetTrimClearMargins(bool on);
+    static bool TrimClearMargins();
+
     // --- what a frame cost the renderer ---
     // Counted as the draws are submitted: pixels covered (after clipping, clears and the
     // final copy to the window included), draw calls handed to SDL, and changes of

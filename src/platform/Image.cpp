@@ -27,6 +27,29 @@ bool AllOpaque(const SDL_Surface* s) {
     }
     return true;
 }
+
+// The frame's visible box (see Image::Cell), one texel wider than its non-transparent texels.
+void FindVisibleBox(const SDL_Surface* s, Image::Cell& cell, int w, int h) {
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(cell.y + y) * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            if (p[(cell.x + x) * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y + 1);
+        }
+    }
+    if (x1 <= x0) {
+        cell.x0 = cell.y0 = cell.x1 = cell.y1 = 0;
+        return;
+    }
+    cell.x0 = std::max(0, x0 - 1);
+    cell.y0 = std::max(0, y0 - 1);
+    cell.x1 = std::min(w, x1 + 1);
+    cell.y1 = std::min(h, y1 + 1);
+}
 }  // namespace
 
 Image::~Image() {
@@ -59,8 +82,16 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
     const int cells = cols * (surface->h / cellH);
     first = std::clamp(first, 0, cells - 1);
     count = std::clamp(count, 1, cells - first);
-    for (int i = first; i < first + count; ++i)
-        img->frames_.push_back({(i % cols) * cellW, (i / cols) * cellH});
+    for (int i = first; i < first + count; ++i) {
+        Cell cell{(i % cols) * cellW, (i / cols) * cellH};
+        if (img->opaque_) {
+            cell.x1 = cellW;
+            cell.y1 = cellH;
+        } else {
+            FindVisibleBox(surface, cell, cellW, cellH);
+        }
+        img->frames_.push_back(cell);
+    }
     return img;
 }
 

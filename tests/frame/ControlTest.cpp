@@ -80,6 +80,8 @@ TEST_F(ControlRegistry, ScreensAreFoundByNameIgnoringCaseButPopUpsAreNot) {
 TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
     Control::BuildLoadQueue();
     EXPECT_FLOAT_EQ(Control::LoadProgress(), 0);
+    // The profiles name screens, so they are read once, after every screen is set up.
+    Control::SetProfileHooks([this] { log_.push_back("profiles"); }, nullptr);
 
     std::vector<float> progress;
     bool done = false;
@@ -90,7 +92,7 @@ TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
         ++calls;
     }
     EXPECT_EQ(log_, (std::vector<std::string>{"setup MainMenu", "setup MainGame", "setup CaptionsLoader",
-                                              "setup Options", "setup YesOrNo"}));
+                                              "setup Options", "setup YesOrNo", "profiles"}));
     const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-6) << i;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,82 @@ TEST_F(Drawing, TextIsDrawnAndMeasuredInTheSelectedFont) {
     for (size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128;
     EXPECT_GT(lit, 200);
     Graphics::SetImageFont(nullptr);
+}
+
+TEST_F(Drawing, APictureWithClearMarginsDrawsOnlyItsVisibleBoxAndLooksTheSame) {
+    // 40 x 30 texels, clear but for a soft-edged blob at (12..27, 9..20).
+    constexpr int W = 40, H = 30;
+    std::vector<uint8_t> rgba(W * H * 4, 0);
+    for (int y = 9; y <= 20; ++y)
+        for (int x = 12; x <= 27; ++x) {
+            uint8_t* p = &rgba[(y * W + x) * 4];
+            const bool edge = y == 9 || y == 20 || x == 12 || x == 27;
+            p[0] = uint8_t(40 + x * 5);
+            p[1] = uint8_t(200 - y * 4);
+            p[2] = 90;
+            p[3] = edge ? 70 : 255;
+        }
+    auto img = Image::FromPixels(W, H, rgba, ImageFlags::Filtered);
+    ASSERT_TRUE(img);
+    struct Case {
+        const char* what;
+        int blend;
+        float x, y, rotation, scale;
+    };
+    const Case cases[] = {
+        {"whole pixels", Blend::Alpha, 5, 4, 0, 1},
+        {"between pixels", Blend::Alpha, 5.37f, 4.61f, 0, 1},
+        {"scaled up", Blend::Alpha, 3.2f, 2.9f, 0, 1.7f},
+        {"scaled down", Blend::Alpha, 6.5f, 5.5f, 0, 0.6f},
+        {"turned", Blend::Alpha, 20.3f, 18.8f, 33, 1.2f},
+        {"added light", Blend::Light, 4.4f, 6.6f, 12, 1.1f},
+        {"multiplied", Blend::Shade, 4.4f, 6.6f, -8, 0.9f},
+    };
+    auto draw = [&](const Case& c, bool trim, std::vector<uint8_t>& out) {
+        Background({90, 120, 150});
+        Graphics::SetTrimClearMargins(trim);
+        Graphics::SetBlend(c.blend);
+        Graphics::SetRotation(c.rotation);
+        Graphics::SetScale(c.scale, c.scale);
+        Graphics::SetAlpha(0.8f);
+        Graphics::FlushDraws();
+        const double before = Graphics::CurrentFrameStats().pixels;
+        Graphics::DrawImage(*img, c.x, c.y);
+        Graphics::FlushDraws();
+        const double pixels = Graphics::CurrentFrameStats().pixels - before;
+        ResetDrawingSurface();
+        Graphics::SetTrimClearMargins(true);
+        EXPECT_TRUE(Graphics::ReadPixels(0, 0, 64, 64, out));
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> whole, trimmed;
+        const double wholePixels = draw(c, false, whole);
+        const double trimmedPixels = draw(c, true, trimmed);
+        ASSERT_EQ(trimmed.size(), whole.size());
+        int differing = 0, most = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            const int d = std::abs(int(trimmed[i]) - int(whole[i]));
+            differing += d > 0;
+            most = std::max(most, d);
+        }
+        EXPECT_EQ(differing, 0) << "largest difference " << most;
+        // Laid 1:1, the blob and its one-texel border: 18 x 14 of the 40 x 30 texels;
+        // scaled or turned, the whole frame.
+        const double share = c.scale == 1 && c.rotation == 0 ? 18.0 * 14 / (W * H) : 1.0;
+        EXPECT_NEAR(trimmedPixels / wholePixels, share, 0.02)
+            << trimmedPixels << " / " << wholePixels;
+    }
+    // A frame with nothing visible draws nothing; a solid draw writes its clear texels too.
+    auto clear = Image::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 0));
+    Background({90, 120, 150});
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::DrawImage(*clear, 2, 2);
+    ExpectNear(Pixel(4, 4), {90, 120, 150}, "clear picture");
+    Graphics::SetBlend(Blend::Solid);
+    Graphics::DrawImage(*clear, 2, 2);
+    ExpectNear(Pixel(4, 4), {0, 0, 0}, "solid clear picture");
 }
 
 TEST(ImageWithoutRenderer, KnowsItsSizeHandleAndFrames) {
