@@ -4,12 +4,18 @@
 
 #include "audio/GlobalSnd.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TCredits.h"
 #include "campaign/TDialogScreen.h"
+#include "campaign/TEnterName.h"
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
+#include "campaign/TOptions.h"
+#include "campaign/TProfiles.h"
+#include "campaign/TScores.h"
 #include "campaign/TSummary.h"
 #include "campaign/TUpgradeScreen.h"
+#include "campaign/TYesOrNo.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
@@ -42,18 +48,18 @@ void Game::CreateScreens() {
     Make<TScreen>(4, "MapScreen", true);
     Make<TDialogScreen>(7, TDialogScreen::kName, true);
     Make<TUpgradeScreen>(5, TUpgradeScreen::kName, true);
-    Make<TOlympPopUp>(101, "Options", true);
-    Make<TOlympPopUp>(102, "Profiles", true);
-    Make<TOlympPopUp>(103, "EnterName", true);
-    Make<TOlympPopUp>(104, "YesOrNo", true);
-    Make<TOlympPopUp>(105, "Scores", true);
+    Make<TOptions>(101, TOptions::kName, true);
+    Make<TProfiles>(102, TProfiles::kName, true);
+    Make<TEnterName>(103, TEnterName::kName, true);
+    Make<TYesOrNo>(104, TYesOrNo::kName, true);
+    Make<TScores>(105, TScores::kName, true);
     Make<TSummary>(106, "LevelSummary", true);
     Make<TOlympPopUp>(107, "PickMode", true);
     Make<TLosePopUp>(109, "Lose", true);
     Make<TInGameMenu>(111, "InGameMenu", true);
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
     Make<TFairiesLoader>(-1, "FairiesLoader", true);
-    Make<TScreen>(6, "Credits", true);
+    Make<TCredits>(6, TCredits::kName, true);
     Make<TLoader>(-1, "CharactersLoader", true);
     Make<TPopUp>(108, "Dialogs", true);
     Make<TPopUp>(110, "Tutorial", true);

@@ -1,0 +1,138 @@
+#include "campaign/TEnterName.h"
+
+#include "campaign/ProfileList.h"
+#include "core/GameClock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/TextEncoding.h"
+#include "ui/ClassManager.h"
+#include "ui/TGameUI.h"
+
+namespace {
+// Text lines of the pop-up that say why a name was refused.
+constexpr int kLineDuplicate = 4;
+constexpr int kLineBadName = 5;
+constexpr int kLineFull = 6;
+
+bool OnlySpaces(const std::u32string& s) {
+    for (char32_t c : s)
+        if (c != U' ') return false;
+    return true;
+}
+}  // namespace
+
+char32_t UpperLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A pairs its capitals and small letters: even-odd, then odd-even.
+    if (c >= 0x100 && c <= 0x137 && c != 0x131) return c & ~char32_t{1};
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
+    if (c >= 0x14A && c <= 0x177) return c & ~char32_t{1};
+    if (c == 0x3C2) return 0x3A3;
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 32;
+    if (c >= 0x430 && c <= 0x44F) return c - 32;
+    if (c >= 0x450 && c <= 0x45F) return c - 80;
+    return c;
+}
+
+void TEnterName::SetupUIShortcuts() {
+    ButtonOk = dynamic_cast<TUIObject*>(FindObject("OK"));
+    ButtonCancel = dynamic_cast<TUIObject*>(FindObject("Cancel"));
+}
+
+void TEnterName::OnShow() {
+    Enter.clear();
+    Reason.clear();
+    Input::FlushKeys();
+    while (Input::GetChar() != 0) {
+    }
+}
+
+void TEnterName::OnUpdate() {
+    if (GameTime() > Time) {
+        Time = GameTime() + 500;
+        Switch = 1 - Switch;
+    }
+}
+
+std::string TEnterName::EnterText() const {
+    std::string out;
+    for (char32_t c : Enter) TextEncoding::AppendUtf8(out, c);
+    return out;
+}
+
+void TEnterName::Type(char32_t c) {
+    if (c == 8) {
+        if (!Enter.empty()) Enter.pop_back();
+        Reason.clear();
+    } else if (c == 13) {
+        if (!OnlySpaces(Enter)) AddNew();
+    } else if (c >= 32 && c != 127 && Enter.size() < kMaxLetters) {
+        Enter.push_back(UpperLetter(c));
+        Reason.clear();
+    }
+}
+
+void TEnterName::AddNew() {
+    switch (ProfileList::Add(EnterText())) {
+        case ProfileList::AddResult::Added:
+            Reason.clear();
+            GoHide();
+            break;
+        case ProfileList::AddResult::Duplicate:
+            Reason = GetTxt(kLineDuplicate);
+            break;
+        case ProfileList::AddResult::BadName:
+            Reason = GetTxt(kLineBadName);
+            break;
+        case ProfileList::AddResult::Full:
+            Reason = GetTxt(kLineFull);
+            break;
+    }
+}
+
+void TEnterName::Interface() {
+    // Keys that type no text arrive as key hits; the rest as one code point a frame.
+    // Every hit counts: a slow frame may see several.
+    for (int n = Input::KeyHit(Key::Backspace); n > 0; --n) Type(8);
+    if (Input::KeyHit(Key::Return) || Input::KeyHit(Key::KeypadEnter)) {
+        Type(13);
+        if (PopUpStatus == 1) return;
+    }
+    if (const char32_t c = Input::GetChar()) Type(c);
+    if (ButtonOk && ButtonOk->isPressed) {
+        ButtonOk->isPressed = 0;
+        if (!OnlySpaces(Enter)) AddNew();
+        if (PopUpStatus == 1) return;
+    }
+    if (ButtonCancel && ButtonCancel->isPressed) {
+        ButtonCancel->isPressed = 0;
+        // Without any profile there is no one to go back to.
+        if (CurrProfile()) GoHide();
+    }
+}
+
+void TEnterName::OnDrawEnd() {
+    TAppObj* panel = FindObject("Panel");
+    if (!panel) return;
+    const std::string text = EnterText();
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(1);
+    Graphics::SetColor(255, 255, 255);
+    SetTextClass(TextClasses().MidText);
+    const float w = static_cast<float>(ClassTextWidth(text));
+    DrawClassText(text, panel->x + 234 - w * 0.5f, panel->y + 84);
+    if (Switch == 1) {
+        Graphics::SetBlend(Blend::Alpha);
+        Graphics::SetColor(255, 255, 255);
+        Graphics::DrawRect(panel->x + 234 + w * 0.5f + 2, panel->y + 84, 2, 40);
+    }
+    if (!Reason.empty()) {
+        SetTextClass(GetTextClass("NameRefused"));
+        const float rw = static_cast<float>(ClassTextWidth(Reason));
+        DrawClassText(Reason, panel->x + 234 - rw * 0.5f, panel->y + 136);
+    }
+    SetTextClass(nullptr);
+}

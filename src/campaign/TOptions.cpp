@@ -1,0 +1,153 @@
+#include "campaign/TOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "campaign/TCredits.h"
+#include "datafiles/Settings.h"
+#include "frame/Control.h"
+#include "frame/OpenedGraphics.h"
+#include "frame/TCrosser.h"
+#include "ui/TUIImage.h"
+
+float StepVolume(float volume, float step) {
+    const float v = std::round((volume + step) * 10.0f) / 10.0f;
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+namespace {
+bool EitherPressed(const std::array<TUIObject*, 2>& pair) {
+    return (pair[0] && pair[0]->isEnabled && pair[0]->isPressed) ||
+           (pair[1] && pair[1]->isEnabled && pair[1]->isPressed);
+}
+
+// The "_ON" button shows while the setting is 1, the "_OFF" one while it is 0.
+void ShowPair(const std::array<TUIObject*, 2>& pair, int setting) {
+    TUIObject* shown = pair[setting == 1 ? 1 : 0];
+    TUIObject* hidden = pair[setting == 1 ? 0 : 1];
+    if (hidden && hidden->isEnabled) {
+        hidden->Disable();
+        hidden->ClearButtons();
+    }
+    if (shown && !shown->isEnabled) shown->Enable();
+}
+}  // namespace
+
+void TOptions::SetupUIShortcuts() {
+    auto find = [this](const char* name) { return dynamic_cast<TUIObject*>(FindObject(name)); };
+    Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
+    ButtonOk = find("Ok");
+    ButtonCredits = find("Credits");
+    ButtonSFX = {find("SFX_OFF"), find("SFX_ON")};
+    ButtonMusic = {find("Music_OFF"), find("Music_ON")};
+    ButtonFullScreen = {find("Fullscreen_OFF"), find("Fullscreen_ON")};
+    ButtonTutorial = {find("Tutorial_OFF"), find("Tutorial_ON")};
+    ButtonMinusSFX = find("SFX_Minus");
+    ButtonMinusMusic = find("Music_Minus");
+    ButtonPlusSFX = find("SFX_Plus");
+    ButtonPlusMusic = find("Music_Plus");
+    BarImage = {dynamic_cast<TUIImage*>(FindObject("BarImage0")),
+                dynamic_cast<TUIImage*>(FindObject("BarImage1"))};
+}
+
+void TOptions::OnShow() {
+    UpdateButtons();
+    UpdateVolumeBars();
+}
+
+void TOptions::OnUpdate() {
+    UpdateButtons();
+    UpdateVolumeBars();
+}
+
+bool TOptions::Save() {
+    return Settings::Save();
+}
+
+void TOptions::UpdateButtons() {
+    ShowPair(ButtonFullScreen, Settings::FullScreen);
+    ShowPair(ButtonMusic, Settings::MusicOn);
+    ShowPair(ButtonSFX, Settings::SoundOn);
+    ShowPair(ButtonTutorial, Settings::TutorialOn);
+}
+
+void TOptions::UpdateVolumeBars() {
+    const float volumes[2] = {Settings::SoundVolume, Settings::MusicVolume};
+    for (size_t i = 0; i < 2; ++i) {
+        TUIImage* bar = BarImage[i];
+        if (!bar) continue;
+        const float w = static_cast<float>(bar->w) * volumes[i];
+        const float h = static_cast<float>(bar->h);
+        bar->SetRect(w, h, 0, 0, w, h);
+    }
+}
+
+void TOptions::VolumeMinusSFX() {
+    Settings::SetSoundVolume(StepVolume(Settings::SoundVolume, -kVolumeStep));
+}
+void TOptions::VolumeMinusMusic() {
+    Settings::SetMusicVolume(StepVolume(Settings::MusicVolume, -kVolumeStep));
+}
+void TOptions::VolumePlusSFX() {
+    Settings::SetSoundVolume(StepVolume(Settings::SoundVolume, kVolumeStep));
+}
+void TOptions::VolumePlusMusic() {
+    Settings::SetMusicVolume(StepVolume(Settings::MusicVolume, kVolumeStep));
+}
+
+void TOptions::SwitchScreen() {
+    Settings::SetFullScreen(Settings::FullScreen == 1 ? 0 : 1);
+    OpenedGraphics::ApplyGraphicsMode();
+}
+void TOptions::SwitchMusic() {
+    Settings::SetMusicOn(Settings::MusicOn ? 0 : 1);
+}
+void TOptions::SwitchSFX() {
+    Settings::SetSoundOn(Settings::SoundOn ? 0 : 1);
+}
+void TOptions::SwitchTutorial() {
+    Settings::SetTutorialOn(Settings::TutorialOn ? 0 : 1);
+}
+
+void TOptions::GoCredits() {
+    auto credits = std::dynamic_pointer_cast<TCredits>(Control::GetScreenByName(TCredits::kName));
+    auto under = Control::CurrScreen();
+    if (!credits || !under) return;
+    // The screen under the pop-up is left as it is, to be found again with this pop-up on it.
+    under->DontUseLeaveThisTime = 1;
+    credits->ScreenToGo = under;
+    CrossToScreen(credits);
+}
+
+void TOptions::Interface() {
+    if (EitherPressed(ButtonMusic)) {
+        SwitchMusic();
+        UpdateButtons();
+    } else if (EitherPressed(ButtonSFX)) {
+        SwitchSFX();
+        UpdateButtons();
+    } else if (EitherPressed(ButtonTutorial)) {
+        SwitchTutorial();
+        UpdateButtons();
+    } else if (EitherPressed(ButtonFullScreen)) {
+        SwitchScreen();
+        UpdateButtons();
+    } else if (ButtonMinusSFX && ButtonMinusSFX->isPressed) {
+        VolumeMinusSFX();
+    } else if (ButtonMinusMusic && ButtonMinusMusic->isPressed) {
+        VolumeMinusMusic();
+    } else if (ButtonPlusSFX && ButtonPlusSFX->isPressed) {
+        VolumePlusSFX();
+    } else if (ButtonPlusMusic && ButtonPlusMusic->isPressed) {
+        VolumePlusMusic();
+    } else if (ButtonCredits && ButtonCredits->isPressed) {
+        GoCredits();
+    } else if (ButtonOk && ButtonOk->isPressed) {
+        Save();
+        GoHide();
+    } else {
+        return;
+    }
+    UpdateVolumeBars();
+    ClearButtons();
+}

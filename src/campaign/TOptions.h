@@ -1,0 +1,54 @@
+#pragma once
+// The options pop-up, over the main menu or the in-game menu: sound and music on or off
+// and their volumes, full screen, tutorial tips, and the way to the credits. It keeps no
+// settings of its own: every change goes to Settings, which saves it at once, and the
+// sound system reads the volumes from there every frame.
+
+#include <array>
+
+#include "frame/TOlympPopUp.h"
+
+class TUIImage;
+class TUIObject;
+
+class TOptions : public TOlympPopUp {
+  public:
+    static constexpr const char* kName = "Options";
+    static constexpr float kVolumeStep = 0.1f;
+
+    void SetupUIShortcuts() override;
+    void OnShow() override;
+    void OnUpdate() override;
+    void Interface() override;
+
+    bool Save();
+    void UpdateButtons();
+    void UpdateVolumeBars();
+    void VolumeMinusSFX();
+    void VolumeMinusMusic();
+    void VolumePlusSFX();
+    void VolumePlusMusic();
+    // Full screen on or off, applied to the window at once.
+    void SwitchScreen();
+    void SwitchMusic();
+    void SwitchSFX();
+    void SwitchTutorial();
+    // The credits, and back to the screen under this pop-up, which stays open there.
+    void GoCredits();
+
+    TUIImage* Panel = nullptr;
+    TUIObject* ButtonOk = nullptr;
+    TUIObject* ButtonCredits = nullptr;
+    std::array<TUIObject*, 2> ButtonSFX{};  // [0] off, [1] on
+    std::array<TUIObject*, 2> ButtonMusic{};
+    std::array<TUIObject*, 2> ButtonFullScreen{};
+    std::array<TUIObject*, 2> ButtonTutorial{};
+    TUIObject* ButtonMinusSFX = nullptr;
+    TUIObject* ButtonMinusMusic = nullptr;
+    TUIObject* ButtonPlusSFX = nullptr;
+    TUIObject* ButtonPlusMusic = nullptr;
+    std::array<TUIImage*, 2> BarImage{};  // [0] sound, [1] music
+};
+
+// One volume step, kept within 0..1 and rounded to the step so ten steps make a whole.
+float StepVolume(float volume, float step);

@@ -1,0 +1,76 @@
+#include "campaign/TScores.h"
+
+#include <algorithm>
+
+#include "campaign/ProfileList.h"
+#include "platform/Graphics.h"
+#include "ui/ClassManager.h"
+#include "ui/TGameUI.h"
+#include "ui/TUIImage.h"
+
+namespace {
+constexpr int kLineFiller = 3;
+}
+
+void SortScores(std::vector<TScoreRecord>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TScoreRecord& a, const TScoreRecord& b) { return a.Score > b.Score; });
+}
+
+std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& players,
+                                          const std::string& filler) {
+    std::vector<TScoreRecord> list = players;
+    do {
+        list.push_back({filler, 0});
+    } while (list.size() < TScores::kRows);
+    SortScores(list);
+    // More than six players cannot be listed; the lowest go.
+    if (list.size() > TScores::kRows) list.resize(TScores::kRows);
+    return list;
+}
+
+void TScores::SetupUIShortcuts() {
+    Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
+    ButtonOk = dynamic_cast<TUIObject*>(FindObject("OK"));
+}
+
+void TScores::OnShow() {
+    CreateHighScores();
+}
+
+void TScores::CreateHighScores() {
+    std::vector<TScoreRecord> players;
+    for (const auto& p : ProfileList::All()) players.push_back({p->Name, p->Score});
+    ScoresList = BuildHighScores(players, GetTxt(kLineFiller));
+}
+
+void TScores::Check(const TProfile& profile) {
+    ScoresList.push_back({profile.Name, profile.Score});
+    SortScores(ScoresList);
+    if (ScoresList.size() > kRows) ScoresList.resize(kRows);
+}
+
+void TScores::OnDrawEnd() {
+    if (!Panel) return;
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(1);
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetBlend(Blend::Alpha);
+    SetTextClass(TextClasses().ScoreText);
+    for (size_t n = 0; n < ScoresList.size(); ++n) {
+        const TScoreRecord& r = ScoresList[n];
+        const float rowY = Panel->y + kFirstRowY + kRowStep * static_cast<float>(n);
+        DrawClassText(std::to_string(n + 1) + ". " + r.Name, Panel->x + kNameX, rowY);
+        const std::string score = std::to_string(r.Score);
+        DrawClassText(score, Panel->x + kScoreRight - static_cast<float>(ClassTextWidth(score)), rowY);
+    }
+    SetTextClass(nullptr);
+}
+
+void TScores::Interface() {
+    if (ButtonOk && ButtonOk->isPressed) {
+        ClearButtons();
+        GoHide();
+    }
+}

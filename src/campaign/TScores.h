@@ -1,0 +1,45 @@
+#pragma once
+// The hall of fame: the six best campaign scores among the players, rebuilt from the
+// profiles each time it opens, filled up with placeholder rows, highest first.
+
+#include <string>
+#include <vector>
+
+#include "frame/TOlympPopUp.h"
+
+class TUIImage;
+class TUIObject;
+class TProfile;
+
+struct TScoreRecord {
+    std::string Name;
+    int Score = 0;
+};
+
+class TScores : public TOlympPopUp {
+  public:
+    static constexpr const char* kName = "Scores";
+    static constexpr size_t kRows = 6;
+    // Rows relative to the panel: the first at y + 118, one every 32; names at x + 60,
+    // scores ending at x + 340.
+    static constexpr float kFirstRowY = 118, kRowStep = 32, kNameX = 60, kScoreRight = 340;
+
+    void SetupUIShortcuts() override;
+    void OnShow() override;
+    void OnDrawEnd() override;
+    void Interface() override;
+
+    void CreateHighScores();
+    // A finished campaign's score joins the table (until the next opening rebuilds it).
+    void Check(const TProfile& profile);
+
+    TUIImage* Panel = nullptr;
+    TUIObject* ButtonOk = nullptr;
+    std::vector<TScoreRecord> ScoresList;
+};
+
+// The table from the players in list order: at least one filler row, six rows in all,
+// highest score first; equal scores keep their order, so players come before fillers.
+std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& players,
+                                          const std::string& filler);
+void SortScores(std::vector<TScoreRecord>& list);

@@ -1,0 +1,98 @@
+// The options pop-up: volume steps stay within 0..1 and every change reaches Settings.txt
+// at once; each on/off pair shows the button of the setting's state.
+#include "campaign/TOptions.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "campaign/MenuHarness.h"
+#include "ui/TUIImage.h"
+
+namespace {
+class Options : public MenuHarness {
+  protected:
+    void SetUp() override {
+        MenuHarness::SetUp();
+        popUp_ = Make<TOptions>(101, TOptions::kName);
+        popUp_->GoShow();
+        UntilShown(*popUp_);
+    }
+    // What the settings file holds, read back as the game reads it at start-up.
+    void Reload() {
+        Settings::ResetToDefaults();
+        Settings::Load();
+    }
+    std::shared_ptr<TOptions> popUp_;
+};
+
+TEST_F(Options, VolumeStepsStopAtZeroAndOneAndAreSavedAtOnce) {
+    struct Case {
+        const char* button;
+        bool music;
+        float start;
+        int presses;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"SFX_Minus", false, 0.7f, 7, 0.0f},  {"SFX_Minus", false, 0.2f, 5, 0.0f},
+        {"SFX_Plus", false, 0.7f, 5, 1.0f},   {"Music_Minus", true, 0.7f, 3, 0.4f},
+        {"Music_Plus", true, 0.95f, 2, 1.0f}, {"Music_Plus", true, 0.0f, 1, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.start));
+        if (c.music)
+            Settings::SetMusicVolume(c.start);
+        else
+            Settings::SetSoundVolume(c.start);
+        for (int i = 0; i < c.presses; ++i) Click(popUp_->FindObject(c.button));
+        const float now = c.music ? Settings::MusicVolume : Settings::SoundVolume;
+        EXPECT_NEAR(now, c.expected, 1e-5);
+        EXPECT_GE(now, 0.0f);
+        EXPECT_LE(now, 1.0f);
+        Reload();
+        EXPECT_NEAR(c.music ? Settings::MusicVolume : Settings::SoundVolume, c.expected, 1e-5)
+            << "not in the file";
+    }
+}
+
+TEST_F(Options, TheVolumeBarShowsTheVolumeAsAPartOfItsPicture) {
+    Settings::SetSoundVolume(0.3f);
+    Settings::SetMusicVolume(0.0f);
+    Frame();
+    const TUIImage* sound = popUp_->BarImage[0];
+    const TUIImage* music = popUp_->BarImage[1];
+    ASSERT_TRUE(sound && music);
+    EXPECT_NEAR(sound->RectW, static_cast<float>(sound->w) * 0.3f, 0.01f);
+    EXPECT_NEAR(sound->RectSW, sound->RectW, 0.01f);
+    EXPECT_EQ(music->RectW, 0.0f);
+}
+
+TEST_F(Options, EachSwitchShowsItsStateTogglesWhenClickedAndIsSaved) {
+    struct Pair {
+        const char* name;
+        int* setting;
+        std::array<TUIObject*, 2> TOptions::*buttons;
+    };
+    const std::vector<Pair> pairs = {
+        {"sound", &Settings::SoundOn, &TOptions::ButtonSFX},
+        {"music", &Settings::MusicOn, &TOptions::ButtonMusic},
+        {"tips", &Settings::TutorialOn, &TOptions::ButtonTutorial},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        auto& buttons = (*popUp_).*(p.buttons);
+        ASSERT_TRUE(buttons[0] && buttons[1]);
+        const int before = *p.setting;
+        Frame();
+        EXPECT_EQ(buttons[before]->isEnabled, 1);
+        EXPECT_EQ(buttons[1 - before]->isEnabled, 0);
+        Click(buttons[before]);
+        EXPECT_EQ(*p.setting, 1 - before);
+        EXPECT_EQ(buttons[1 - before]->isEnabled, 1);
+        EXPECT_EQ(buttons[before]->isEnabled, 0);
+        Reload();
+        EXPECT_EQ(*p.setting, 1 - before) << "not in the file";
+    }
+}
+}  // namespace
