@@ -59,7 +59,7 @@ class AutoPlay {
     static constexpr int kFrameBudget = 60 * 60 * 12;
 
   private:
-    enum class Phase { Start, Menu, Entering, Playing, Ending, Leaving, Done };
+    enum class Phase { Start, Menu, Entering, Playing, Ending, Onward, Leaving, Done };
     struct Planned {
         int level = 0, seed = 0;
     };

@@ -8,6 +8,9 @@
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
+#include "campaign/TMapScreen.h"
+#include "campaign/TPickMode.h"
+#include "campaign/TStory.h"
 #include "campaign/TSummary.h"
 #include "campaign/TUpgradeScreen.h"
 #include "effects/ParticleImages.h"
@@ -37,9 +40,9 @@ void Game::CreateScreens() {
     Control::SetLoadingScreen(loading);
     Make<TMainGame>(1, TMainGame::kName, true);
     Make<TMainMenu>(2, "MainMenu", true);
-    Make<TScreen>(3, "Intro", true);
-    Make<TScreen>(3, "Outro", true);
-    Make<TScreen>(4, "MapScreen", true);
+    Make<TIntro>(3, "Intro", true);
+    Make<TOutro>(3, "Outro", true);
+    Make<TMapScreen>(4, TMapScreen::kName, true);
     Make<TDialogScreen>(7, TDialogScreen::kName, true);
     Make<TUpgradeScreen>(5, TUpgradeScreen::kName, true);
     Make<TOlympPopUp>(101, "Options", true);
@@ -48,7 +51,7 @@ void Game::CreateScreens() {
     Make<TOlympPopUp>(104, "YesOrNo", true);
     Make<TOlympPopUp>(105, "Scores", true);
     Make<TSummary>(106, "LevelSummary", true);
-    Make<TOlympPopUp>(107, "PickMode", true);
+    Make<TPickMode>(107, "PickMode", true);
     Make<TLosePopUp>(109, "Lose", true);
     Make<TInGameMenu>(111, "InGameMenu", true);
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
