@@ -13,12 +13,13 @@ std::shared_ptr<TDialogScreen> TDialogScreen::Find() {
 void TDialogScreen::OnPrepare() {
     const TProfile* profile = CurrProfile();
     LoadStageBackground(profile ? profile->CurrStageID : 1);
-    goOnTime_ = GameTimeNow() + kShowMs;
+    goOnTime_ = 0;
     goneOn_ = false;
 }
 
 void TDialogScreen::OnUpdate() {
-    // No dialog yet: on after a moment (a crossing cannot start while this one still runs).
+    // No dialog yet: on after a moment once the iris has opened (updates start then).
+    if (!goOnTime_) goOnTime_ = GameTimeNow() + kShowMs;
     if (goneOn_ || GameTimeNow() < goOnTime_) return;
     goneOn_ = true;
     TProfile* profile = CurrProfile();

@@ -6,6 +6,7 @@
 
 #include "ScreenHand.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TDialogScreen.h"
 #include "campaign/TMapInfoText.h"
 #include "campaign/TMapScreen.h"
 #include "frame/TCrosser.h"
@@ -38,7 +39,7 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
     ScreenHand hand;
     ScreenShots shots;
     options.drawFrame = [&](int frame) { return shots.Drawn(frame); };
-    enum { Menu, Stage3, Stage4, Stage1, Played } step = Menu;
+    enum { Menu, Stage3, Shop, Dialog, Stage4, Stage1, Played } step = Menu;
     int arrived = 0;
     Look stage4, stage1;
     float maxFade = 0;
@@ -72,6 +73,31 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
             }
             return;
         }
+        if (step == Shop || step == Dialog) {
+            // The stand-in shop and dialog screen show the stage; the dialog screen leads on to
+            // the map by itself.
+            if (step == Dialog && AtRestOn(map)) {
+                arrived = 0;
+                step = Stage4;
+                return;
+            }
+            auto screen = Control::GetScreenByName(step == Shop ? "UpgradeScreen" : "DialogScreen");
+            if (!AtRestOn(screen)) return;
+            if (!arrived) arrived = frame;
+            if (step == Shop && frame == arrived + 90) shots.Shoot(frame, "screen-shop.png");
+            if (step == Dialog && frame == arrived + 10) shots.Shoot(frame, "screen-dialog.png");
+            if (step == Shop && frame == arrived + 92) {
+                auto dialog =
+                    std::dynamic_pointer_cast<TDialogScreen>(Control::GetScreenByName("DialogScreen"));
+                ASSERT_TRUE(dialog);
+                dialog->WhereTo = "MapScreen";
+                CurrProfile()->CurrStageID = 4;
+                CrossToScreen(dialog);
+                arrived = 0;
+                step = Dialog;
+            }
+            return;
+        }
         if (!AtRestOn(map)) return;
         if (!arrived) arrived = frame;
         const int since = frame - arrived;
@@ -79,8 +105,9 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
             if (since == 150) shots.Shoot(frame, "map-stage3-sign.png");
             if (since == 700) shots.Shoot(frame, "map-stage3.png");
             if (since == 702) {
-                visit(4);
-                step = Stage4;
+                CrossToScreen(Control::GetScreenByName("UpgradeScreen"));
+                arrived = 0;
+                step = Shop;
             }
             return;
         }
