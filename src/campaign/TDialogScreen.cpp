@@ -1,6 +1,8 @@
 #include "campaign/TDialogScreen.h"
 
 #include "campaign/ProfileList.h"
+#include "core/GameClock.h"
+#include "effects/TBackground.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 
@@ -9,8 +11,22 @@ std::shared_ptr<TDialogScreen> TDialogScreen::Find() {
 }
 
 void TDialogScreen::OnPrepare() {
-    // No dialog yet: straight on.
+    const TProfile* profile = CurrProfile();
+    LoadStageBackground(profile ? profile->CurrStageID : 1);
+    goOnTime_ = 0;
+    goneOn_ = false;
+}
+
+void TDialogScreen::OnUpdate() {
+    // No dialog yet: on after a moment once the iris has opened (updates start then).
+    if (!goOnTime_) goOnTime_ = GameTimeNow() + kShowMs;
+    if (goneOn_ || GameTimeNow() < goOnTime_) return;
+    goneOn_ = true;
     TProfile* profile = CurrProfile();
     if (WhereTo == "MapScreen" && profile && profile->FLOW_AddStage()) return;
     if (auto next = Control::GetScreenByName(WhereTo)) CrossToScreen(next);
+}
+
+void TDialogScreen::OnDraw() {
+    if (auto& back = CurrentBackground()) back->Draw();
 }

@@ -1,30 +1,44 @@
 #include "campaign/TInGameMenu.h"
 
-#include "campaign/LevelLines.h"
+#include "campaign/LevelRestart.h"
+#include "campaign/TYesOrNo.h"
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
 #include "platform/Input.h"
-#include "play/TMainGame.h"
-#include "ui/TGameUI.h"
+#include "platform/Keys.h"
+#include "ui/TUIImage.h"
 
 void TInGameMenu::SetupUIShortcuts() {
-    ButtonResume = dynamic_cast<TUIObject*>(FindObject("Resume"));
-    ButtonRestart = dynamic_cast<TUIObject*>(FindObject("Restart"));
-    ButtonMenu = dynamic_cast<TUIObject*>(FindObject("Menu"));
+    Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
+    ButtonResume = dynamic_cast<TUILightButton*>(FindObject("Resume"));
+    ButtonRestart = dynamic_cast<TUILightButton*>(FindObject("Restart"));
+    ButtonOptions = dynamic_cast<TUILightButton*>(FindObject("Options"));
+    ButtonMenu = dynamic_cast<TUILightButton*>(FindObject("Menu"));
 }
 
-void TInGameMenu::OnShow() {
-    FillLevelLines(*this);
+void TInGameMenu::YesRestart() {
+    ReplayLevel();
+}
+
+void TInGameMenu::YesMenu() {
+    // The profile's resume point stays on the game screen.
+    if (auto menu = Control::GetScreenByName("MainMenu")) CrossToScreen(menu);
 }
 
 void TInGameMenu::Interface() {
-    auto game = TMainGame::Find();
-    if ((ButtonResume && ButtonResume->isPressed) || Input::KeyHit(Key::Escape)) {
+    auto pressed = [](TUILightButton* b) { return b && b->isPressed; };
+    if (pressed(ButtonResume) || Input::KeyHit(Key::Escape)) {
+        ClearButtons();
         GoHide();
-    } else if (ButtonRestart && ButtonRestart->isPressed) {
-        if (game) game->RestartLevel();
-    } else if (ButtonMenu && ButtonMenu->isPressed) {
-        if (game) game->GoMainMenu();
-    } else {
-        return;
+    } else if (pressed(ButtonRestart)) {
+        ClearButtons();
+        AskYesNo(GetTxt(1), YesRestart, DoNothing);
+    } else if (pressed(ButtonOptions)) {
+        ClearButtons();
+        auto options = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("Options"));
+        if (options) options->GoShow();
+    } else if (pressed(ButtonMenu)) {
+        ClearButtons();
+        AskYesNo(GetTxt(2), YesMenu, DoNothing);
     }
-    ClearButtons();
 }

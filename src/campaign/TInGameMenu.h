@@ -1,19 +1,25 @@
 #pragma once
-// The in-game menu, opened from the game screen's menu button or with Esc: resume, restart
-// the level, or go back to the main menu. A stand-in until the campaign's own menu (with
-// its questions and the options) replaces it; the button names stay.
+// The in-game menu, opened from the game screen's menu button or with Esc: resume (Esc
+// closes it too), restart the level or go back to the main menu (each asked first), or
+// the options. Leaving for the menu keeps the level as the saved game's resume point, so
+// Play in the main menu starts it again.
 
 #include "frame/TOlympPopUp.h"
 
-class TUIObject;
+class TUIImage;
+class TUILightButton;
 
 class TInGameMenu : public TOlympPopUp {
   public:
     void SetupUIShortcuts() override;
-    void OnShow() override;
     void Interface() override;
 
-    TUIObject* ButtonResume = nullptr;
-    TUIObject* ButtonRestart = nullptr;
-    TUIObject* ButtonMenu = nullptr;
+    static void YesRestart();
+    static void YesMenu();
+
+    TUIImage* Panel = nullptr;
+    TUILightButton* ButtonResume = nullptr;
+    TUILightButton* ButtonRestart = nullptr;
+    TUILightButton* ButtonOptions = nullptr;
+    TUILightButton* ButtonMenu = nullptr;
 };

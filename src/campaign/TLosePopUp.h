@@ -1,23 +1,29 @@
 #pragma once
 // The lose pop-up: the time ran out, or the board was left without moves. It offers the
-// level again or the main menu. A stand-in until the campaign's own lose pop-up replaces
-// it; the button names "ButtonReplay" and "ButtonMenu" stay.
+// level again or the main menu. Its window, message and two buttons are built in code.
 
 #include "frame/TOlympPopUp.h"
 
-class TUIObject;
+class TUIImage;
 class TUIText;
+class TUITextButton;
 
 class TLosePopUp : public TOlympPopUp {
   public:
-    void SetupUIShortcuts() override;
+    // Where the window sits on the sliding anchor, and its content on the window.
+    static constexpr float kPanelX = 300, kPanelY = 193;
+
+    void OnSetup() override;
     // Reads why the level was lost from the game screen.
     void OnShow() override;
     void Interface() override;
     // The message of kind 1 (time is up) or 2 (no more moves).
     void SetNormal(int kind);
+    void GoMenu();
+    void GoRestart();
 
+    TUIImage* Panel = nullptr;
     TUIText* Info = nullptr;
-    TUIObject* ButtonReplay = nullptr;
-    TUIObject* ButtonMenu = nullptr;
+    TUITextButton* ButtonReplay = nullptr;
+    TUITextButton* ButtonMenu = nullptr;
 };

@@ -1,119 +1,242 @@
 #include "campaign/TSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "campaign/LevelRestart.h"
+#include "campaign/ProfileList.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/DevSwitches.h"
 #include "effects/TParticlePackage.h"
 #include "match3/TM3Level.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 #include "play/TMainGame.h"
 #include "play/TSummaryStar.h"
-#include "ui/TGameUI.h"
+#include "resources/TImg.h"
+#include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 
 namespace {
 constexpr float kCentreY = ScreenGeometry::kCentreY;
+constexpr float kHeight = ScreenGeometry::kHeight;
 constexpr float kSpeed = 0.05f;
+constexpr float kCharSpeed = 0.025f;
+constexpr float kShowSpeed = 0.025f;
+
+TUIText* FindText(const TAppObj& root, const char* name) {
+    return dynamic_cast<TUIText*>(root.FindObject(name));
+}
 }  // namespace
+
+// ---------------------------------------------------------------- a value line
+
+void TGoldCounter::SetValue(const std::string& text) {
+    if (Value) Value->SetText(text);
+}
+
+void TGoldCounter::ShowPart(float part) {
+    part = std::clamp(part, 0.0f, 1.0f);
+    // Fast at first and settling on the value.
+    const float eased = 1 - (1 - part) * (1 - part);
+    const int v = From + static_cast<int>(std::lround((To - From) * eased));
+    SetValue(IsTime ? TMainGame::TimeText(v) : std::to_string(v));
+}
+
+// ---------------------------------------------------------------- the pop-up
 
 TSummary::TSummary() = default;
 TSummary::~TSummary() {
-    if (SummaryStars::Pool() == package_.get()) SummaryStars::Pool() = nullptr;
+    if (SummaryStars::Pool() == Package.get()) SummaryStars::Pool() = nullptr;
 }
 
 void TSummary::OnSetup() {
-    package_ = std::make_unique<TParticlePackage>(1000);
-    SummaryStars::Pool() = package_.get();
+    Package = std::make_unique<TParticlePackage>(1000);
+    SummaryStars::Pool() = Package.get();
     if (!SummaryStars::Picture()) {
         SummaryStars::Picture() =
             Image::Load(FileSystem::Resolve(AppDirs::BaseDir() + "gfx/effects/Star.png"), 6);
         if (SummaryStars::Picture()) SummaryStars::Picture()->MidHandle();
     }
+    if (TImgPtr coin = GetImg(AppDirs::BaseDir() + "gfx/gui/summary/coin.png"); coin && coin->GetImage())
+        CoinImg = coin->image;
 }
 
 void TSummary::SetupUIShortcuts() {
     CenterPoint = FindObject("Center");
-    ButtonOk = dynamic_cast<TUIObject*>(FindObject("ButtonOk"));
-    ButtonReplay = dynamic_cast<TUIObject*>(FindObject("ButtonReplay"));
-    ButtonMenu = dynamic_cast<TUIObject*>(FindObject("ButtonMenu"));
-    ScoreCount = dynamic_cast<TUIText*>(FindObject("ScoreCount"));
-    TimeCount = dynamic_cast<TUIText*>(FindObject("TimeCount"));
-    GoldCount = dynamic_cast<TUIText*>(FindObject("GoldCount"));
+    Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
+    ButtonOk = dynamic_cast<TUILightButton*>(FindObject("ButtonOk"));
+    TimedMode = FindObject("Package");
+    TimedScore.Value = FindText(*this, "ScoreCount");
+    TimedTime.Value = FindText(*this, "TimeCount");
+    TimedGold.Value = FindText(*this, "GoldCount");
+    TimedTotal.Value = FindText(*this, "TotalCount");
+    TimedTime.IsTime = true;
+    TextScore = FindText(*this, "ScoreText");
+    TextTime = FindText(*this, "TimeText");
+    TextGold = FindText(*this, "GoldText");
+    TextTotal = FindText(*this, "TOtalText");
 }
 
 void TSummary::OnShow() {
-    state_ = 0;
-    per_ = 0;
-    exit_ = Exit::None;
-    if (CenterPoint) CenterPoint->SetXY(CenterPoint->GetX(), -kCentreY);
-    if (package_) package_->Clear();
+    PrepareState();
+    PrepareStars();
+    PrepareEffect();
+    PrepareStats();
+}
+
+void TSummary::PrepareState() {
+    state = 0;
+    Per = 0;
+    continued_ = false;
+    if (CenterPoint) {
+        CenterPoint->SetS(0, 0);
+        CenterPoint->SetRot(0);
+    }
+    Calculate();
+    CharPer = 0;
+    dCharPer = 0;
+}
+
+void TSummary::PrepareStars() {
     SummaryStars::Clear();
     auto game = TMainGame::Find();
+    const int stars = game && game->Level() ? game->GetStars() : 0;
+    if (stars >= 1) SummaryStars::Add(448, 262, -15, 500);
+    if (stars >= 2) SummaryStars::Add(515, 253, 0, 1000);
+    if (stars >= 3) SummaryStars::Add(581, 262, 15, 1500);
+}
+
+void TSummary::PrepareEffect() {
+    if (Package) Package->Clear();
+}
+
+void TSummary::PrepareStats() {
+    DataTime = GameTimeNow() + kDataDelayMs;
+    ShowAlpha = 0;
+    dShowAlpha = 0;
+    if (TimedMode) {
+        TimedMode->Enable();
+        TimedMode->SetA(0);
+    }
+    auto game = TMainGame::Find();
     const TM3Level* level = game ? game->Level() : nullptr;
-    if (!level) return;
-    const int stars = game->GetStars();
-    // The stars land on the panel, one after the other.
-    if (stars >= 1) SummaryStars::Add(448, 298, -15, 500);
-    if (stars >= 2) SummaryStars::Add(515, 289, 0, 1000);
-    if (stars >= 3) SummaryStars::Add(581, 298, 15, 1500);
-    if (ScoreCount) ScoreCount->SetText(std::to_string(level->Score));
-    if (TimeCount) TimeCount->SetText(game->GetTotalTimeString());
-    if (GoldCount)
-        GoldCount->SetText(std::to_string(level->Cash) + " / " + std::to_string(level->TotalCoins));
+    TProfile* profile = CurrProfile();
+    levelScore_ = level ? level->Score : 0;
+    levelCash_ = level ? level->Cash : 0;
+    const int cashBefore = profile ? profile->Cash : 0;
+    TimedScore.From = 0, TimedScore.To = levelScore_;
+    TimedTime.From = 0, TimedTime.To = level ? level->Seconds : 0;
+    TimedGold.From = 0, TimedGold.To = levelCash_;
+    TimedTotal.From = cashBefore, TimedTotal.To = cashBefore + levelCash_;
+    for (TGoldCounter* c : {&TimedScore, &TimedTime, &TimedGold, &TimedTotal}) c->ShowPart(0);
+    if (!profile || !level) return;
+    // The gold and the score go in before the record, so that the one save the record makes
+    // holds all three.
+    profile->Cash += levelCash_;
+    profile->Score += levelScore_;
+    profile->FLOW_AddLevel(levelScore_, game->GetTotalTimeString(), levelCash_, game->GetStars());
 }
 
 void TSummary::OnUpdate() {
     SummaryStars::UpdateAll();
-    if (state_ == 1 || !CenterPoint) return;
-    per_ = std::min(1.0f, per_ + kSpeed * Delta);
-    const float s = Curves::SinDeg(90 * per_);
-    if (state_ == 0) {
-        CenterPoint->SetXY(CenterPoint->GetX(), -kCentreY + 2 * kCentreY * s);
-        if (per_ == 1) state_ = 1;
+    UpdateChar();
+    UpdateData();
+    if (state == 0)
+        Update_Begin();
+    else if (state == 2)
+        Update_End();
+}
+
+void TSummary::Update_Begin() {
+    if (Per == 1) {
+        state = 1;
+        dCharPer = 1;
+    }
+    Per = std::min(1.0f, Per + kSpeed * Delta);
+    if (!CenterPoint) return;
+    CenterPoint->SetS(1, 1);
+    CenterPoint->SetRot(0);
+    CenterPoint->SetXY(CenterPoint->GetX(), -kCentreY + kHeight * Curves::SinDeg(90 * Per));
+}
+
+void TSummary::Update_End() {
+    if (Per == 1) {
+        if (continued_) return;
+        continued_ = true;
+        // Gone from the screen: the campaign leads on from here.
+        Hide();
+        if (TProfile* profile = CurrProfile()) profile->FLOW_ContinueFromSummary();
         return;
     }
-    CenterPoint->SetXY(CenterPoint->GetX(), kCentreY - 2 * kCentreY * s);
-    if (per_ < 1) return;
-    const Exit exit = exit_;
-    exit_ = Exit::None;
-    state_ = 0;
-    Hide();
-    auto game = TMainGame::Find();
-    if (!game) return;
-    if (exit == Exit::Next)
-        game->NextLevel();
-    else if (exit == Exit::Replay)
-        game->RestartLevel();
-    else if (exit == Exit::Menu)
-        game->GoMainMenu();
+    Per = std::min(1.0f, Per + kSpeed * Delta);
+    if (!CenterPoint) return;
+    CenterPoint->SetS(1, 1);
+    CenterPoint->SetRot(0);
+    CenterPoint->SetXY(CenterPoint->GetX(), kCentreY - kHeight * Curves::SinDeg(90 * Per));
+}
+
+void TSummary::UpdateChar() {
+    CharPer = Approach(CharPer, dCharPer, kCharSpeed, -1);
+}
+
+void TSummary::UpdateData() {
+    ShowAlpha = Approach(ShowAlpha, dShowAlpha, kShowSpeed, -1);
+    const int64_t now = GameTimeNow();
+    if (now > DataTime) dShowAlpha = 1;
+    if (TimedMode) TimedMode->SetA(ShowAlpha);
+    const float part = now > DataTime ? static_cast<float>(now - DataTime) / kCountMs : 0.0f;
+    for (TGoldCounter* c : {&TimedScore, &TimedTime, &TimedGold, &TimedTotal}) c->ShowPart(part);
+}
+
+void TSummary::DrawChar() const {
+    // The band of companions joins in a later version: Aurora from the first stage, and one
+    // more companion with each stage after.
 }
 
 void TSummary::OnDrawEnd() {
-    // The stars ride with the panel as it leaves.
-    const float dy = CenterPoint && state_ == 2 ? CenterPoint->y - kCentreY : 0;
+    const float dy = state == 2 ? -kHeight * Per : 0;
     SummaryStars::DrawAll(dy);
-    if (package_) package_->draw();
+    DrawChar();
+    if (Package) {
+        Package->Ay = dy;
+        Package->draw();
+        Package->Ay = 0;
+    }
 }
 
-void TSummary::GoHide(Exit exit) {
-    exit_ = exit;
-    state_ = 2;
-    per_ = 0;
+void TSummary::GoHide() {
+    state = 2;
+    Per = 0;
+}
+
+void TSummary::Developer() {
+    TProfile* profile = CurrProfile();
+    if (!profile) return;
+    if (Input::KeyHit(Key::N)) {
+        // The next level played is the stage's last.
+        profile->CurrLevelId = TProfile::LevelsInStage(profile->CurrStageID) - 1;
+        GoHide();
+    } else if (Input::KeyHit(Key::R)) {
+        // The level again, as if it had not been won.
+        profile->Cash -= levelCash_;
+        profile->Score -= levelScore_;
+        ReplayLevel();
+    }
 }
 
 void TSummary::Interface() {
-    if (state_ != 1) return;
-    if (ButtonOk && ButtonOk->isPressed)
-        GoHide(Exit::Next);
-    else if (ButtonReplay && ButtonReplay->isPressed)
-        GoHide(Exit::Replay);
-    else if (ButtonMenu && ButtonMenu->isPressed)
-        GoHide(Exit::Menu);
-    else
+    if (state != 1) return;
+    if (ButtonOk && ButtonOk->isPressed) {
+        ClearButtons();
+        GoHide();
         return;
-    ClearButtons();
+    }
+    if (Switches().cheats) Developer();
 }

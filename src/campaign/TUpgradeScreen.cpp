@@ -1,6 +1,7 @@
 #include "campaign/TUpgradeScreen.h"
 
 #include "campaign/ProfileList.h"
+#include "effects/TBackground.h"
 #include "frame/Control.h"
 #include "ui/TGameUI.h"
 
@@ -21,10 +22,18 @@ void TUpgradeScreen::SetupUIShortcuts() {
 }
 
 void TUpgradeScreen::OnPrepare() {
-    if (TProfile* profile = CurrProfile()) {
+    TProfile* profile = CurrProfile();
+    LoadStageBackground(profile ? profile->CurrStageID : 1);
+    if (profile) {
         profile->CurrScreen = kName;
         ProfileList::Save();
     }
+    if (auto* panel = dynamic_cast<TGameUI*>(FindObject("PlayPanel"))) panel->MoveIn(5, 0.015f, 0);
+    Control::FlushFrameTime();
+}
+
+void TUpgradeScreen::OnDraw() {
+    if (auto& back = CurrentBackground()) back->Draw();
 }
 
 void TUpgradeScreen::Interface() {

@@ -1,6 +1,6 @@
 #pragma once
 // The upgrade shop between levels. A stand-in until the shop is built: the stage's
-// landscape and the Play button that goes on.
+// landscape behind its Play panel, and the Play button that goes on.
 
 #include <memory>
 
@@ -18,6 +18,7 @@ class TUpgradeScreen : public TScreen {
 
     void SetupUIShortcuts() override;
     void OnPrepare() override;
+    void OnDraw() override;
     void Interface() override;
 
     TUIObject* ButtonPlay = nullptr;

@@ -301,6 +301,12 @@ void AutoPlay::AfterFrame(int frame) {
         case Phase::Ending:
             End();
             break;
+        case Phase::Onward:
+            if (Settled() && !TopPopUp())
+                OpenNext();
+            else
+                Waited(kWaitFrames, "the screen after the summary");
+            break;
         case Phase::Leaving:
             Leave();
             break;
@@ -458,13 +464,21 @@ void AutoPlay::End() {
             Waited(kWaitFrames, std::string("the ") + name + " pop-up's button");
         return;
     }
+    if (won) {
+        // The summary has one way on: the campaign leads from there, and the next run opens
+        // from wherever it led.
+        if (!Click(*top, "ButtonOk")) {
+            Waited(kWaitFrames, "the LevelSummary pop-up's ButtonOk");
+            return;
+        }
+        ++next_;
+        Enter(Phase::Onward);
+        return;
+    }
     const Planned& done = runs_[next_];
     const Planned* following = next_ + 1 < runs_.size() ? &runs_[next_ + 1] : nullptr;
     const char* button = "ButtonMenu";
-    if (following && following->level == done.level)
-        button = "ButtonReplay";
-    else if (following && won && following->level == done.level + 1)
-        button = "ButtonOk";
+    if (following && following->level == done.level) button = "ButtonReplay";
     const bool toMenu = std::string(button) == "ButtonMenu";
     if (!toMenu && !OnTheBeat()) return;
     if (!toMenu) {
@@ -551,7 +565,7 @@ void AutoPlay::Watch(int frame) {
     if (auto top = TopPopUp()) showing = top->Name;
     if (showing != showing_) {
         showing_ = showing;
-        shotWanted_ = !showing.empty();
+        shotWanted_ = !showing.empty() && !shotsPath_.empty();
         if (!showing.empty()) NoteScreen(showing);
     }
     if (shotsPath_.empty()) return;

@@ -64,7 +64,7 @@ class AutoPlay {
     static constexpr int kFrameBudget = 60 * 60 * 12;
 
   private:
-    enum class Phase { Start, Menu, Entering, Playing, Ending, Leaving, Navigating, Done };
+    enum class Phase { Start, Menu, Entering, Playing, Ending, Onward, Leaving, Navigating, Done };
     struct Planned {
         int level = 0, seed = 0;
     };

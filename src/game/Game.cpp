@@ -10,9 +10,12 @@
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TMainMenu.h"
+#include "campaign/TMapScreen.h"
 #include "campaign/TOptions.h"
+#include "campaign/TPickMode.h"
 #include "campaign/TProfiles.h"
 #include "campaign/TScores.h"
+#include "campaign/TStory.h"
 #include "campaign/TSummary.h"
 #include "campaign/TUpgradeScreen.h"
 #include "campaign/TYesOrNo.h"
@@ -43,9 +46,9 @@ void Game::CreateScreens() {
     Control::SetLoadingScreen(loading);
     Make<TMainGame>(1, TMainGame::kName, true);
     Make<TMainMenu>(2, "MainMenu", true);
-    Make<TScreen>(3, "Intro", true);
-    Make<TScreen>(3, "Outro", true);
-    Make<TScreen>(4, "MapScreen", true);
+    Make<TIntro>(3, "Intro", true);
+    Make<TOutro>(3, "Outro", true);
+    Make<TMapScreen>(4, TMapScreen::kName, true);
     Make<TDialogScreen>(7, TDialogScreen::kName, true);
     Make<TUpgradeScreen>(5, TUpgradeScreen::kName, true);
     Make<TOptions>(101, TOptions::kName, true);
@@ -54,7 +57,7 @@ void Game::CreateScreens() {
     Make<TYesOrNo>(104, TYesOrNo::kName, true);
     Make<TScores>(105, TScores::kName, true);
     Make<TSummary>(106, "LevelSummary", true);
-    Make<TOlympPopUp>(107, "PickMode", true);
+    Make<TPickMode>(107, "PickMode", true);
     Make<TLosePopUp>(109, "Lose", true);
     Make<TInGameMenu>(111, "InGameMenu", true);
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);

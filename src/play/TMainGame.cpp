@@ -183,6 +183,9 @@ void TMainGame::SetupUIShortcuts() {
 // ---------------------------------------------------------------- entering and leaving
 
 void TMainGame::OnPrepare() {
+    // A level started at the switch of a crossing to this screen (its own crossing is then
+    // not needed) takes over as the screen is entered.
+    if (pending_) SetData(std::move(pending_), pendingStage_, pendingNumber_);
     if (!level_) {
         Log::Error("The game screen was entered without a level.");
         state_ = GameState::Normal;

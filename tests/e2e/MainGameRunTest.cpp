@@ -1,7 +1,7 @@
 // A level on the real game screen, through the whole program, headless on the fixed step:
 // Play on the main menu starts the first level, which flies in, is played and won into
-// the summary; bad level files leave the player where they were; a board that never has
-// a move is reshuffled and then lost.
+// the summary, which records it in the player's profile; bad level files leave the player
+// where they were; a board that never has a move is reshuffled and then lost.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/ProfileList.h"
 #include "campaign/TMainMenu.h"
 #include "campaign/TSummary.h"
 #include "core/Log.h"
@@ -28,6 +29,7 @@
 #include "support/TempDir.h"
 #include "ui/TGameUI.h"
 #include "ui/TMouse.h"
+#include "ui/TUIImage.h"
 
 namespace {
 // A press on a widget's middle, let go two frames later, as a hand would click.
@@ -74,7 +76,7 @@ bool Shows(const TScreen& screen, const char* popUp) {
     return false;
 }
 
-TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheNextLevel) {
+TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) {
     TempDir user, data;
     const std::string garbled = data.Path() + "/Level-1.txt";
     std::ofstream(garbled) << "level {\n\tdata {\n\t\tavailableChips = \"1 2\"\n\t\tsize = 3, x\n";
@@ -85,7 +87,9 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheN
     bool badFilesTried = false, playClicked = false, winAsked = false, okClicked = false;
     bool missingRefused = false, garbledRefused = false, stayedOnMenu = false;
     bool flyInSeen = false, menuOpened = false, menuClosed = false, boardFrozenUnderMenu = true;
-    int summaryStars = -1, summaryFrame = 0, menuFrame = 0, normalFrames = 0, winFrames = 0, level2Frame = 0;
+    int summaryStars = -1, summaryFrame = 0, menuFrame = 0, normalFrames = 0, winFrames = 0,
+        summaryGoneFrame = 0;
+    int levelCash = -1;
     int menuClosedFrame = 0;
     int64_t secondsUnderMenu = -1;
     options.afterFrame = [&](int frame) {
@@ -120,9 +124,9 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheN
         }
         if (Control::CurrScreen() != game) return;
         if (states.empty() || states.back() != game->State()) states.push_back(game->State());
-        if (game->LevelNumber() == 2) {
-            if (!level2Frame) level2Frame = frame;
-            if (frame > level2Frame + 5) Control::Quit();
+        if (okClicked && !Shows(*game, "LevelSummary")) {
+            if (!summaryGoneFrame) summaryGoneFrame = frame;
+            if (frame > summaryGoneFrame + 5) Control::Quit();
             return;
         }
         auto inGameMenu = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("InGameMenu"));
@@ -164,6 +168,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheN
         if (!summaryFrame && summary && Shows(*game, "LevelSummary") && summary->State() == 1) {
             summaryFrame = frame;
             summaryStars = game->GetStars();
+            levelCash = game->Level()->Cash;
         }
         // Once its stars have landed.
         if (summaryFrame && frame == summaryFrame + 100) {
@@ -190,7 +195,16 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatLeadsToTheN
     EXPECT_TRUE(boardFrozenUnderMenu);
     EXPECT_TRUE(okClicked) << "the summary never settled";
     EXPECT_EQ(summaryStars, 3);  // won within seconds of a 240 s limit
-    EXPECT_GT(level2Frame, 0) << "the summary's Ok did not start level 1-2";
+    EXPECT_GT(summaryGoneFrame, 0) << "the summary's Ok did not take it away";
+    // The player's profile holds the level's result and its gold, once.
+    const TProfile* profile = CurrProfile();
+    ASSERT_TRUE(profile);
+    ASSERT_EQ(profile->Levels.size(), 1u);
+    EXPECT_EQ(profile->Levels[0].StageId, 1);
+    EXPECT_EQ(profile->Levels[0].LevelId, 1);
+    EXPECT_EQ(profile->Levels[0].Stars, summaryStars);
+    EXPECT_EQ(profile->Cash, levelCash);
+    ProfileList::Reset();
 }
 
 TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlayRunsOutOfTime) {

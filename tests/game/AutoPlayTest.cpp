@@ -47,10 +47,11 @@ TEST(AutoPlay, WinsAShortLevelOnTheGameScreenAndLeavesThroughItsPopUp) {
     EXPECT_EQ(row.reversals, 0);
     EXPECT_EQ(row.coins, row.totalCoins);
     EXPECT_GE(row.stars, 1);
-    // The path reads in order: loading, menu, the level, its play, its summary, the menu.
+    // The path reads in order: loading, menu, the level, its play, its summary, and the
+    // screen the summary's Ok leads to.
     const std::vector<std::string> expected = {"0001-LoadingScreen.png",    "0002-MainMenu.png",
                                                "0003-MainGame-1-3.png",     "0004-MainGame-1-3-play.png",
-                                               "0005-LevelSummary-1-3.png", "0006-MainMenu.png"};
+                                               "0005-LevelSummary-1-3.png", "0006-MainGame.png"};
     EXPECT_EQ(player.Shots(), expected);
     EXPECT_EQ(Files(shots.Path() + "path"), expected);
 }

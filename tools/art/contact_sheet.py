@@ -11,6 +11,7 @@ SHEET_W = 1800
 BIG = 1000          # pictures this wide (full-screen layers) are shown at half size to keep the sheet small
 BG = "#7a7a7a"
 LABEL_H = 16
+MAX_H = 15000
 
 
 def sizes(paths):
@@ -88,12 +89,8 @@ def board_layers(game, x0, y0, cell=60):
     return args, cols * cell + 12, rows * cell + 12
 
 
-def main(argv):
-    game, font, out = argv[:3]
-    rels = sorted(argv[3:], key=lambda p: (os.path.dirname(p), os.path.basename(p).lower()))
-    paths = [os.path.join(game, p) for p in rels]
-    dims = sizes(paths)
-    board_args, bw, bh = board_layers(game, 24, 40)
+def layout(rels, paths, dims, bh, sheet_w):
+    """Places the pictures in rows, folder by folder; returns them, the headings and the height."""
     x, y, row_h = 16, bh + 80, 0
     placed, headings, folder = [], [], None
     for rel, path, (w, h) in zip(rels, paths, dims):
@@ -107,13 +104,26 @@ def main(argv):
             headings.append((folder + "/", y + 14))
             x, y, row_h = 16, y + 22, 0
         cell_w = max(w, len(name) * 7) + 18
-        if x + cell_w > SHEET_W and x > 16:
+        if x + cell_w > sheet_w and x > 16:
             x, y, row_h = 16, y + row_h, 0
         placed.append((name, path, x, y + LABEL_H, half))
         row_h = max(row_h, h + LABEL_H + 14)
         x += cell_w
-    total_h = y + row_h + 16
-    cmd = ["/usr/bin/convert", "-size", "%dx%d" % (SHEET_W, total_h), "xc:" + BG, "-font", font, "-pointsize", "11"]
+    return placed, headings, y + row_h + 16
+
+
+def main(argv):
+    game, font, out = argv[:3]
+    rels = sorted(argv[3:], key=lambda p: (os.path.dirname(p), os.path.basename(p).lower()))
+    paths = [os.path.join(game, p) for p in rels]
+    dims = sizes(paths)
+    board_args, bw, bh = board_layers(game, 24, 40)
+    # ImageMagick refuses pictures taller than 16000 pixels: the sheet widens instead.
+    for sheet_w in range(SHEET_W, 16000, 800):
+        placed, headings, total_h = layout(rels, paths, dims, bh, sheet_w)
+        if total_h < MAX_H:
+            break
+    cmd = ["/usr/bin/convert", "-size", "%dx%d" % (sheet_w, total_h), "xc:" + BG, "-font", font, "-pointsize", "11"]
     cmd += ["-fill", "#26313a", "-draw", "rectangle 16,32 %d,%d" % (bw + 32, bh + 48)]
     cmd += board_args
     cmd += ["-fill", "#101010", "-annotate", "+16+22", "Sample board (tiles, border, chips, obstacles at 60 px cells)"]

@@ -48,6 +48,39 @@ def closed_smooth(pts):
     return d + "Z"
 
 
+def orc_tent(d, x, y, s):
+    """A cone of patched hides on poles, dusky purple and rust, with a bone at the top."""
+    hide = path_poly([(x - 22 * s, y), (x - 3 * s, y - 38 * s), (x + 3 * s, y - 38 * s), (x + 22 * s, y)])
+    door = "M%s,%s Q%s,%s %s,%s Z" % (fmt(x - 6 * s), fmt(y), fmt(x), fmt(y - 22 * s), fmt(x + 6 * s), fmt(y))
+    out = [el("path", d="M%s,%s L%s,%s M%s,%s L%s,%s" % (fmt(x - 5 * s), fmt(y - 36 * s), fmt(x - 9 * s),
+                                                          fmt(y - 46 * s), fmt(x + 5 * s), fmt(y - 36 * s),
+                                                          fmt(x + 9 * s), fmt(y - 46 * s)),
+                  stroke="#5a3a1a", stroke_width=fmt(2.4 * s), stroke_linecap="round"),
+           el("path", d=hide, fill=d.lin([(0, "#a0788a"), (0.55, "#7a5068"), (1, "#4a2e3e")], 0, 0, 1, 0),
+              stroke=INK, stroke_width="1.6", stroke_linejoin="round"),
+           el("path", d="M%s,%s L%s,%s M%s,%s L%s,%s" % (fmt(x - 15 * s), fmt(y - 12 * s), fmt(x + 15 * s),
+                                                          fmt(y - 12 * s), fmt(x - 9 * s), fmt(y - 24 * s),
+                                                          fmt(x + 9 * s), fmt(y - 24 * s)),
+              stroke="#b8583a", stroke_width=fmt(2.2 * s)),
+           el("path", d=door, fill="#2a1018", stroke=INK, stroke_width="1.2"),
+           el("circle", cx=fmt(x), cy=fmt(y - 5 * s), r=fmt(3 * s), fill="#ff9040", opacity="0.7",
+              filter=d.blur(1.5))]
+    return out
+
+
+def orc_drum(d, x, y):
+    """The orcs' great drum on its stand: a round hide top banded in rust."""
+    return [el("path", d="M%s,%s L%s,%s M%s,%s L%s,%s" % (fmt(x - 16), fmt(y), fmt(x - 10), fmt(y - 14),
+                                                           fmt(x + 16), fmt(y), fmt(x + 10), fmt(y - 14)),
+               stroke="#5a3a1a", stroke_width="3", stroke_linecap="round"),
+            el("rect", x=fmt(x - 14), y=fmt(y - 30), width="28", height="18", rx="3", fill="#8a4a2e", stroke=INK,
+               stroke_width="1.6"),
+            el("path", d="M%s,%s L%s,%s L%s,%s L%s,%s" % (fmt(x - 14), fmt(y - 27), fmt(x - 5), fmt(y - 15),
+                                                          fmt(x + 5), fmt(y - 27), fmt(x + 14), fmt(y - 15)),
+               fill="none", stroke="#f0d8a0", stroke_width="1.3"),
+            el("ellipse", cx=fmt(x), cy=fmt(y - 30), rx="14", ry="5", fill="#e8d0a0", stroke=INK, stroke_width="1.4")]
+
+
 def world():
     rng = random.Random(808)
     d = Scene()
@@ -85,6 +118,10 @@ def world():
         d.add(el("path", d="M%s,%s a9,10 0 0 1 18,0 Z" % (fmt(cx - 9), fmt(oy + 34)), fill="#2a1018", stroke=INK,
                  stroke_width="1.4"))
         d.add(glow(d, cx, oy + 28, 10, "#ff9040", 0.6))
+    # the orcs' camp at the foot of the hills: hide tents with bone tips, and their big drum
+    for tx, ty, s in ((ox - 150, oy + 26, 1.0), (ox + 158, oy + 22, 0.9), (ox + 192, oy + 34, 0.7)):
+        d.body += orc_tent(d, tx, ty, s)
+    d.body += orc_drum(d, ox - 112, oy + 36)
     # the Frostbell Peaks
     mx, my = PLACES["mountain"]
     d.body += peak_range(d, rng, [(mx - 70, my - 50, 60), (mx + 10, my - 80, 72), (mx + 90, my - 40, 56),

@@ -1,0 +1,40 @@
+#include "campaign/TPickMode.h"
+
+#include "campaign/ProfileList.h"
+#include "frame/Control.h"
+#include "frame/TCrosser.h"
+#include "ui/TUIImage.h"
+#include "ui/TUIText.h"
+
+namespace {
+void StartNewAtSwitchHere() {
+    if (TProfile* profile = CurrProfile()) profile->FLOW_StartNew();
+}
+}  // namespace
+
+void TPickMode::SetupUIShortcuts() {
+    Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
+    ButtonRelaxed = dynamic_cast<TUITextButton*>(FindObject("Relaxed"));
+    ButtonTImed = dynamic_cast<TUITextButton*>(FindObject("Timed"));
+    ButtonOk = dynamic_cast<TUILightButton*>(FindObject("Ok"));
+}
+
+void TPickMode::Go() {
+    Hide();
+    if (auto intro = Control::GetScreenByName("Intro")) CrossToScreen(intro, StartNewAtSwitchHere);
+}
+
+void TPickMode::Interface() {
+    TProfile* profile = CurrProfile();
+    auto pressed = [](TUIObject* b) { return b && b->isPressed; };
+    if (pressed(ButtonOk)) {
+        ClearButtons();
+        GoHide();
+    } else if (pressed(ButtonRelaxed) || pressed(ButtonTImed)) {
+        const bool timed = pressed(ButtonTImed);
+        ClearButtons();
+        if (!profile) return;
+        profile->Mode = timed ? 1 : 0;
+        Go();
+    }
+}
