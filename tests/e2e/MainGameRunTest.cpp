@@ -233,6 +233,8 @@ TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlay
         ASSERT_TRUE(game);
         if (!started && AtRestOn(Control::GetScreenByName("MainMenu"))) {
             started = true;
+            // The menu has made the first player by now; entering a level plays in its mode.
+            if (TProfile* player = CurrProfile()) player->Mode = 1;
             game->SetTimedPlay(true);
             ASSERT_TRUE(game->StartLevelFile(stuck, 1, 1));
             return;
