@@ -1,6 +1,7 @@
-// The level's pop-ups through the real program: the in-game menu restarts the level, the
-// summary records a won level once and shows the gold total after it, the lose pop-up says
-// why the level was lost and plays it again; the mode choice cancels without a trace and
+// The level's pop-ups through the real program: the in-game menu restarts the level and
+// leaves for the main menu with the level kept to resume, the summary records a won level
+// once and shows the gold total after it, the lose pop-up says why the level was lost and
+// plays it again; the mode choice cancels without a trace and
 // starts a timed campaign through the intro to the map.
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
     const TM3Level* before = nullptr;
     bool restarted = false, replayed = false;
     int levelCash = -1, levelScore = -1, cashAtShow = -1, recordsAtShow = -1, starsRecorded = -1, stars = -1;
-    std::string totalShown, timeLine, movesLine;
+    std::string totalShown, timeLine, movesLine, resumeAfterMenu;
     size_t recordsAfter = 0;
     int cashAfter = -1;
     auto next = [&](int frame) {
@@ -144,6 +145,21 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
             case 8:
                 if (!Playing(game) || game->Level() == before) return;
                 replayed = game->Stage() == 1 && game->LevelNumber() == 1;
+                ScreenHand::Press(Key::Escape);
+                next(frame);
+                return;
+            case 9: {  // the in-game menu's Menu (answered yes) leaves for the main menu
+                auto menu = PopUp<TInGameMenu>("InGameMenu");
+                // Left alone a moment first, as a player would.
+                if (!menu || menu->PopUpStatus != 2 || frame < stepFrame + 60) return;
+                ASSERT_TRUE(menu->ButtonMenu);
+                hand.Click(*menu->ButtonMenu, frame + 1);
+                next(frame);
+                return;
+            }
+            case 10:
+                if (!AtRestOn(Control::GetScreenByName("MainMenu"))) return;
+                resumeAfterMenu = profile->CurrScreen;
                 Control::Quit();
                 return;
         }
@@ -164,6 +180,8 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
     EXPECT_EQ(timeLine, "Time's up!");
     EXPECT_EQ(movesLine, "No moves left!");
     EXPECT_TRUE(replayed) << "the lose pop-up's Replay did not play the level again";
+    // Left for the menu, the saved game still resumes on the level.
+    EXPECT_EQ(resumeAfterMenu, "MainGame");
     ProfileList::Reset();
 }
 
