@@ -1,7 +1,5 @@
 #include "campaign/TInGameMenu.h"
 
-#include <typeinfo>
-
 #include "campaign/LevelRestart.h"
 #include "campaign/TYesOrNo.h"
 #include "frame/Control.h"
@@ -37,9 +35,8 @@ void TInGameMenu::Interface() {
         AskYesNo(GetTxt(1), YesRestart, DoNothing);
     } else if (pressed(ButtonOptions)) {
         ClearButtons();
-        // A bare pop-up (before the options are built) would have nothing to close it with.
-        auto options = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("Options"));
-        if (options && typeid(*options) != typeid(TOlympPopUp)) options->GoShow();
+        if (auto options = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("Options")))
+            options->GoShow();
     } else if (pressed(ButtonMenu)) {
         ClearButtons();
         AskYesNo(GetTxt(2), YesMenu, DoNothing);

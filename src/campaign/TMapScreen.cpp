@@ -112,6 +112,7 @@ bool TMapScreen::isMapInfoTextVisible() {
 }
 
 void TMapScreen::OnUpdate() {
+    UpdatePlayShine();
     Pulsar.Update();
     TMapInfoText::UpdateAll(TextPackage.get());
     dFade = isMapInfoTextVisible() ? 1.0f : 0.0f;

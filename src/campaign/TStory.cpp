@@ -1,9 +1,8 @@
 #include "campaign/TStory.h"
 
-#include <typeinfo>
-
 #include "audio/SoundEvents.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TCredits.h"
 #include "core/GameClock.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -57,8 +56,13 @@ int TOutro::LineShown() const {
 
 void TOutro::OnStoryEnd() {
     if (TProfile* profile = CurrProfile()) profile->FLOW_Finish();
-    // The credits are left only once their own screen exists; a bare screen has no way out.
-    auto credits = Control::GetScreenByName("Credits");
-    const bool leavable = credits && typeid(*credits) != typeid(TScreen);
-    if (auto next = leavable ? credits : Control::GetScreenByName("MainMenu")) CrossToScreen(next);
+    // The end of the campaign rolls the credits, which lead back to the main menu.
+    auto menu = Control::GetScreenByName("MainMenu");
+    if (auto credits = std::dynamic_pointer_cast<TCredits>(Control::GetScreenByName(TCredits::kName))) {
+        credits->ScreenToGo = menu;
+        credits->WasTheGameEnd = 1;
+        CrossToScreen(credits);
+    } else if (menu) {
+        CrossToScreen(menu);
+    }
 }
