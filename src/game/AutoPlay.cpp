@@ -30,6 +30,9 @@ namespace {
 constexpr int kWaitFrames = 60 * 60;
 // Frames a settled pop-up is left alone before its button is clicked.
 constexpr int kPopUpRest = 20;
+// The summary is read, as a player would, once its stars and values have come in: its
+// button is pressed and its shot taken only then.
+constexpr int kSummaryRest = 150;
 // Frames a pop-up keeps still before it counts as settled.
 constexpr int kStillFrames = 3;
 // The mid-level shot is taken as this many swaps have gone ahead.
@@ -260,6 +263,7 @@ void AutoPlay::AfterFrame(int frame) {
     auto top = TopPopUp();
     const double placement = top ? Placement(*top) : 0.0;
     stillFrames_ = top.get() == stillPopUp_ && placement == stillPlacement_ ? stillFrames_ + 1 : 0;
+    topFrames_ = top.get() == stillPopUp_ ? topFrames_ + 1 : 0;
     stillPopUp_ = top.get();
     stillPlacement_ = placement;
     if (phase_ == Phase::Start) {
@@ -449,7 +453,7 @@ void AutoPlay::End() {
         Waited(kWaitFrames, std::string("the ") + name + " pop-up");
         return;
     }
-    if (phaseFrames_ < kPopUpRest) return;
+    if (phaseFrames_ < kPopUpRest || (won && topFrames_ < kSummaryRest)) return;
     if (line_.campaign) {
         // On through the summary; a lost level is tried again, up to three times.
         losses_ = won ? 0 : losses_ + 1;
@@ -575,7 +579,8 @@ void AutoPlay::Watch(int frame) {
         shotName_ = "MainGame" + LevelSuffix() + "-play";
         return;
     }
-    if (shotWanted_ && shotFrame_ < 0 && Settled()) {
+    const bool reading = showing_ == "LevelSummary" && topFrames_ < kSummaryRest - 1;
+    if (shotWanted_ && shotFrame_ < 0 && Settled() && !reading) {
         shotWanted_ = false;
         shotFrame_ = frame + 1;
         shotName_ = showing_ + LevelSuffix();

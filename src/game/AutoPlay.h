@@ -119,6 +119,7 @@ class AutoPlay {
     const TPopUp* stillPopUp_ = nullptr;
     double stillPlacement_ = 0;
     int stillFrames_ = 0;
+    int topFrames_ = 0;  // since the pop-up on top came
     // shots
     std::vector<std::string> shots_;
     std::string showing_;
