@@ -9,7 +9,14 @@ std::shared_ptr<TDialogScreen> TDialogScreen::Find() {
 }
 
 void TDialogScreen::OnPrepare() {
-    // No dialog yet: straight on.
+    goOn_ = true;
+}
+
+void TDialogScreen::OnUpdate() {
+    // No dialog yet: straight on, once the transition that brought us here has finished
+    // (a transition asked while one runs is ignored).
+    if (!goOn_) return;
+    goOn_ = false;
     TProfile* profile = CurrProfile();
     if (WhereTo == "MapScreen" && profile && profile->FLOW_AddStage()) return;
     if (auto next = Control::GetScreenByName(WhereTo)) CrossToScreen(next);

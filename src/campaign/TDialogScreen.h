@@ -14,6 +14,10 @@ class TDialogScreen : public TScreen {
     static std::shared_ptr<TDialogScreen> Find();
 
     void OnPrepare() override;
+    void OnUpdate() override;
 
     std::string WhereTo = "MainGame";
+
+  private:
+    bool goOn_ = false;
 };

@@ -91,12 +91,13 @@ TEST_F(ControlRegistry, TheQueueSetsUpScreensThenLoadersThenPopUpsOnePerCall) {
     }
     EXPECT_EQ(log_, (std::vector<std::string>{"setup MainMenu", "setup MainGame", "setup CaptionsLoader",
                                               "setup Options", "setup YesOrNo"}));
-    const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1};
+    // The profiles are read in a call of their own once the queue is empty.
+    const std::vector<float> expected{0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-6) << i;
     // With no sound registered, the first call after the queue finishes loading.
     EXPECT_TRUE(done);
-    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(calls, 7);
 }
 
 TEST_F(ControlRegistry, ChangingScreensLeavesTheOldAndPreparesTheNew) {
