@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Builds the data-file fuzz target with clang in build/fuzz and runs it.
+# Builds a fuzz target with clang in build/fuzz and runs it.
 # Usage: fuzz/run.sh [seconds, default 60] [extra libFuzzer flags...]
+# FUZZ_TARGET=profile_fuzz chooses the profile readers instead of the data-file readers.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
 shift || true
+target="${FUZZ_TARGET:-datafiles_fuzz}"
 CLANGXX="${CLANGXX:-$(command -v clang++-14 || command -v clang++)}"
 CLANG="${CLANG:-$(command -v clang-14 || command -v clang)}"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$CLANGXX" -DCMAKE_C_COMPILER="$CLANG" \
   -DLARKSPIRE_FUZZ=ON -DLARKSPIRE_TESTS=OFF -DLARKSPIRE_CONTENT=OFF >/dev/null
-cmake --build build/fuzz --target datafiles_fuzz -j2
+cmake --build build/fuzz --target "$target" -j2
 # The corpus grows across runs; the seeds and the game's own data start it.
-mkdir -p build/fuzz/corpus
-cp -n fuzz/seeds/* build/fuzz/corpus/ 2>/dev/null || true
-find Game -name '*.txt' -size -64k -exec cp -n {} build/fuzz/corpus/ \; 2>/dev/null || true
+corpus=build/fuzz/corpus
+[ "$target" = datafiles_fuzz ] || corpus="build/fuzz/corpus-${target%_fuzz}"
+mkdir -p "$corpus"
+cp -n fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+find Game -name '*.txt' -size -64k -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
 # Parse errors go to standard output; close it so they do not slow the run down.
-exec build/fuzz/fuzz/datafiles_fuzz build/fuzz/corpus -max_total_time="$seconds" -max_len=8192 \
+exec "build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=8192 \
   -rss_limit_mb=2048 -timeout=10 -close_fd_mask=1 -artifact_prefix=build/fuzz/ "$@"

@@ -5,11 +5,14 @@
 #include "play/TMainGame.h"
 
 void ReplayLevelAtSwitch() {
-    if (TProfile* profile = CurrProfile()) {
+    auto game = TMainGame::Find();
+    if (!game) return;
+    // The player's current level is the one shown, unless a developer opened another.
+    TProfile* profile = CurrProfile();
+    if (profile && profile->CurrStageID == game->Stage() && profile->CurrLevelId == game->LevelNumber())
         profile->FLOW_RestartLevel();
-        return;
-    }
-    if (auto game = TMainGame::Find()) game->StartLevel(game->Stage(), game->LevelNumber());
+    else
+        game->LoadLevel(game->Stage(), game->LevelNumber());
 }
 
 void ReplayLevel() {

@@ -1,7 +1,7 @@
 #pragma once
 // The level played again from its pop-ups: a crossing to the game screen with the level
-// loaded anew behind the closed iris. With a profile it is the profile's current level;
-// without one (a developer run) the level the game screen shows.
+// loaded anew behind the closed iris: the profile's current level, or, when a developer
+// opened another level (the autoplayer's level runs), the level the game screen shows.
 
 // Starts the crossing.
 void ReplayLevel();

@@ -6,12 +6,6 @@
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 
-namespace {
-void StartNewAtSwitchHere() {
-    if (TProfile* profile = CurrProfile()) profile->FLOW_StartNew();
-}
-}  // namespace
-
 void TPickMode::SetupUIShortcuts() {
     Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
     ButtonRelaxed = dynamic_cast<TUITextButton*>(FindObject("Relaxed"));
@@ -21,7 +15,7 @@ void TPickMode::SetupUIShortcuts() {
 
 void TPickMode::Go() {
     Hide();
-    if (auto intro = Control::GetScreenByName("Intro")) CrossToScreen(intro, StartNewAtSwitchHere);
+    if (auto intro = Control::GetScreenByName("Intro")) CrossToScreen(intro, StartNewAtSwitch);
 }
 
 void TPickMode::Interface() {

@@ -2,19 +2,58 @@
 
 #include <algorithm>
 
+#include "datafiles/GlobalVars.h"
+#include "platform/TextEncoding.h"
+
 int TProfile::LevelsInStage(int stage) {
     static constexpr int kLevels[kStages] = {14, 20, 21, 22, 23};
     return stage >= 1 && stage <= kStages ? kLevels[stage - 1] : 0;
 }
 
-std::string TProfile::GetCodedName() const {
-    // TODO(profiles): UTF-16 code units of the name in decimal, joined by "-".
+std::vector<int>& TProfile::DeclaredTips() {
+    static std::vector<int> ids;
+    return ids;
+}
+std::vector<int>& TProfile::DeclaredDialogs() {
+    static std::vector<int> ids;
+    return ids;
+}
+std::vector<int>& TProfile::DeclaredUpgrades() {
+    static std::vector<int> ids;
+    return ids;
+}
+bool TProfile::IsDeclared(const std::vector<int>& declared, int id) {
+    return std::find(declared.begin(), declared.end(), id) != declared.end();
+}
+
+std::function<void(const TProfile&)>& TProfile::OnCampaignFinished() {
+    static std::function<void(const TProfile&)> hook;
+    return hook;
+}
+
+std::string TProfile::CodedName(const std::string& name) {
+    // Names are UTF-8 in memory; the file name counts UTF-16 code units, so a letter
+    // beyond the basic plane gives its two surrogates.
     std::string out;
-    for (unsigned char c : Name) {
+    auto add = [&out](unsigned unit) {
         if (!out.empty()) out += '-';
-        out += std::to_string(c);
+        out += std::to_string(unit);
+    };
+    for (char32_t cp : TextEncoding::Utf8ToCodePoints(name)) {
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            const unsigned v = static_cast<unsigned>(cp) - 0x10000;
+            add(0xD800 + (v >> 10));
+            add(0xDC00 + (v & 0x3FF));
+        } else {
+            add(static_cast<unsigned>(cp));
+        }
     }
-    return out;
+    // A profile without a name still needs a file; no typed name gives "0".
+    return out.empty() ? "0" : out;
+}
+
+std::string TProfile::GetCodedName() const {
+    return CodedName(Name);
 }
 
 int TProfile::CountLevelId() const {
@@ -44,8 +83,9 @@ bool TProfile::isAbleToContinue() const {
 }
 
 bool TProfile::isPowerUpAvailable(int index) const {
-    (void)index;
-    return true;  // TODO(profiles): the unlocker upgrades
+    // Power-ups 2..6 are unlocked by owning the upgrade the tuning names for them.
+    if (index < 1 || index > 5) return true;
+    return isUpgrade(Tuning::PowerUpUnlocker[index - 1]);
 }
 
 bool TProfile::isTipDone(int id) const {

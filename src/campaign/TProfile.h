@@ -6,6 +6,7 @@
 // builds them alone); the flow lives in TProfileFlow.cpp.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,18 @@ class TProfile {
     // Levels in stages 1..5.
     static int LevelsInStage(int stage);
 
+    // The tips, dialogs and upgrades the game declares, by id, in declaration order. A save
+    // keeps only declared ids (a removed tip or upgrade must not linger in every save), and
+    // a new game starts with every declared tip pending. Filled by the tutorial, the dialogs
+    // and the shop when they read their data.
+    static std::vector<int>& DeclaredTips();
+    static std::vector<int>& DeclaredDialogs();
+    static std::vector<int>& DeclaredUpgrades();
+    static bool IsDeclared(const std::vector<int>& declared, int id);
+
+    // Told when a campaign has been finished (the hall of fame enters the score there).
+    static std::function<void(const TProfile&)>& OnCampaignFinished();
+
     std::string Name;
     std::vector<int> Tips;           // tutorial tips not yet shown, by id
     std::vector<int> DialogsShowed;  // dialogs already shown, by id, each once
@@ -44,7 +57,10 @@ class TProfile {
     int WasAtUpgradesScreen = 0;
     int RemToAdd = 0;
 
+    // The name as a file name: the decimal value of each UTF-16 code unit of the name,
+    // joined by "-" (ANN gives 65-78-78); "0" for an empty name.
     std::string GetCodedName() const;
+    static std::string CodedName(const std::string& name);
     int CountLevelId() const;
     void ResetCurrUpgrades();
     bool isUpgrade(int id) const;
@@ -59,6 +75,8 @@ class TProfile {
     TProfileLevel* GetProfileLevel(int stage, int level, bool create);
 
     // ---- the campaign flow (TProfileFlow.cpp) ----
+    // The developer skip: the next level (the next stage after the stage's last), then the
+    // shop, or the outro once the campaign is over.
     void FLOW_CHEAT_NextLevel();
     void FLOW_PrepareToStartNew();
     void FLOW_StartNew();
@@ -71,6 +89,11 @@ class TProfile {
     void FLOW_PlayFromUpgrades();
     void FLOW_ContinueFromSummary();
     void FLOW_AddLevel(int score, const std::string& timeText, int cash, int stars);
-    // Hands the current level to the game screen; false when it cannot be played.
+    // Loads the current level into the game screen, waiting there for the screen to be
+    // entered; false (and the player told why) when it cannot be played.
     bool LoadCurrLevel();
 };
+
+// Transition callbacks: the current profile's FLOW_StartNew and FLOW_RestartLevel.
+void StartNewAtSwitch();
+void RestartLevelAtSwitch();

@@ -10,6 +10,10 @@ using TextEncoding::EqualsNoCase;
 
 void BlockSource::Report(int line, std::string text) {
     if (!reported.emplace(line, text).second) return;
+    if (quiet) {
+        problems.push_back({path, line, std::move(text)});
+        return;
+    }
     ReportDataProblem({path, line, std::move(text)}, &problems);
 }
 

@@ -20,6 +20,9 @@ using TBlockFilePtr = std::shared_ptr<TBlockFile>;
 struct BlockSource {
     std::string path;
     DataProblems problems;
+    // Problems are only kept here, not reported as the game's data problems: the player's
+    // own files (save files) are judged and reported by their reader.
+    bool quiet = false;
 
     // Records and reports a problem once per line and text.
     void Report(int line, std::string text);

@@ -82,6 +82,9 @@ App::Parts Game::Parts() {
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
         };
+        TMainGame::OnCheatNextLevel() = [] {
+            if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
+        };
     };
     parts.loadResources = [] {
         LoadGameTextClasses();

@@ -271,6 +271,19 @@ bool FileSystem::Remove(std::string_view path) {
     return ok;
 }
 
+bool FileSystem::Rename(std::string_view from, std::string_view to) {
+    const std::string source = Resolve(from);
+    const std::string target = Resolve(to);
+    if (source.empty() || target.empty()) return false;
+    // A hard link fails when the target exists, so nothing is ever replaced.
+    bool ok = ::link(source.c_str(), target.c_str()) == 0 && ::unlink(source.c_str()) == 0;
+    if (!ok && errno != EEXIST && TypeOf(target) == FileType::None)
+        ok = ::rename(source.c_str(), target.c_str()) == 0;
+    Forget(ParentOf(source));
+    Forget(ParentOf(target));
+    return ok;
+}
+
 std::vector<std::string> FileSystem::List(std::string_view folder) {
     const std::string resolved = Resolve(folder);
     std::string key = resolved;

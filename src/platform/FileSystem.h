@@ -37,6 +37,9 @@ class FileSystem {
     // folder exists afterwards.
     static bool CreateFolder(std::string_view path);
     static bool Remove(std::string_view path);
+    // Moves a file to a new name in the same file system; never replaces an existing file
+    // (false then, and nothing moves).
+    static bool Rename(std::string_view from, std::string_view to);
 
     // Names of the entries of a folder (not "." or ".."), sorted.
     static std::vector<std::string> List(std::string_view folder);

@@ -91,11 +91,16 @@ bool TMainGame::LevelExists(int stage, int level) {
     return FileSystem::TypeOf(FileSystem::Resolve(LevelFilePath(stage, level))) == FileType::File;
 }
 
-bool TMainGame::StartLevel(int stage, int level) {
-    return StartLevelFile(LevelFilePath(stage, level), stage, level);
+std::function<void()>& TMainGame::OnCheatNextLevel() {
+    static std::function<void()> hook;
+    return hook;
 }
 
-bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
+bool TMainGame::LoadLevel(int stage, int level) {
+    return LoadLevelFile(LevelFilePath(stage, level), stage, level);
+}
+
+bool TMainGame::LoadLevelFile(const std::string& path, int stage, int level) {
     EnsureEngine();
     auto lvl = TM3Level::Create(path, engine_);
     if (!lvl || !lvl->isValid() || lvl->tiles.empty()) {
@@ -109,13 +114,23 @@ bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
     pending_ = std::move(lvl);
     pendingStage_ = stage;
     pendingNumber_ = level;
+    return true;
+}
+
+bool TMainGame::StartLevel(int stage, int level) {
+    return StartLevelFile(LevelFilePath(stage, level), stage, level);
+}
+
+bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
+    if (!LoadLevelFile(path, stage, level)) return false;
     auto self = std::static_pointer_cast<TMainGame>(shared_from_this());
     // The new board takes over behind the closed iris, after the old one has been left.
-    CrossToScreen(self, [self] {
-        if (self->pending_)
-            self->SetData(std::move(self->pending_), self->pendingStage_, self->pendingNumber_);
-    });
+    CrossToScreen(self, [self] { self->AdoptPending(); });
     return true;
+}
+
+void TMainGame::AdoptPending() {
+    if (pending_) SetData(std::move(pending_), pendingStage_, pendingNumber_);
 }
 
 void TMainGame::RestartLevel() {
@@ -183,9 +198,7 @@ void TMainGame::SetupUIShortcuts() {
 // ---------------------------------------------------------------- entering and leaving
 
 void TMainGame::OnPrepare() {
-    // A level started at the switch of a crossing to this screen (its own crossing is then
-    // not needed) takes over as the screen is entered.
-    if (pending_) SetData(std::move(pending_), pendingStage_, pendingNumber_);
+    AdoptPending();
     if (!level_) {
         Log::Error("The game screen was entered without a level.");
         state_ = GameState::Normal;

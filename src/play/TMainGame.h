@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/BoardEffects.h"
@@ -49,11 +50,22 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     // resume point and sets the mode there).
     static std::function<void(TMainGame&)>& OnLevelPrepared();
 
+    // Told when the developer key asks for the next level (the campaign moves on).
+    static std::function<void()>& OnCheatNextLevel();
+
     // ---- starting a level ----
     // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good
-    // level becomes this screen's level and the screen is asked to cross to itself (the
-    // board shows from the switch on). A missing or broken file is told to the player and
-    // logged with its name; nothing else changes and the answer is false.
+    // level waits until this screen is next entered, however it is reached, and becomes
+    // its level then. A missing or broken file is told to the player and logged with its
+    // name; nothing else changes and the answer is false.
+    bool LoadLevel(int stage, int level);
+    bool LoadLevelFile(const std::string& path, int stage, int level);
+    // The stage and level loaded and waiting for the screen; {0, 0} when none waits.
+    std::pair<int, int> PendingLevel() const {
+        return pending_ ? std::pair{pendingStage_, pendingNumber_} : std::pair{0, 0};
+    }
+    // LoadLevel, then the screen is asked to cross to itself (the board shows from the
+    // switch on).
     bool StartLevel(int stage, int level);
     // The same with a level file from anywhere, shown as that stage and level.
     bool StartLevelFile(const std::string& path, int stage, int level);
@@ -147,6 +159,8 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
 
   private:
     void EnsureEngine();
+    // The loaded level, if one waits, becomes the screen's level.
+    void AdoptPending();
     void SetData(std::shared_ptr<TM3Level> level, int stage, int number);
 
     // Prepare steps.

@@ -287,6 +287,8 @@ void TMainGame::Cheats() {
         ShowReds(2000);
     } else if (Input::KeyHit(Key::J)) {
         ShowLights();
+    } else if (Input::KeyHit(Key::U)) {
+        if (OnCheatNextLevel()) OnCheatNextLevel()();
     }
 }
 

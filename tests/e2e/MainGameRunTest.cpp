@@ -1,5 +1,5 @@
 // A level on the real game screen, through the whole program, headless on the fixed step:
-// Play on the main menu starts the first level, which flies in, is played and won into
+// Play on the main menu continues a saved game on the first level, which flies in, is played and won into
 // the summary, which records it in the player's profile; bad level files leave the player
 // where they were; a board that never has a move is reshuffled and then lost.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/ProfileFile.h"
 #include "campaign/ProfileList.h"
 #include "campaign/TMainMenu.h"
 #include "campaign/TSummary.h"
@@ -80,6 +81,15 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
     TempDir user, data;
     const std::string garbled = data.Path() + "/Level-1.txt";
     std::ofstream(garbled) << "level {\n\tdata {\n\t\tavailableChips = \"1 2\"\n\t\tsize = 3, x\n";
+
+    // A player whose saved game stands on level 1-1, so Play goes straight to the level.
+    TProfile player;
+    player.Name = "PLAYER";
+    player.CurrStageID = player.CurrLevelId = 1;
+    player.CurrScreen = "MainGame";
+    user.Put("Profiles/" + player.GetCodedName() + ".txt", ProfileFile::SaveText(player));
+    user.Put("Profiles/Profiles.txt",
+             ProfileFile::ListText(player.GetCodedName(), {{player.Name, player.GetCodedName()}}));
 
     App::Options options = HeadlessRun(user, 4000);
     Hand hand;
