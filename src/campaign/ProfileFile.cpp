@@ -97,8 +97,11 @@ class NumberReader {
         if (v.empty()) return std::nullopt;
         if (!NumberText::IsNumber(v)) {
             if (damage_.empty())
-                damage_ =
-                    "\"" + std::string(key) + "\" holds \"" + std::string(v) + "\" where a number belongs";
+                damage_ = std::string(1, '"')
+                              .append(key)
+                              .append("\" holds \"")
+                              .append(v)
+                              .append("\" where a number belongs");
             return std::nullopt;
         }
         return NumberText::ReadInt(v);

@@ -34,7 +34,8 @@ std::string ListPath() {
 // already); the new name, or "" when it could not be moved.
 std::string MoveAside(const std::string& path) {
     for (int n = 1; n < 1000; ++n) {
-        const std::string target = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        std::string target = path + ".bad";
+        if (n > 1) target.append(".").append(std::to_string(n));
         if (FileSystem::Exists(target)) continue;
         if (FileSystem::Rename(path, target)) return target;
         if (!FileSystem::Exists(target)) return {};

@@ -79,8 +79,15 @@ App::Parts Game::Parts() {
             TProfile* profile = CurrProfile();
             if (!profile) return;
             game.SetTimedPlay(profile->Mode == 1);
+            // A level a developer opened by hand is not the player's place.
+            if (profile->CurrStageID != game.Stage() || profile->CurrLevelId != game.LevelNumber()) return;
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
+        };
+        // A finished campaign enters the hall of fame.
+        TProfile::OnCampaignFinished() = [](const TProfile& profile) {
+            if (auto scores = std::dynamic_pointer_cast<TScores>(Control::GetPopUpByName(TScores::kName)))
+                scores->Check(profile);
         };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
