@@ -84,6 +84,7 @@ void TEnterName::AddNew() {
             Reason = GetTxt(kLineDuplicate);
             break;
         case ProfileList::AddResult::BadName:
+        case ProfileList::AddResult::Empty:
             Reason = GetTxt(kLineBadName);
             break;
         case ProfileList::AddResult::Full:
