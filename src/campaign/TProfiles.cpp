@@ -6,7 +6,6 @@
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
 #include "platform/AppDirs.h"
-#include "platform/Graphics.h"
 #include "ui/ClassManager.h"
 #include "ui/TMouse.h"
 #include "ui/TUIImage.h"
@@ -76,11 +75,7 @@ void TProfiles::UpdateProfiles() {
 
 void TProfiles::OnDrawEnd() {
     if (!Panel) return;
-    Graphics::SetRotation(0);
-    Graphics::SetScale(1, 1);
-    Graphics::SetAlpha(1);
-    Graphics::SetColor(255, 255, 255);
-    Graphics::SetBlend(Blend::Alpha);
+    Control::ResetDrawState();
     const auto& all = ProfileList::All();
     for (size_t i = 0; i < all.size(); ++i) {
         const TProfile* p = all[i].get();

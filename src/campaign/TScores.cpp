@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "campaign/ProfileList.h"
-#include "platform/Graphics.h"
+#include "frame/Control.h"
 #include "ui/ClassManager.h"
 #include "ui/TGameUI.h"
 #include "ui/TUIImage.h"
@@ -52,11 +52,7 @@ void TScores::Check(const TProfile& profile) {
 
 void TScores::OnDrawEnd() {
     if (!Panel) return;
-    Graphics::SetRotation(0);
-    Graphics::SetScale(1, 1);
-    Graphics::SetAlpha(1);
-    Graphics::SetColor(255, 255, 255);
-    Graphics::SetBlend(Blend::Alpha);
+    Control::ResetDrawState();
     SetTextClass(TextClasses().ScoreText);
     for (size_t n = 0; n < ScoresList.size(); ++n) {
         const TScoreRecord& r = ScoresList[n];

@@ -5,7 +5,6 @@
 // starts a timed campaign through the intro to the map.
 #include <gtest/gtest.h>
 
-#include "ScreenHand.h"
 #include "campaign/ProfileList.h"
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
@@ -16,6 +15,7 @@
 #include "match3/TM3Level.h"
 #include "play/TMainGame.h"
 #include "support/HeadlessRun.h"
+#include "support/ScreenHand.h"
 #include "support/TempDir.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ScreenHand.h"
 #include "campaign/ProfileList.h"
 #include "campaign/TDialogScreen.h"
 #include "campaign/TMapInfoText.h"
@@ -13,6 +12,7 @@
 #include "game/Game.h"
 #include "play/TMainGame.h"
 #include "support/HeadlessRun.h"
+#include "support/ScreenHand.h"
 #include "support/TempDir.h"
 #include "ui/TUIImage.h"
 

@@ -27,39 +27,13 @@
 #include "platform/VirtualScreen.h"
 #include "play/TMainGame.h"
 #include "support/HeadlessRun.h"
+#include "support/ScreenHand.h"
 #include "support/TempDir.h"
 #include "ui/TGameUI.h"
 #include "ui/TMouse.h"
 #include "ui/TUIImage.h"
 
 namespace {
-// A press on a widget's middle, let go two frames later, as a hand would click.
-class Hand {
-  public:
-    void Click(const TUIObject& widget, int frame) {
-        x_ = widget.x - widget.HandleX + widget.w * 0.5f;
-        y_ = widget.y - widget.HandleY + widget.h * 0.5f;
-        pressAt_ = frame;
-    }
-    // After every frame.
-    void Step(int frame) {
-        if (frame == pressAt_) {
-            // The mouse reads game-area units; find where a virtual point lands first.
-            Input::OnMouseMoveVirtual(0, 0);
-            Mouse.update();
-            Input::OnMouseMoveVirtual(x_ - Mouse.x, y_ - Mouse.y);
-            Input::OnMouseButton(1, true);
-        } else if (frame == pressAt_ + 2) {
-            Input::OnMouseButton(1, false);
-        }
-    }
-    bool Busy(int frame) const { return frame <= pressAt_ + 2; }
-
-  private:
-    float x_ = 0, y_ = 0;
-    int pressAt_ = -10;
-};
-
 // The game area of the frame just drawn, for looking at.
 void Capture(const std::string& name) {
     const auto& l = VirtualScreen::Current();
@@ -92,7 +66,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
              ProfileFile::ListText(player.GetCodedName(), {{player.Name, player.GetCodedName()}}));
 
     App::Options options = HeadlessRun(user, 4000);
-    Hand hand;
+    ScreenHand hand;
     std::vector<GameState> states;
     bool badFilesTried = false, playClicked = false, winAsked = false, okClicked = false;
     bool missingRefused = false, garbledRefused = false, stayedOnMenu = false;
