@@ -41,16 +41,6 @@ void Capture(const std::string& name) {
                       static_cast<int>(l.offsetY), 1366, 768);
 }
 
-bool AtRestOn(const std::shared_ptr<TScreen>& screen) {
-    return screen && Control::CurrScreen() == screen && Control::PendingChanges() == 0;
-}
-
-bool Shows(const TScreen& screen, const char* popUp) {
-    for (auto& p : screen.ShowedPopUps)
-        if (p->Name == popUp) return true;
-    return false;
-}
-
 TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) {
     TempDir user, data;
     const std::string garbled = data.Path() + "/Level-1.txt";
