@@ -10,7 +10,9 @@
 #include "campaign/TLosePopUp.h"
 #include "campaign/TPickMode.h"
 #include "campaign/TSummary.h"
+#include "campaign/TYesOrNo.h"
 #include "datafiles/DevSwitches.h"
+#include "frame/TCrosser.h"
 #include "game/Game.h"
 #include "match3/TM3Level.h"
 #include "play/TMainGame.h"
@@ -24,6 +26,15 @@ namespace {
 template <class T>
 std::shared_ptr<T> PopUp(const char* name) {
     return std::dynamic_pointer_cast<T>(Control::GetPopUpByName(name));
+}
+
+// Clicks Yes on the question once it has slid in; true while a question shows.
+bool AnswerYes(const TScreen& screen, ScreenHand& hand, int frame) {
+    auto question = PopUp<TYesOrNo>(TYesOrNo::kName);
+    if (!question || !Shows(screen, TYesOrNo::kName)) return false;
+    if (question->PopUpStatus == 2 && !hand.Busy(frame) && question->ButtonOk)
+        hand.Click(*question->ButtonOk, frame + 1);
+    return true;
 }
 
 bool Playing(const std::shared_ptr<TMainGame>& game) {
@@ -61,6 +72,7 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
                 CurrProfile()->CurrStageID = 1;
                 CurrProfile()->CurrLevelId = 1;
                 ASSERT_TRUE(CurrProfile()->LoadCurrLevel());
+                CrossToScreen(game);
                 next(frame);
                 return;
             case 1:  // Esc opens the in-game menu
@@ -79,8 +91,8 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
                 next(frame);
                 return;
             }
-            case 3:  // the new board, then the developer win
-                if (!Playing(game) || game->Level() == before) return;
+            case 3:  // the question answered yes, the new board, then the developer win
+                if (AnswerYes(*game, hand, frame) || !Playing(game) || game->Level() == before) return;
                 restarted = true;
                 ScreenHand::Press(Key::W);
                 next(frame);
@@ -108,11 +120,12 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
                 next(frame);
                 return;
             }
-            case 5:  // gone: nothing was added again; the next level's loss
-                if (Shows(*game, "LevelSummary") || frame < stepFrame + 60) return;
+            case 5:  // gone to the shop: nothing was added again; then a loss of the level
+                if (!AtRestOn(Control::GetScreenByName("UpgradeScreen"))) return;
                 recordsAfter = profile->Levels.size();
                 cashAfter = profile->Cash;
                 ASSERT_TRUE(profile->LoadCurrLevel());
+                CrossToScreen(game);
                 next(frame);
                 return;
             case 6:
@@ -158,7 +171,7 @@ TEST(LevelPopUpsRun, MenuRestartsSummaryRecordsOnceAndLoseSaysWhyAndReplays) {
                 return;
             }
             case 10:
-                if (!AtRestOn(Control::GetScreenByName("MainMenu"))) return;
+                if (AnswerYes(*game, hand, frame) || !AtRestOn(Control::GetScreenByName("MainMenu"))) return;
                 resumeAfterMenu = profile->CurrScreen;
                 Control::Quit();
                 return;

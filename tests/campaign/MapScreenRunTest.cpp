@@ -90,8 +90,9 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
                 auto dialog =
                     std::dynamic_pointer_cast<TDialogScreen>(Control::GetScreenByName("DialogScreen"));
                 ASSERT_TRUE(dialog);
+                // Towards the map, the closing dialog moves the campaign on: 3 becomes 4.
                 dialog->WhereTo = "MapScreen";
-                CurrProfile()->CurrStageID = 4;
+                CurrProfile()->CurrStageID = 3;
                 CrossToScreen(dialog);
                 arrived = 0;
                 step = Dialog;

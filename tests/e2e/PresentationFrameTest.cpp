@@ -33,7 +33,8 @@ void DrawTextClasses() {
     LoadGameTextClasses();
     const auto& classes = ClassManager::Classes();
     for (size_t i = 0; i < classes.size(); ++i) {
-        const float x = 16 + static_cast<float>(i / 18) * 300, y = 12 + static_cast<float>(i % 18) * 41;
+        // Two columns, left of the blend modes and particles.
+        const float x = 16 + static_cast<float>(i / 22) * 300, y = 8 + static_cast<float>(i % 22) * 34;
         Graphics::SetAlpha(1);
         Graphics::SetBlend(Blend::Alpha);
         classes[i]->DrawTextXY(classes[i]->Name.substr(0, 16), x, y);

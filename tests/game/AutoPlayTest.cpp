@@ -51,7 +51,7 @@ TEST(AutoPlay, WinsAShortLevelOnTheGameScreenAndLeavesThroughItsPopUp) {
     // screen the summary's Ok leads to.
     const std::vector<std::string> expected = {"0001-LoadingScreen.png",    "0002-MainMenu.png",
                                                "0003-MainGame-1-3.png",     "0004-MainGame-1-3-play.png",
-                                               "0005-LevelSummary-1-3.png", "0006-MainGame.png"};
+                                               "0005-LevelSummary-1-3.png", "0006-UpgradeScreen.png"};
     EXPECT_EQ(player.Shots(), expected);
     EXPECT_EQ(Files(shots.Path() + "path"), expected);
 }

@@ -201,8 +201,7 @@ TEST_F(Drawing, APictureWithClearMarginsDrawsOnlyItsVisibleBoxAndLooksTheSame) {
         // Laid 1:1, the blob and its one-texel border: 18 x 14 of the 40 x 30 texels;
         // scaled or turned, the whole frame.
         const double share = c.scale == 1 && c.rotation == 0 ? 18.0 * 14 / (W * H) : 1.0;
-        EXPECT_NEAR(trimmedPixels / wholePixels, share, 0.02)
-            << trimmedPixels << " / " << wholePixels;
+        EXPECT_NEAR(trimmedPixels / wholePixels, share, 0.02) << trimmedPixels << " / " << wholePixels;
     }
     // A frame with nothing visible draws nothing; a solid draw writes its clear texels too.
     auto clear = Image::FromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 0));

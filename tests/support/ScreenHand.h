@@ -38,6 +38,9 @@ class ScreenHand {
         }
     }
 
+    // A click is on its way or under way.
+    bool Busy(int frame) const { return frame <= pressAt_ + 2; }
+
   private:
     float x_ = 0, y_ = 0;
     int pressAt_ = -10;
