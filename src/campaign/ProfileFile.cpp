@@ -28,14 +28,6 @@ const std::locale* Utf8Locale() {
     return loc ? &*loc : nullptr;
 }
 
-char32_t Upper(char32_t cp) {
-    if (cp < 0x80) return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
-    const std::locale* loc = Utf8Locale();
-    if (!loc) return cp;
-    const wchar_t up = std::use_facet<std::ctype<wchar_t>>(*loc).toupper(static_cast<wchar_t>(cp));
-    return static_cast<char32_t>(up);
-}
-
 bool Allowed(char32_t cp) {
     if (cp == '"') return false;
     if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return false;  // control characters
@@ -251,6 +243,14 @@ bool Unclosed(const DataProblems& problems) {
 
 }  // namespace
 
+char32_t ProfileFile::UpperLetter(char32_t cp) {
+    if (cp < 0x80) return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
+    const std::locale* loc = Utf8Locale();
+    if (!loc) return cp;
+    const wchar_t up = std::use_facet<std::ctype<wchar_t>>(*loc).toupper(static_cast<wchar_t>(cp));
+    return static_cast<char32_t>(up);
+}
+
 std::string ProfileFile::SaveText(const TProfile& p) {
     auto root = NewBlock("profile", nullptr);
     auto data = NewBlock("Data", root);
@@ -382,7 +382,7 @@ std::string ProfileFile::CleanName(const std::string& typed) {
     trim();
     for (char32_t& cp : name) {
         if (!Allowed(cp)) return {};
-        cp = Upper(cp);
+        cp = UpperLetter(cp);
         if (!Allowed(cp)) return {};
     }
     if (name.size() > static_cast<size_t>(kMaxNameLength)) name.resize(static_cast<size_t>(kMaxNameLength));

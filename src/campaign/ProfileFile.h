@@ -52,6 +52,8 @@ class ProfileFile {
 
     // The name as it will be stored (see ProfileList::CleanName); "" when it is refused.
     static std::string CleanName(const std::string& typed);
+    // The upper case of one letter of a name, as CleanName stores it.
+    static char32_t UpperLetter(char32_t cp);
     static constexpr int kMaxNameLength = 13;
 
     // A save or list id names a file, so only coded names (digits joined by "-") are used.

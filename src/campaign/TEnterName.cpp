@@ -1,5 +1,7 @@
 #include "campaign/TEnterName.h"
 
+#include "campaign/ProfileFile.h"
+
 #include "campaign/ProfileList.h"
 #include "core/GameClock.h"
 #include "platform/Graphics.h"
@@ -20,21 +22,6 @@ bool OnlySpaces(const std::u32string& s) {
     return true;
 }
 }  // namespace
-
-char32_t UpperLetter(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c == 0xFF) return 0x178;
-    // Latin Extended-A pairs its capitals and small letters: even-odd, then odd-even.
-    if (c >= 0x100 && c <= 0x137 && c != 0x131) return c & ~char32_t{1};
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
-    if (c >= 0x14A && c <= 0x177) return c & ~char32_t{1};
-    if (c == 0x3C2) return 0x3A3;
-    if (c >= 0x3B1 && c <= 0x3C9) return c - 32;
-    if (c >= 0x430 && c <= 0x44F) return c - 32;
-    if (c >= 0x450 && c <= 0x45F) return c - 80;
-    return c;
-}
 
 void TEnterName::SetupUIShortcuts() {
     ButtonOk = dynamic_cast<TUIObject*>(FindObject("OK"));
@@ -69,7 +56,8 @@ void TEnterName::Type(char32_t c) {
     } else if (c == 13) {
         if (!OnlySpaces(Enter)) AddNew();
     } else if (c >= 32 && c != 127 && Enter.size() < kMaxLetters) {
-        Enter.push_back(UpperLetter(c));
+        // Shown as it will be stored.
+        Enter.push_back(ProfileFile::UpperLetter(c));
         Reason.clear();
     }
 }

@@ -34,7 +34,3 @@ class TEnterName : public TOlympPopUp {
     int64_t Time = 0;    // game time of the caret's next blink
     int Switch = 1;      // the caret shows
 };
-
-// Upper case of a code point, for the letters a player name may hold (Latin-1 and Latin
-// Extended-A, Greek and Cyrillic); others are returned unchanged.
-char32_t UpperLetter(char32_t c);
