@@ -13,6 +13,9 @@
 namespace {
 constexpr int kLineDeleteQuestion = 1;
 constexpr int kLineDefaultName = 2;
+// The question names the player: "Delete" NAME "and all their progress?".
+constexpr int kLineDeleteBefore = 7;
+constexpr int kLineDeleteAfter = 8;
 
 std::shared_ptr<TOlympPopUp> SlidingPopUp(const char* name) {
     return std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName(name));
@@ -93,8 +96,16 @@ void TProfiles::Interface() {
     if (ButtonNew && ButtonNew->isEnabled && ButtonNew->isPressed) {
         if (auto name = SlidingPopUp(TEnterName::kName)) name->GoShow();
     } else if (ButtonDelete && ButtonDelete->isEnabled && ButtonDelete->isPressed) {
+        std::string question = GetTxt(kLineDeleteQuestion);
+        if (const TProfile* p = CurrProfile(); p && !p->Name.empty()) {
+            question = GetTxt(kLineDeleteBefore);
+            question += ' ';
+            question += p->Name;
+            question += ' ';
+            question += GetTxt(kLineDeleteAfter);
+        }
         AskYesNo(
-            GetTxt(kLineDeleteQuestion), [] { ProfileList::DeleteCurrent(); }, DoNothing);
+            question, [] { ProfileList::DeleteCurrent(); }, DoNothing);
     } else if (ButtonOk && ButtonOk->isPressed) {
         GoHide();
     } else {

@@ -84,7 +84,8 @@ TEST_F(Players, DeleteAsksFirstAndANoKeepsThePlayer) {
     ClickRow(0);
     Click(popUp_->ButtonDelete);
     UntilShown(*question_);
-    EXPECT_EQ(question_->Text->Text, popUp_->GetTxt(1));
+    // The question names the player about to be lost.
+    EXPECT_EQ(question_->Text->Text, "Delete ANN and all their progress?");
     Hit(Key::N);
     UntilHidden(*question_);
     EXPECT_EQ(ProfileList::All().size(), 2u);
