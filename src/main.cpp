@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     }
     if (line.autoplay) return AutoPlay(line).Run(options);
     ApplyFrameOptions(line, options);
+    options.splash = true;
     return Game::Run(options);
 }

@@ -123,6 +123,10 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Control::BuildLoadQueue();
 
     Control::Setup();
+    if (auto splash = Control::SplashScreen(); splash && options.splash && !Switches().noSplash) {
+        splash->Setup();
+        Control::SetStartScreen(splash);
+    }
     Control::FlushFrameTime();
     const uint64_t loopStart = Clock::Milliseconds();
     const int frames = Loop(options);

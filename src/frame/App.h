@@ -24,6 +24,9 @@ class App {
         // Called with the frame's number once it is drawn, just before it is shown, while
         // its picture can still be read back (Graphics::SavePNG).
         std::function<void(int)> afterDraw;
+        // Shows the start-up pictures before loading (unless "nosplash.txt" says not to).
+        // The game's own run does; tests and the autoplayer start at the loading screen.
+        bool splash = false;
         // Folders to use instead of the ones found from the environment.
         std::string baseDir;
         std::string userDir;

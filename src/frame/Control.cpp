@@ -36,6 +36,7 @@ struct ControlState {
     size_t loadCount = 0;
     std::shared_ptr<TScreen> current;
     std::shared_ptr<TScreen> loading;
+    std::shared_ptr<TScreen> splash;
     TDeltaTime frameTimer{60};
     std::shared_ptr<ImageFont> systemFont;
     std::string pauseText, loadingText;
@@ -112,6 +113,12 @@ void Control::SetLoadingScreen(std::shared_ptr<TScreen> screen) {
 }
 std::shared_ptr<TScreen> Control::LoadingScreen() {
     return S().loading;
+}
+void Control::SetSplashScreen(std::shared_ptr<TScreen> screen) {
+    S().splash = std::move(screen);
+}
+std::shared_ptr<TScreen> Control::SplashScreen() {
+    return S().splash;
 }
 std::shared_ptr<TScreen> Control::CurrScreen() {
     return S().current;

@@ -30,6 +30,10 @@ class Control {
     // The screen that shows while loading (not registered as a screen).
     static void SetLoadingScreen(std::shared_ptr<TScreen> screen);
     static std::shared_ptr<TScreen> LoadingScreen();
+    // The start-up pictures before loading (not registered as a screen); it hands over to
+    // the loading screen itself.
+    static void SetSplashScreen(std::shared_ptr<TScreen> screen);
+    static std::shared_ptr<TScreen> SplashScreen();
 
     // --- current screen ---
     static std::shared_ptr<TScreen> CurrScreen();

@@ -24,6 +24,7 @@
 #include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOlympPopUp.h"
+#include "frame/TSplash.h"
 #include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "play/TScreenFairie.h"
@@ -44,6 +45,9 @@ void Game::CreateScreens() {
     auto loading = std::make_shared<TLoadingScreen>();
     loading->Init(-1, "LoadingScreen", false);
     Control::SetLoadingScreen(loading);
+    auto splash = std::make_shared<TSplash>();
+    splash->Init(-1, TSplash::kName, false);
+    Control::SetSplashScreen(splash);
     Make<TMainGame>(1, TMainGame::kName, true);
     Make<TMainMenu>(2, "MainMenu", true);
     Make<TIntro>(3, "Intro", true);

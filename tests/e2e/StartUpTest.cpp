@@ -9,6 +9,7 @@
 #include "frame/TCrosser.h"
 #include "game/Game.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/VirtualScreen.h"
 #include "support/HeadlessRun.h"
 #include "support/TempDir.h"
@@ -65,5 +66,55 @@ TEST(StartUp, TheLoadingScreenFillsItsBarAndTheIrisOpensOnTheMainMenu) {
     EXPECT_GT(halfBarLight, 30);
     EXPECT_LT(irisLight, 10);  // the closed iris covers everything
     EXPECT_GT(menuLight, 30);
+}
+
+// The splash picture fades in from black, stays about three seconds and fades out before
+// loading starts; a click while it is still fading in sends it back to black at once.
+TEST(StartUp, TheSplashStaysItsTimeUnlessClickedAndThenHandsOverToLoading) {
+    struct Case {
+        const char* name;
+        int clickAt;  // 0: no click
+        int minHandOver, maxHandOver;
+    };
+    const Case cases[] = {
+        {"left alone", 0, 195, 225},  // 3 s from the start (fade-in included), 20 out
+        {"clicked while fading in", 5, 8, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir user;
+        App::Options options = HeadlessRun(user, 400);
+        options.splash = true;
+        int handOver = 0;
+        std::string firstScreen;
+        double firstLight = -1, shownLight = -1;
+        options.afterDraw = [&](int frame) {
+            if (frame == 1) firstLight = MeanBrightness();
+            if (frame == 60) {
+                shownLight = MeanBrightness();
+                if (!c.clickAt) Capture("startup-splash.png");
+            }
+        };
+        options.afterFrame = [&](int frame) {
+            auto current = Control::CurrScreen();
+            if (frame == 1) firstScreen = current ? current->Name : "";
+            if (frame == c.clickAt) {
+                Input::OnMouseButton(1, true);
+                Input::OnMouseButton(1, false);
+            }
+            if (!handOver && current == Control::LoadingScreen()) {
+                handOver = frame;
+                Control::Quit();
+            }
+        };
+        ASSERT_EQ(Game::Run(options), 0);
+        EXPECT_EQ(firstScreen, "Splash");
+        EXPECT_GE(handOver, c.minHandOver);
+        EXPECT_LE(handOver, c.maxHandOver);
+        EXPECT_LT(firstLight, 15);  // it opens on black
+        if (!c.clickAt) {
+            EXPECT_GT(shownLight, 25);
+        }
+    }
 }
 }  // namespace

@@ -5,7 +5,8 @@
 # per-user folder.
 set -euo pipefail
 build="$1"
-frames=200
+# Enough for the splash (about 200 frames) and the loading that follows it.
+frames=450
 
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT

@@ -1,0 +1,79 @@
+#include "frame/TSplash.h"
+
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/ScreenGeometry.h"
+#include "frame/Control.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "ui/TMouse.h"
+
+void TSplash::OnSetup() {
+    images_.clear();
+    // Numbers without a picture are skipped quietly: the splash is optional.
+    for (int n = 0; n < kPictures; ++n) {
+        const std::string base = AppDirs::BaseDir() + "Splash/Splash" + std::to_string(n);
+        for (const char* ext : {".png", ".jpg"}) {
+            if (!FileSystem::Exists(base + ext)) continue;
+            if (auto image = Image::Load(base + ext)) {
+                image->MidHandle();
+                images_.push_back(std::move(image));
+            }
+            break;
+        }
+    }
+    shown_ = 0;
+    fade_ = 1;
+    target_ = 0;
+    started_ = false;
+    handedOver_ = false;
+}
+
+void TSplash::OnUpdate() {
+    if (!started_) {
+        // Setting up and opening the window took time that is not the first picture's.
+        Control::FlushFrameTime();
+        fadeOutAt_ = GameTime() + kShowMs;
+        started_ = true;
+    }
+    if (Finished()) {
+        if (!handedOver_) {
+            handedOver_ = true;
+            images_.clear();  // shown once per run: the memory goes back
+            Control::SetCurrScreenInstantly(Control::LoadingScreen());
+        }
+        return;
+    }
+    fade_ = Approach(fade_, target_, kFadeSpeed, -1);
+    if (GameTime() > fadeOutAt_) target_ = 1;
+    if (fade_ == 1 && target_ == 1) {
+        ++shown_;
+        fadeOutAt_ = GameTime() + kShowMs;
+        if (!Finished()) target_ = 0;
+    }
+}
+
+void TSplash::Draw() {
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetScale(1, 1);
+    Graphics::SetRotation(0);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(1);
+    if (Finished()) return;
+    Graphics::DrawImage(*images_[shown_], ScreenGeometry::kCentreX, ScreenGeometry::kHeight * 0.5f);
+    Graphics::SetColor(0, 0, 0);
+    Graphics::SetAlpha(fade_);
+    Graphics::DrawRect(-ScreenGeometry::kWideOffset, 0, ScreenGeometry::kWideWidth, ScreenGeometry::kHeight);
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetAlpha(1);
+}
+
+void TSplash::Interface() {
+    bool skip = Mouse.leftPressed != 0;
+    for (int key : {Key::Return, Key::KeypadEnter, Key::Space, Key::Escape})
+        if (Input::KeyHit(key)) skip = true;
+    if (skip && !Finished()) target_ = 1;
+}
