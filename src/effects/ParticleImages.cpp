@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "datafiles/TTxtFile.h"
 #include "platform/AppDirs.h"
+#include "platform/Image.h"
 #include "platform/TextEncoding.h"
 
 std::vector<TImgPtr>& ParticleImages() {
@@ -31,5 +32,10 @@ bool LoadParticleImages(const std::string& listPath) {
         MidHandleImg(*img);
         images.push_back(std::move(img));
     }
+    // One sheet for all of them: mixed particles then draw in long batches.
+    std::vector<std::shared_ptr<Image>> pictures;
+    for (const auto& img : images)
+        if (img->image) pictures.push_back(img->image);
+    Image::Pack(pictures);
     return true;
 }

@@ -135,7 +135,88 @@ int Image::AlphaAt(int frame, int x, int y) const {
 }
 
 const Image::Cell& Image::FrameCell(int frame) const {
-    return frames_[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
+    const auto& cells = sheet_ ? sheetFrames_ : frames_;
+    return cells[static_cast<size_t>(std::clamp(frame, 0, Frames() - 1))];
+}
+
+std::shared_ptr<Image> Image::Pack(const std::vector<std::shared_ptr<Image>>& images, int maxSize) {
+    // Two texels between pictures: each picture's border texels are repeated into the first,
+    // so filtered sampling at an edge reads what the picture's own edge would give.
+    constexpr int kGap = 2;
+    std::vector<Image*> members;
+    for (const auto& img : images)
+        if (img && img->surface_ && !img->sheet_ && img->surface_->w + kGap <= maxSize &&
+            img->surface_->h + kGap <= maxSize && (members.empty() || img->flags_ == members[0]->flags_) &&
+            std::find(members.begin(), members.end(), img.get()) == members.end())
+            members.push_back(img.get());
+    if (members.size() < 2) return nullptr;
+    // Shelves, tallest pictures first, in a sheet as narrow as the widest row allows.
+    std::vector<Image*> order(members);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Image* a, const Image* b) { return a->surface_->h > b->surface_->h; });
+    long long area = 0;
+    int widest = 0;
+    for (const Image* m : order) {
+        area += static_cast<long long>(m->surface_->w + kGap) * (m->surface_->h + kGap);
+        widest = std::max(widest, m->surface_->w + kGap);
+    }
+    int sheetW = 64;
+    while (sheetW < maxSize && (static_cast<long long>(sheetW) * sheetW < area || sheetW < widest))
+        sheetW *= 2;
+    struct Place {
+        Image* img;
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = 0, y = 0, shelfH = 0;
+    for (Image* m : order) {
+        const int w = m->surface_->w + kGap, h = m->surface_->h + kGap;
+        if (x + w > sheetW) {
+            x = 0;
+            y += shelfH;
+            shelfH = 0;
+        }
+        if (y + h > maxSize) continue;  // no room left: this one keeps its own texture
+        places.push_back({m, x + kGap / 2, y + kGap / 2});
+        x += w;
+        shelfH = std::max(shelfH, h);
+    }
+    if (places.size() < 2) return nullptr;
+    const int sheetH = y + shelfH;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetW, sheetH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sheet) return nullptr;
+    SDL_memset(sheet->pixels, 0, static_cast<size_t>(sheet->pitch) * sheet->h);
+    auto texel = [](SDL_Surface* s, int tx, int ty) {
+        return static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(ty) * s->pitch +
+               static_cast<size_t>(tx) * 4;
+    };
+    for (const Place& p : places) {
+        SDL_Surface* src = p.img->surface_;
+        for (int ty = -1; ty <= src->h; ++ty)
+            for (int tx = -1; tx <= src->w; ++tx)
+                std::copy_n(texel(src, std::clamp(tx, 0, src->w - 1), std::clamp(ty, 0, src->h - 1)), 4,
+                            texel(sheet, p.x + tx, p.y + ty));
+    }
+    auto sheetImage = FromSurface(sheet, 0, 0, 0, 1, members[0]->flags_);
+    if (!sheetImage) return nullptr;
+    for (const Place& p : places) {
+        Image& m = *p.img;
+        if (m.rendererGeneration_ == Graphics::RendererGeneration() && Graphics::HasRenderer()) {
+            Graphics::FlushDraws();
+            for (SDL_Texture*& t : m.textures_)
+                if (t) SDL_DestroyTexture(t);
+        }
+        std::fill(std::begin(m.textures_), std::end(m.textures_), nullptr);
+        m.sheetFrames_ = m.frames_;
+        for (Cell& c : m.sheetFrames_) {
+            c.x += p.x;
+            c.y += p.y;
+        }
+        m.sheet_ = sheetImage;
+        // A picture drawn smooth before packing keeps the sheet smooth.
+        if (m.smooth_) sheetImage->smooth_ = true;
+    }
+    return sheetImage;
 }
 
 namespace {
@@ -145,6 +226,10 @@ bool WantsFilter(int flags) {
 }  // namespace
 
 void Image::NoteDraw(bool texelsOnPixels) {
+    if (sheet_) {
+        sheet_->NoteDraw(texelsOnPixels);
+        return;
+    }
     if (texelsOnPixels || smooth_ || !WantsFilter(flags_)) return;
     smooth_ = true;
     SDL_Renderer* r = Graphics::Renderer();
@@ -167,6 +252,7 @@ SDL_Texture* Image::ShadeTexture() {
 }
 
 SDL_Texture* Image::MakeTexture(int variant) {
+    if (sheet_) return sheet_->MakeTexture(variant);
     SDL_Renderer* r = Graphics::Renderer();
     if (!r || !surface_) return nullptr;
     if (rendererGeneration_ != Graphics::RendererGeneration()) {

@@ -30,6 +30,15 @@ class Image {
     static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                              int flags = ImageFlags::Default);
 
+    // Copies the pictures into one shared sheet so that draws of different pictures in a
+    // row stay in one batch (particles mix a dozen small pictures by the thousand). Each
+    // picture then draws from the sheet and keeps its own pixels for alpha tests. Pictures
+    // already on a sheet, or whose sampling flags differ from the first one's, are left as
+    // they are; so are those that would not fit in a maxSize square. Returns the sheet,
+    // null when nothing was packed.
+    static std::shared_ptr<Image> Pack(const std::vector<std::shared_ptr<Image>>& images, int maxSize = 2048);
+    bool OnSheet() const { return sheet_ != nullptr; }
+
     // Writes RGBA pixels (row-major, 4 bytes a pixel) as a PNG file.
     static bool SavePNG(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
@@ -61,8 +70,8 @@ class Image {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     const Cell& FrameCell(int frame) const;
-    int TextureWidth() const { return texW_; }
-    int TextureHeight() const { return texH_; }
+    int TextureWidth() const { return sheet_ ? sheet_->texW_ : texW_; }
+    int TextureHeight() const { return sheet_ ? sheet_->texH_ : texH_; }
     // Filtered pictures are sampled nearest while every draw lays their texels 1:1 on whole
     // pixels (the same look, and less work for a software rasteriser); the first scaled,
     // turned or fractional draw switches the picture to filtered sampling for good.
@@ -86,6 +95,9 @@ class Image {
     SDL_Texture* textures_[3] = {nullptr, nullptr, nullptr};
     unsigned rendererGeneration_ = 0;
     std::vector<Cell> frames_;
+    // On a sheet: the sheet, and the frames' rectangles in it (frames_ stay in surface_).
+    std::shared_ptr<Image> sheet_;
+    std::vector<Cell> sheetFrames_;
     int frameW_ = 0, frameH_ = 0, texW_ = 0, texH_ = 0;
     float handleX_ = 0, handleY_ = 0;
     int flags_ = ImageFlags::Default;

@@ -214,6 +214,75 @@ TEST_F(Drawing, APictureWithClearMarginsDrawsOnlyItsVisibleBoxAndLooksTheSame) {
     ExpectNear(Pixel(4, 4), {0, 0, 0}, "solid clear picture");
 }
 
+TEST_F(Drawing, PicturesPackedOnOneSheetLookTheSameAndDrawInOneBatch) {
+    // Three small pictures, one with opaque texels right up to its edges, where filtered
+    // sampling would read a neighbour on the sheet if the edges were not repeated.
+    auto make = [](int w, int h, int seed, bool opaqueEdges) {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                rgba.insert(rgba.end(),
+                            {uint8_t(seed * 60 + x * 9), uint8_t(200 - y * 11), uint8_t(seed * 80),
+                             uint8_t(edge && !opaqueEdges ? 0 : 255 - x * 3)});
+            }
+        return Image::FromPixels(w, h, rgba, ImageFlags::Filtered);
+    };
+    std::vector<std::shared_ptr<Image>> pics{make(9, 7, 1, true), make(12, 5, 2, false),
+                                             make(6, 11, 3, true)};
+    for (auto& p : pics) p->MidHandle();
+    struct Case {
+        const char* what;
+        int blend;
+        float rotation, scale;
+    };
+    const Case cases[] = {
+        {"laid 1:1", Blend::Alpha, 0, 1},
+        {"scaled up", Blend::Alpha, 0, 2.3f},
+        {"turned", Blend::Alpha, 27, 1.4f},
+        {"added light", Blend::Light, -15, 1.8f},
+    };
+    auto draw = [&](const Case& c, std::vector<uint8_t>& out) {
+        Background({40, 60, 80});
+        Graphics::SetBlend(c.blend);
+        Graphics::SetRotation(c.rotation);
+        Graphics::SetScale(c.scale, c.scale);
+        Graphics::FlushDraws();
+        const int calls = Graphics::CurrentFrameStats().drawCalls;
+        for (int i = 0; i < 6; ++i) Graphics::DrawImage(*pics[i % 3], 10.0f + 9 * i, 12.0f + 7 * (i % 2));
+        Graphics::FlushDraws();
+        const int used = Graphics::CurrentFrameStats().drawCalls - calls;
+        ResetDrawingSurface();
+        EXPECT_TRUE(Graphics::ReadPixels(0, 0, 64, 64, out));
+        return used;
+    };
+    std::vector<std::vector<uint8_t>> before;
+    for (const Case& c : cases) {
+        before.emplace_back();
+        EXPECT_EQ(draw(c, before.back()), 6) << c.what;  // each picture its own texture
+    }
+    const int alphaBefore = pics[1]->AlphaAt(0, 4, 2);
+    ASSERT_TRUE(Image::Pack(pics));
+    EXPECT_TRUE(pics[0]->OnSheet() && pics[1]->OnSheet() && pics[2]->OnSheet());
+    EXPECT_EQ(pics[1]->AlphaAt(0, 4, 2), alphaBefore);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        std::vector<uint8_t> after;
+        EXPECT_EQ(draw(cases[i], after), 1);
+        ASSERT_EQ(after.size(), before[i].size());
+        int most = 0;
+        for (size_t k = 0; k < after.size(); ++k)
+            most = std::max(most, std::abs(int(after[k]) - int(before[i][k])));
+        EXPECT_LE(most, 2);
+    }
+    // A picture with other sampling flags stays on its own texture.
+    auto masked = Strip({255, 0, 0}, {255, 255, 255});
+    auto a = make(4, 4, 1, true), b = make(4, 4, 2, true);
+    Image::Pack({a, masked, b});
+    EXPECT_TRUE(a->OnSheet() && b->OnSheet());
+    EXPECT_FALSE(masked->OnSheet());
+}
+
 TEST(ImageWithoutRenderer, KnowsItsSizeHandleAndFrames) {
     std::vector<uint8_t> rgba(12 * 4 * 4, 0);
     rgba[(1 * 12 + 5) * 4 + 3] = 77;  // one visible texel, in the second 4x4 cell
