@@ -251,6 +251,36 @@ void TM3Game::LoadSharedImages() {
     }
     if (!tileAlt) tileAlt = MakeImg(base + "gfx/Match3/Tiles/Tile2a.png", kAnimFlags, 0, 0, true);
     if (!chipLight) chipLight = MakeImg(base + "gfx/gui/mainGame/ChipLight.png", -1, 0, 0, true);
+    PackBoardPictures();
+}
+
+void TM3Game::PackBoardPictures() {
+    // A board draws tiles, chips and obstacles of many kinds in turn; on one sheet (one per
+    // sampling kind) they stay in a few long batches instead of a texture each.
+    std::vector<std::shared_ptr<Image>> pictures;
+    auto add = [&pictures](const TImgPtr& img) {
+        if (img && img->GetImage()) pictures.push_back(img->image);
+    };
+    for (const auto& t : tilesList) add(t->gfx);
+    for (const auto& c : chipsList) {
+        for (const auto& g : c->gfx) add(g);
+        for (const auto& g : c->gfxShadow) add(g);
+    }
+    for (const auto& o : obstaclesList) add(o->gfx);
+    add(tileAlt);
+    add(chipLight);
+    if (boardBorder) pictures.push_back(boardBorder);
+    while (!pictures.empty()) {
+        const int flags = pictures.front()->Flags();
+        std::vector<std::shared_ptr<Image>> same;
+        for (const auto& p : pictures)
+            if (p->Flags() == flags) same.push_back(p);
+        Image::Pack(same);
+        pictures.erase(
+            std::remove_if(pictures.begin(), pictures.end(),
+                           [flags](const std::shared_ptr<Image>& p) { return p->Flags() == flags; }),
+            pictures.end());
+    }
 }
 
 // ---------------------------------------------------------------- lookups

@@ -64,6 +64,8 @@ class TM3Game {
     // The border strip, the alternate floor picture and the chip light, which tiles and
     // chips draw with; loaded on first use when nobody loaded them before.
     void LoadSharedImages();
+    // Puts the board's pictures on shared sheets (done by LoadSharedImages).
+    void PackBoardPictures();
 
     // ---- lookups: the first definition with that id, or null ----
     TM3TileData* GetTileDataById(int id) const;
