@@ -13,6 +13,8 @@
 
 namespace {
 constexpr float kPi = 3.14159265f;
+// A chip's arrow stands this far above the chip's centre.
+constexpr float kChipArrowRise = 64;
 float SinD(float deg) {
     return std::sin(deg * kPi / 180.0f);
 }
@@ -97,7 +99,8 @@ void TActChipArrow::Run(TTip& tip, TTipWorld& world) {
     if (!world.FindChip(idek, cx, cy)) return;
     TArrow a;
     a.x = static_cast<int>(cx);
-    a.y = static_cast<int>(cy - 64);
+    a.y = static_cast<int>(cy - kChipArrowRise);
+    a.follow = idek;
     tip.Arrows.push_back(a);
 }
 
@@ -233,7 +236,14 @@ void TTip::UpdateActions(TTipWorld& world) {
 bool TTip::Update(TTipWorld& world) {
     Alpha = Approach(Alpha, dAlpha, 0.05f, -1);
     UpdateActions(world);
-    for (auto& a : Arrows) a.update();
+    for (auto& a : Arrows) {
+        a.update();
+        float cx = 0, cy = 0;
+        if (a.follow && world.FindChip(a.follow, cx, cy)) {
+            a.x = static_cast<int>(cx);
+            a.y = static_cast<int>(cy - kChipArrowRise);
+        }
+    }
     return Alpha == 0 && dAlpha == 0 && isHiding;
 }
 

@@ -138,7 +138,8 @@ class TActArrow : public TTipA {
 class TActChipArrow : public TTipA {
   public:
     explicit TActChipArrow(int kind) : idek(kind) {}
-    // Points at the first chip of the kind; with none on the board no arrow is added.
+    // Points at the first chip of the kind, and follows it as it falls; with none on the
+    // board no arrow is added.
     void Run(TTip& tip, TTipWorld& world) override;
     int idek;
 };
@@ -152,7 +153,8 @@ class TActLightUpReds : public TTipA {
 struct TArrow {
     int x = 0, y = 0;
     float per = 0, dPer = 1;
-    float rot = 0;  // degrees
+    float rot = 0;   // degrees
+    int follow = 0;  // a chip kind the arrow keeps pointing at as it moves; 0 for none
 
     void update();
     // Where the picture's centre is now: up to 30 units along its own direction.

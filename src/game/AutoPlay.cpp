@@ -102,6 +102,8 @@ void AutoPlay::Attach(App::Options& options) {
     const bool fast = line_.fast;
     options.drawFrame = [this, every, fast](int frame) {
         if (frame == shotFrame_) return true;
+        for (const auto& shot : extraShots_)
+            if (shot.first == frame) return true;
         return every > 0 ? frame % every == 0 : !fast;
     };
     auto after = options.afterFrame;
@@ -421,6 +423,12 @@ void AutoPlay::Play() {
     if (script_.empty()) script_ = chooser_.Choose(engine);
 }
 
+// A tip is on its way (waiting to show, or fading in): a player reads it before going on.
+bool AutoPlay::TipComing() const {
+    auto tutorial = TTutorialPopUp::Find();
+    return tutorial && tutorial->CurrTip && !tutorial->CurrTip->FullyShown() && !tutorial->CurrTip->isHiding;
+}
+
 // A tip's band, once fully shown, is clicked away as a player would, away from the board.
 bool AutoPlay::ClickTipAway() {
     auto tutorial = TTutorialPopUp::Find();
@@ -447,7 +455,7 @@ std::vector<M3MouseStep> AutoPlay::PowerUpSteps(TMainGame& game) {
             powerUpShot_[static_cast<size_t>(slot)] = true;
             const std::string base = "MainGame" + LevelSuffix() + "-powerup" + std::to_string(slot + 1);
             extraShots_.push_back({frame_ + 1, base + "-charged"});
-            extraShots_.push_back({frame_ + (tool ? 5 : 20), base + "-in-use"});
+            extraShots_.push_back({frame_ + (tool ? 4 : 20), base + "-in-use"});
             extraShots_.push_back({frame_ + 120, base + "-after"});
         }
         std::vector<M3MouseStep> steps = {
@@ -696,7 +704,7 @@ void AutoPlay::Navigate() {
         return;
     }
     if (screen.get() != clickedOn_) clickedOn_ = nullptr;
-    if (!TopPopUp() && ClickTipAway()) return;
+    if (!TopPopUp() && (TipComing() || ClickTipAway())) return;
     if (auto top = TopPopUp()) {
         NavigatePopUp(*top);
         return;

@@ -79,6 +79,7 @@ class AutoPlay {
     void Begin();
     void Play();
     bool ClickTipAway();
+    bool TipComing() const;
     std::vector<M3MouseStep> PowerUpSteps(TMainGame& game);
     // Where a tip is clicked away: beside the board, clear of the panels' buttons.
     static constexpr float kTipClickX = 990, kTipClickY = 420;

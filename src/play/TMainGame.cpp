@@ -483,6 +483,7 @@ void TMainGame::DrawBoard() {
 }
 
 void TMainGame::OnDrawEnd() {
+    DrawBolts();
     fly_.Draw();
     if (secondPackage_) secondPackage_->draw();
     DrawCaptions();

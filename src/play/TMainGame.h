@@ -235,6 +235,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     // Drawing.
     void DrawBoard();
     void DrawBoardLife() const;
+    void DrawBolts() const;
 
     // Flights: the tiles' copies that fly in and away. Every planned flight starts here.
     void LaunchFlights(const std::vector<PlannedFlight>& flights);

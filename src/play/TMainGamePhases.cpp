@@ -312,5 +312,9 @@ void TMainGame::DrawBoardLife() const {
     if (currHint_) currHint_->Draw();
     for (const auto& g : ghosts_) g->Draw();
     effects_.Draw();
+}
+
+// Over the panels too: the amulet's bolts start at its slot.
+void TMainGame::DrawBolts() const {
     for (const auto& b : bolts_) b->draw();
 }

@@ -23,6 +23,8 @@ constexpr float kSlamHit = 0.8f;
 constexpr int kReturnFlightMs = 1500;
 constexpr int kBombStepMs = 150, kBombFlightMs = 1500;
 constexpr int kAmuletBoltMs = 1000;
+// From the hammer picture's centre to its head.
+constexpr float kHammerHeadX = 20, kHammerHeadY = 20;
 }  // namespace
 
 TPowerUpObj* TMainGame::PowerUp(int slot) const {
@@ -280,8 +282,13 @@ void TMainGame::DrawCursor() const {
     if (!cursor) return;
     float x = Mouse.x, y = Mouse.y;
     if (mode_ == MODE_SLAM && hammerSlamTile_) {
-        x = hammerSlamTile_->ActDrawX + 24;
-        y = hammerSlamTile_->actDrawY - 24;
+        x = hammerSlamTile_->ActDrawX;
+        y = hammerSlamTile_->actDrawY;
+    }
+    // The hammer is held by its handle: its head, up and to the left, is what hits.
+    if (cursor == cursorHammer_.get()) {
+        x += kHammerHeadX;
+        y += kHammerHeadY;
     }
     Graphics::SetColor(255, 255, 255);
     Graphics::SetBlend(Blend::Alpha);

@@ -154,11 +154,12 @@ void TPowerUpObj::UpdateActivation() {
 
 void TPowerUpObj::UpdateUI() {
     UpdateActivation();
-    // The shown charge creeps toward the real one, so a slot visibly fills.
+    // The shown charge creeps up toward the real one, so a slot visibly fills; a slot
+    // that was used empties at once.
     if (host_) {
         const float target =
             std::min(1.0f, static_cast<float>(host_->Bank().Charge(Index())) / PowerUpBank::Need(Index()));
-        CurrP = Approach(CurrP, target, 0.002f, -1);
+        CurrP = target < CurrP ? target : Approach(CurrP, target, 0.002f, -1);
     }
     OverA = Approach(OverA, dOverA, 0.05f, -1);
     dOverA = 0;
@@ -189,7 +190,7 @@ void TPowerUpObj::DrawCollectingPer() {
 
 void TPowerUpObj::DrawRays() const {
     const auto& light = Pictures().light;
-    if (!light || ActivePer == dActivePer || dActivePer == 0) return;
+    if (!light || !isActivated || ActivePer == dActivePer || dActivePer == 0) return;
     float k = 1;
     if (ActivePer < 0.2f)
         k = ActivePer / 0.2f;

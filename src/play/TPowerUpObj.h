@@ -75,7 +75,11 @@ class TPowerUpObj : public TUIObject {
     // Lit with the flash and rays (just filled), or without (given back).
     void Activate();
     void ActivateBack();
-    void Deactivate() { isActivated = 0; }
+    // Dark: no more flash or rays.
+    void Deactivate() {
+        isActivated = 0;
+        ActivePer = dActivePer;
+    }
     bool isFull() const;
     bool isOverAlways() const;
     // Where collected chips fly to and tools fly back to.
