@@ -6,6 +6,7 @@
 #include "campaign/PlayShine.h"
 #include "campaign/ProfileList.h"
 #include "campaign/TMapInfoText.h"
+#include "campaign/TTutorialPopUp.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
@@ -112,6 +113,7 @@ bool TMapScreen::isMapInfoTextVisible() {
 }
 
 void TMapScreen::OnUpdate() {
+    TutorialUpdate();
     UpdatePlayShine();
     Pulsar.Update();
     TMapInfoText::UpdateAll(TextPackage.get());
@@ -131,6 +133,7 @@ void TMapScreen::OnDrawEnd() {
     if (ButtonPlay) DrawPlayShine(ButtonPlay->x + 58, ButtonPlay->y + 24, 1.0f);
     DrawArrow();
     DrawMapInfoTexts();
+    TutorialDraw();
 }
 
 MapPoint TMapScreen::ArrowAt() const {

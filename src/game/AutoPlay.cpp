@@ -1,11 +1,14 @@
 #include "game/AutoPlay.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
+#include "campaign/TTutorialPopUp.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
 #include "frame/Control.h"
@@ -14,13 +17,16 @@
 #include "game/Game.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
+#include "match3/TM3Tile.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "platform/VirtualScreen.h"
 #include "play/M3AutoPlayer.h"
+#include "play/M3PowerUpChooser.h"
 #include "play/TMainGame.h"
+#include "play/TPowerUpObj.h"
 #include "ui/TGameUI.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +102,8 @@ void AutoPlay::Attach(App::Options& options) {
     const bool fast = line_.fast;
     options.drawFrame = [this, every, fast](int frame) {
         if (frame == shotFrame_) return true;
+        for (const auto& shot : extraShots_)
+            if (shot.first == frame) return true;
         return every > 0 ? frame % every == 0 : !fast;
     };
     auto after = options.afterFrame;
@@ -408,10 +416,61 @@ void AutoPlay::Play() {
         midShotWanted_ = true;
     }
     restFrames_ = engine.isBoardAtRest() ? restFrames_ + 1 : 0;
-    if (!script_.empty() || restFrames_ < 2 || state != GameState::Normal || game->Mode() != 0 ||
-        TopPopUp() || !Settled())
-        return;
-    script_ = chooser_.Choose(engine);
+    if (!script_.empty() || state != GameState::Normal || TopPopUp() || !Settled()) return;
+    if (ClickTipAway()) return;
+    if (restFrames_ < 2 || game->Mode() != 0) return;
+    script_ = PowerUpSteps(*game);
+    if (script_.empty()) script_ = chooser_.Choose(engine);
+}
+
+// A tip is on its way (waiting to show, or fading in): a player reads it before going on.
+bool AutoPlay::TipComing() const {
+    auto tutorial = TTutorialPopUp::Find();
+    return tutorial && tutorial->CurrTip && !tutorial->CurrTip->FullyShown() && !tutorial->CurrTip->isHiding;
+}
+
+// A tip's band, once fully shown, is clicked away as a player would, away from the board.
+bool AutoPlay::ClickTipAway() {
+    auto tutorial = TTutorialPopUp::Find();
+    if (!tutorial || !tutorial->CurrTip || !tutorial->CurrTip->FullyShown()) return false;
+    script_ = {{kTipClickX, kTipClickY, false, false},
+               {kTipClickX, kTipClickY, true, false},
+               {kTipClickX, kTipClickY, false, true}};
+    return true;
+}
+
+// The first charged slot worth using: a power is taken at once, a tool is taken and
+// brought down where it clears the most.
+std::vector<M3MouseStep> AutoPlay::PowerUpSteps(TMainGame& game) {
+    for (int slot = 0; slot < PowerUpBank::kSlots; ++slot) {
+        const TPowerUpObj* p = game.PowerUp(slot);
+        if (!p || !game.PowerUpCharged(slot) || !game.PowerUpsClickable()) continue;
+        const bool tool =
+            slot == TMainGame::PU_HAMMER || slot == TMainGame::PU_POTION || slot == TMainGame::PU_BOOK;
+        TM3Tile* target = tool ? M3PowerUpChooser::BestTile(game.Engine(), slot) : nullptr;
+        if (tool && !target) continue;
+        const float sx = p->x + p->w * 0.5f, sy = p->y + p->h * 0.5f;
+        // The first use of each power-up in a run is pictured: charged, in use, after.
+        if (!shotsPath_.empty() && !powerUpShot_[static_cast<size_t>(slot)]) {
+            powerUpShot_[static_cast<size_t>(slot)] = true;
+            const std::string base = "MainGame" + LevelSuffix() + "-powerup" + std::to_string(slot + 1);
+            extraShots_.push_back({frame_ + 1, base + "-charged"});
+            extraShots_.push_back({frame_ + (tool ? 4 : 20), base + "-in-use"});
+            extraShots_.push_back({frame_ + 120, base + "-after"});
+        }
+        std::vector<M3MouseStep> steps = {
+            {sx, sy, false, false}, {sx, sy, true, false}, {sx, sy, false, true}};
+        if (target) {
+            target->CountDrawPosition();
+            const float tx = target->ActDrawX, ty = target->actDrawY;
+            for (const M3MouseStep& step :
+                 {M3MouseStep{tx, ty, false, false}, M3MouseStep{tx, ty, true, false},
+                  M3MouseStep{tx, ty, false, true}})
+                steps.push_back(step);
+        }
+        return steps;
+    }
+    return {};
 }
 
 void AutoPlay::Finish(bool won, const std::string& why) {
@@ -431,6 +490,7 @@ void AutoPlay::Finish(bool won, const std::string& why) {
         row_.stars = game->GetStars();
         row_.seconds = level.Seconds;
         row_.maxSeconds = level.MaxSeconds;
+        row_.powerUps = game->PowerUpsUsed();
         lastLevel_ = game->Level();
     }
     rows_.push_back(row_);
@@ -579,6 +639,15 @@ void AutoPlay::Watch(int frame) {
         shotName_ = "MainGame" + LevelSuffix() + "-play";
         return;
     }
+    // Every tip once, when its band is fully up.
+    if (auto tutorial = TTutorialPopUp::Find();
+        tutorial && tutorial->CurrTip && tutorial->CurrTip->FullyShown()) {
+        const int id = tutorial->CurrTip->id;
+        if (std::find(tipsShot_.begin(), tipsShot_.end(), id) == tipsShot_.end()) {
+            tipsShot_.push_back(id);
+            extraShots_.push_back({frame + 1, showing_ + LevelSuffix() + "-tip" + std::to_string(id)});
+        }
+    }
     const bool reading = showing_ == "LevelSummary" && topFrames_ < kSummaryRest - 1;
     if (shotWanted_ && shotFrame_ < 0 && Settled() && !reading) {
         shotWanted_ = false;
@@ -588,11 +657,23 @@ void AutoPlay::Watch(int frame) {
 }
 
 void AutoPlay::AfterDraw(int frame) {
+    for (size_t i = 0; i < extraShots_.size();) {
+        if (extraShots_[i].first != frame) {
+            ++i;
+            continue;
+        }
+        SaveShot(extraShots_[i].second);
+        extraShots_.erase(extraShots_.begin() + static_cast<long>(i));
+    }
     if (frame != shotFrame_) return;
     shotFrame_ = -1;
+    SaveShot(shotName_);
+}
+
+void AutoPlay::SaveShot(const std::string& name) {
     char order[16];
     std::snprintf(order, sizeof order, "%04d-", static_cast<int>(shots_.size()) + 1);
-    const std::string file = order + shotName_ + ".png";
+    const std::string file = order + name + ".png";
     const auto& area = VirtualScreen::Current();
     if (Graphics::SavePNG(shotsPath_ + file, static_cast<int>(area.offsetX), static_cast<int>(area.offsetY),
                           ScreenGeometry::kWideWidth, ScreenGeometry::kHeight))
@@ -623,6 +704,7 @@ void AutoPlay::Navigate() {
         return;
     }
     if (screen.get() != clickedOn_) clickedOn_ = nullptr;
+    if (!TopPopUp() && (TipComing() || ClickTipAway())) return;
     if (auto top = TopPopUp()) {
         NavigatePopUp(*top);
         return;

@@ -10,10 +10,12 @@
 // Play, the mode choice, the map, the level, the summary, the shop, and on; it saves as
 // the game saves, so a second run continues where the first stopped.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/App.h"
@@ -76,6 +78,11 @@ class AutoPlay {
     void OpenNext();
     void Begin();
     void Play();
+    bool ClickTipAway();
+    bool TipComing() const;
+    std::vector<M3MouseStep> PowerUpSteps(TMainGame& game);
+    // Where a tip is clicked away: beside the board, clear of the panels' buttons.
+    static constexpr float kTipClickX = 990, kTipClickY = 420;
     void Finish(bool won, const std::string& why);
     void End();
     void Leave();
@@ -128,6 +135,10 @@ class AutoPlay {
     int shotFrame_ = -1;
     std::string shotName_;
     std::string shotsPath_;
+    void SaveShot(const std::string& name);
+    std::vector<std::pair<int, std::string>> extraShots_;  // frame and name
+    std::vector<int> tipsShot_;
+    std::array<bool, 6> powerUpShot_{};
     // campaign
     std::vector<std::string> path_;  // the screens and pop-ups passed, in order
     std::string stoppedAt_;          // why the campaign ended before its count

@@ -3,6 +3,7 @@
 #include "platform/AudioDevice.h"
 
 #include "audio/GlobalSnd.h"
+#include "campaign/PowerUpTuning.h"
 #include "campaign/ProfileList.h"
 #include "campaign/TCredits.h"
 #include "campaign/TDialogScreen.h"
@@ -17,6 +18,7 @@
 #include "campaign/TScores.h"
 #include "campaign/TStory.h"
 #include "campaign/TSummary.h"
+#include "campaign/TTutorialPopUp.h"
 #include "campaign/TUpgradeScreen.h"
 #include "campaign/TYesOrNo.h"
 #include "effects/ParticleImages.h"
@@ -69,7 +71,7 @@ void Game::CreateScreens() {
     Make<TCredits>(6, TCredits::kName, true);
     Make<TLoader>(-1, "CharactersLoader", true);
     Make<TPopUp>(108, "Dialogs", true);
-    Make<TPopUp>(110, "Tutorial", true);
+    Make<TTutorialPopUp>(110, TTutorialPopUp::kName, true);
 }
 
 App::Parts Game::Parts() {
@@ -83,8 +85,11 @@ App::Parts Game::Parts() {
             TProfile* profile = CurrProfile();
             if (!profile) return;
             game.SetTimedPlay(profile->Mode == 1);
-            // A level a developer opened by hand is not the player's place.
+            // A level a developer opened by hand is not the player's place: it keeps its
+            // own charges, with every slot open.
             if (profile->CurrStageID != game.Stage() || profile->CurrLevelId != game.LevelNumber()) return;
+            game.Bank().Bind(profile->CurrPowerUp,
+                             [profile](int slot) { return profile->isPowerUpAvailable(slot); });
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
         };
@@ -93,6 +98,8 @@ App::Parts Game::Parts() {
             if (auto scores = std::dynamic_pointer_cast<TScores>(Control::GetPopUpByName(TScores::kName)))
                 scores->Check(profile);
         };
+        TMainGame::TutorialUpdate() = [] { TutorialUpdate(); };
+        TMainGame::TutorialDraw() = [] { TutorialDraw(); };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
         };
@@ -110,7 +117,11 @@ App::Parts Game::Parts() {
         GlobalSnd::Reset();
         AudioDevice::Close();
     };
-    parts.loadProfiles = [] { ProfileList::Load(); };
+    parts.loadProfiles = [] {
+        // Every data file is read by now, the upgrades declared among them.
+        CheckPowerUpTuning();
+        ProfileList::Load();
+    };
     parts.saveProfiles = [] { ProfileList::Save(); };
     return parts;
 }

@@ -185,6 +185,11 @@ void TM3Chip::_updateHeat() {
     if (Heat >= dHeat) return;
     Heat += 0.02f * Delta;
     if (Heat >= dHeat) {
+        // A chip sliding in a swap belongs to the swap: it drops once the swap is over.
+        if (_pair) {
+            Heat = dHeat - 0.01f;
+            return;
+        }
         Heat = dHeat;
         if (weak_from_this().lock()) DestroyByFall();
     }

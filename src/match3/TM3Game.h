@@ -162,6 +162,22 @@ class TM3Game {
     int CountDistance(float x0, float y0, float x1, float y1) const;
     void MoveChipsCentricFromTile(TM3Tile* tile, float force, int radius);
 
+    // ---- the player's tools and powers ----
+    // Each answers whether it acted: a tool aimed where there is nothing to act on (no
+    // tile, a hole, no chip for the book) does nothing, so the caller keeps its charge.
+    // The hammer: the tile's top obstacle, or its chip and a layer.
+    bool HammerStrike(TM3Tile* tile);
+    // The potion: the hammer's blow on the tile and on each neighbour that holds a chip.
+    bool PotionSplash(TM3Tile* tile);
+    // The book: every chip of the kind on `tile` that no obstacle holds falls off the
+    // board; chips that are busy (sliding in a swap, already going, carried) stay.
+    // Returns how many fell.
+    int BookSpell(TM3Tile* tile);
+    // The chips the amulet's bolts (12) or the shield's bombs (5) go for: distinct cells
+    // with a chip and no obstacle, drawn from the gameplay stream.
+    static constexpr int kAmuletChips = 12, kShieldBombs = 5;
+    std::vector<TM3Tile*> PowerTargets(int count);
+
     // ---- the board cycle (one step per frame) ----
     void update();
     void CONTROL_INTERFACE();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RandomStream.h"
 #include "match3/M3Event.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3ChipFantom.h"
@@ -157,4 +158,53 @@ void TM3Game::MoveChipsCentricFromTile(TM3Tile* tile, float force, int radius) {
             t->chip->dOadx = std::cos(a) * force / d;
             t->chip->dOady = std::sin(a) * force / d;
         }
+}
+
+// ---------------------------------------------------------------- tools and powers
+
+namespace {
+bool Aimable(const TM3Tile* tile) {
+    return tile && tile->isHere();
+}
+}  // namespace
+
+bool TM3Game::HammerStrike(TM3Tile* tile) {
+    if (!Aimable(tile)) return false;
+    tile->MatchWithDestroy();
+    return true;
+}
+
+bool TM3Game::PotionSplash(TM3Tile* tile) {
+    if (!Aimable(tile)) return false;
+    // Copied: a blow can open a chest whose match asks for another area.
+    const std::vector<TM3Tile*> cross = GetCrossTiles(tile->r, tile->c, 1);
+    for (TM3Tile* t : cross) t->MatchWithDestroy();
+    return true;
+}
+
+int TM3Game::BookSpell(TM3Tile* tile) {
+    if (!Aimable(tile) || !tile->chip || !tile->chip->cd) return 0;
+    std::vector<TM3ChipPtr> victims;
+    for (TM3Chip* c : GetAllChipsOfType(tile->chip->cd, 0)) {
+        if (c->_pair || c->isDestroyed() || c->myFlyOut || c->myM3FlyingChip || c->myFantom) continue;
+        victims.push_back(c->shared_from_this());
+    }
+    for (auto& c : victims) c->DestroyByFall();
+    return static_cast<int>(victims.size());
+}
+
+std::vector<TM3Tile*> TM3Game::PowerTargets(int count) {
+    std::vector<TM3Tile*> candidates, result;
+    if (!level) return result;
+    for (const auto& t : level->tiles) {
+        const TM3Chip* c = t->chip.get();
+        if (c && t->obstacles.empty() && c->isFree() && !c->isDestroyed() && !c->myFantom)
+            candidates.push_back(t.get());
+    }
+    while (static_cast<int>(result.size()) < count && !candidates.empty()) {
+        const int k = Random::Gameplay().Int(1, static_cast<int>(candidates.size()));
+        result.push_back(candidates[static_cast<size_t>(k - 1)]);
+        candidates.erase(candidates.begin() + (k - 1));
+    }
+    return result;
 }

@@ -334,7 +334,10 @@ void TFlyingCash::OnDestroy() {
 
 TFlyTool6Effect::TFlyTool6Effect(TImgPtr picture, int px, int py, TParticlePackage& sparks)
     : myimg(std::move(picture)), sparks_(&sparks) {
-    SetPosition(static_cast<float>(px), static_cast<float>(py));
+    // It stays where the spell was cast: a track that starts and ends there.
+    const float fx = static_cast<float>(px), fy = static_cast<float>(py);
+    SetTrack(fx, fy, fx, fy, fx, fy);
+    SetPosition(fx, fy);
     SetLifeTime(kLifeMs);
     // Only the newest spell's sparks are seen.
     sparks.Clear();

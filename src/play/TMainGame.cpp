@@ -28,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "play/BoardSounds.h"
 #include "play/TCaption.h"
+#include "resources/TImg.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIStar.h"
 #include "ui/TUIText.h"
@@ -92,6 +93,16 @@ bool TMainGame::LevelExists(int stage, int level) {
 }
 
 std::function<void()>& TMainGame::OnCheatNextLevel() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& TMainGame::TutorialUpdate() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& TMainGame::TutorialDraw() {
     static std::function<void()> hook;
     return hook;
 }
@@ -164,6 +175,12 @@ void TMainGame::OnSetup() {
     LoadBoardEffectImages();
     LoadLightningImages();
     fly_.LoadPictures();
+    const std::string gfx = AppDirs::BaseDir() + "gfx/gui/mainGame/";
+    cursorHammer_ = GetImg(gfx + "Mode_Hammer.png", 6);
+    cursorPotion_ = GetImg(gfx + "Mode_Potion.png", 6);
+    cursorBook_ = GetImg(gfx + "Mode_Book.png", 6);
+    for (const TImgPtr& cursor : {cursorHammer_, cursorPotion_, cursorBook_})
+        if (cursor) MidHandleImg(*cursor);
 }
 
 void TMainGame::SetupUIShortcuts() {
@@ -186,13 +203,12 @@ void TMainGame::SetupUIShortcuts() {
             NewUIStar(star, 500.0f + 60 * i, 8, UpperPanel ? static_cast<TAppObj*>(UpperPanel) : this);
         stars_[i]->Hide();
     }
-    // The six power-up slots, in their inactive look until power-ups are played.
-    slots_.clear();
+    // The six power-up slots, down the left panel.
     if (LeftPanel)
-        for (int i = 0; i < 6; ++i)
-            slots_.push_back(NewUIImage(
-                AppDirs::BaseDir() + "gfx/gui/mainGame/PowerUp" + std::to_string(i) + "-Disabled.png", -7,
-                10.0f + 93 * i, LeftPanel, 6));
+        for (int i = 0; i < PowerUpBank::kSlots; ++i)
+            powerUps_[static_cast<size_t>(i)] =
+                TPowerUpObj::Create(i, AppDirs::BaseDir() + "gfx/gui/mainGame/PowerUp" + std::to_string(i),
+                                    -7, 10.0f + 93 * i, LeftPanel, *this);
 }
 
 // ---------------------------------------------------------------- entering and leaving
@@ -204,6 +220,9 @@ void TMainGame::OnPrepare() {
         state_ = GameState::Normal;
         return;
     }
+    // A level outside the campaign keeps its own charges; the campaign's hook binds the
+    // player's.
+    bank_.UseOwn();
     if (OnLevelPrepared()) OnLevelPrepared()(*this);
     engine_.SetLevel(level_);
     engine_.LoadNeeded();
@@ -226,6 +245,7 @@ void TMainGame::PrepareGame() {
     popUpShown_ = false;
     reshuffles_ = uselessShuffles_ = calmFrames_ = 0;
     timeLineCurrPer_ = 1;
+    PreparePowerUps();
     if (LevelText) LevelText->SetText(std::to_string(stage_) + " - " + std::to_string(levelNumber_) + " ");
     nextLightTime_ = GameTimeNow() + 10000;
     UpdateTexts();
@@ -316,15 +336,6 @@ void TMainGame::LaunchCoin(float x, float y) {
 
 void TMainGame::AddCash() {
     if (level_) ++level_->Cash;
-}
-
-// The power-up slots take collected chips and tools once they work; until then nothing
-// is collected or handed back.
-void TMainGame::AddPowerUpCollect(int slot) {
-    (void)slot;
-}
-void TMainGame::ReversePowerUpNow(int slot) {
-    (void)slot;
 }
 
 // ---------------------------------------------------------------- panels
@@ -472,9 +483,12 @@ void TMainGame::DrawBoard() {
 }
 
 void TMainGame::OnDrawEnd() {
+    DrawBolts();
     fly_.Draw();
     if (secondPackage_) secondPackage_->draw();
     DrawCaptions();
+    DrawCursor();
+    if (TutorialDraw()) TutorialDraw()();
     Graphics::SetColor(255, 255, 255);
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetAlpha(1);

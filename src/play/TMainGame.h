@@ -7,6 +7,7 @@
 // coins. Everything that changes the game happens in the update step, so a run that
 // skips drawing plays the same game.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "match3/TM3Host.h"
 #include "play/FlightPatterns.h"
 #include "play/FlyList.h"
+#include "play/TPowerUpObj.h"
 
 class TLightningBolt;
 class TM3ChipFantom;
@@ -35,7 +37,7 @@ class TUIText;
 
 enum class GameState : int { Normal = 0, Begin = 1, Win = 2, Lose = 3, NoMoreMoves = 4, NoMoreMovesLose = 5 };
 
-class TMainGame : public TScreen, public TM3Host, public TFlyHost {
+class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPowerUpHost {
   public:
     static constexpr const char* kName = "MainGame";
     // Reshuffles in a row that leave the board without a move before the level is lost.
@@ -52,6 +54,9 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
 
     // Told when the developer key asks for the next level (the campaign moves on).
     static std::function<void()>& OnCheatNextLevel();
+    // The tips' two hooks: run first in every frame of normal play, drawn last of all.
+    static std::function<void()>& TutorialUpdate();
+    static std::function<void()>& TutorialDraw();
 
     // ---- starting a level ----
     // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good
@@ -82,6 +87,14 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     int LevelNumber() const { return levelNumber_; }
     GameState State() const { return state_; }
     // 0 normal, 1 hammer, 2 potion, 5 shuffle, 6 book, 7 hammer slam.
+    enum : int {
+        MODE_NORMAL = 0,
+        MODE_HAMMER = 1,
+        MODE_POTION = 2,
+        MODE_SHUFFLE = 5,
+        MODE_BOOK = 6,
+        MODE_SLAM = 7
+    };
     int Mode() const { return mode_; }
     TM3Game& Engine() { return engine_; }
     const TM3Level* Level() const { return level_.get(); }
@@ -113,6 +126,31 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     void ShowHint();
     void ShowReds(int durationMs);
     void ShowLights();
+
+    // ---- power-ups ----
+    // Slot indices: 0 hammer, 1 potion, 2 amulet, 3 shield, 4 crystal, 5 book.
+    enum : int { PU_HAMMER = 0, PU_POTION = 1, PU_AMULET = 2, PU_SHIELD = 3, PU_CRYSTAL = 4, PU_BOOK = 5 };
+    PowerUpBank& Bank() { return bank_; }
+    const PowerUpBank& Bank() const override { return bank_; }
+    bool PowerUpsClickable() const override;
+    // Takes the charged power-up of a slot: a tool goes to the mouse, a power acts now.
+    void UsePowerUp(int slot) override;
+    // The slot that collects a chip of this kind: the first open one, not lit and not
+    // full, whose kind it is; null when none.
+    TPowerUpObj* isChipToBeCollected(const TM3ChipData* kind) const;
+    TPowerUpObj* PowerUp(int slot) const;
+    // The slot is lit: charged and ready.
+    bool PowerUpCharged(int slot) const;
+    // The tool in hand goes back to its slot, flying there from the mouse.
+    void ReverseMode();
+    // Power-ups used since the level began (a tool counts once it is brought down).
+    int PowerUpsUsed() const { return powerUpsUsed_; }
+    // The tool modes' board actions at a tile (null: none under the mouse); false when
+    // the click is ignored.
+    bool ApplyHammer(TM3Tile* tile);
+    bool ApplyPotion(TM3Tile* tile);
+    bool ApplyBook(TM3Tile* tile);
+
     // Opens the in-game menu.
     void GoMenu();
 
@@ -139,6 +177,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     float FrameAlpha() const override { return frameA_; }
 
     // ---- what the flying objects call back ----
+    bool CollectChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) override;
     void AddPowerUpCollect(int slot) override;
     void AddCash() override;
     void ReversePowerUpNow(int slot) override;
@@ -177,6 +216,12 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     void UpdateState_WIN();
     void UpdateState_LOSE();
     void UpdateMode();
+    void UpdateToolMode();
+    void PreparePowerUps();
+    void UsePowerUp_Amuleth();
+    void UsePowerUp_Shield();
+    void UsePowerUp_Cristal();
+    void DrawCursor() const;
     void UpdateTime();
     void UpdateTimeLine();
     void UpdateHint();
@@ -190,6 +235,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     // Drawing.
     void DrawBoard();
     void DrawBoardLife() const;
+    void DrawBolts() const;
 
     // Flights: the tiles' copies that fly in and away. Every planned flight starts here.
     void LaunchFlights(const std::vector<PlannedFlight>& flights);
@@ -236,6 +282,12 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
     TM3DropList drops_;
     std::unique_ptr<TParticlePackage> mainPackage_, secondPackage_, timeLinePackage_;
     std::shared_ptr<TUIStar> stars_[3];
-    std::vector<std::shared_ptr<TUIImage>> slots_;
+    PowerUpBank bank_;
+    std::array<std::shared_ptr<TPowerUpObj>, PowerUpBank::kSlots> powerUps_{};
+    int powerUpsUsed_ = 0;
+    TM3Tile* hammerSlamTile_ = nullptr;
+    float hammerPer_ = 0;
+    bool hammerHit_ = false;
+    TImgPtr cursorHammer_, cursorPotion_, cursorBook_;
     FlyList fly_{*this};
 };

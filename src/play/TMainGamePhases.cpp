@@ -92,6 +92,7 @@ void TMainGame::UpdateState_BEGIN() {
 }
 
 void TMainGame::UpdateState_NORMAL() {
+    if (TutorialUpdate()) TutorialUpdate()();
     engine_.update();
     const int64_t now = GameTimeNow();
     if (now > nextLightTime_) {
@@ -116,7 +117,7 @@ void TMainGame::CheckNoMoves() {
                       ? calmFrames_ + 1
                       : 0;
     // A caption on show finishes first: the no-moves words never overlap another.
-    if (mode_ == 5 || calmFrames_ < kCalmFramesForNoMoves || !Captions().empty()) return;
+    if (mode_ != MODE_NORMAL || calmFrames_ < kCalmFramesForNoMoves || !Captions().empty()) return;
     if (engine_.isAnyMoveAvailable()) {
         uselessShuffles_ = 0;
         return;
@@ -139,7 +140,10 @@ void TMainGame::UpdateMode() {
         }
         return;
     }
-    if (mode_ != 0) return;
+    if (mode_ != MODE_NORMAL) {
+        UpdateToolMode();
+        return;
+    }
     engine_.CONTROL_INTERFACE();
     if (effects_.empty() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) WIN();
 }
@@ -190,12 +194,12 @@ void TMainGame::NoMoreMoves() {
     noMoreMovesTime_ = GameTimeNow() + 2500;
     ShowNoMovesCaption();
     Sfx::NoMoreMoves();
+    ++reshuffles_;
+    ++uselessShuffles_;
     Shuffle();
 }
 
 void TMainGame::Shuffle() {
-    ++reshuffles_;
-    ++uselessShuffles_;
     HideHint();
     std::string ids;
     for (const TM3ChipData* cd : level_->availableChips) ids += std::to_string(cd->id) + " ";
@@ -308,5 +312,9 @@ void TMainGame::DrawBoardLife() const {
     if (currHint_) currHint_->Draw();
     for (const auto& g : ghosts_) g->Draw();
     effects_.Draw();
+}
+
+// Over the panels too: the amulet's bolts start at its slot.
+void TMainGame::DrawBolts() const {
     for (const auto& b : bolts_) b->draw();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,11 +48,21 @@ TEST(AutoPlay, WinsAShortLevelOnTheGameScreenAndLeavesThroughItsPopUp) {
     EXPECT_EQ(row.reversals, 0);
     EXPECT_EQ(row.coins, row.totalCoins);
     EXPECT_GE(row.stars, 1);
-    // The path reads in order: loading, menu, the level, its play, its summary, and the
-    // screen the summary's Ok leads to.
-    const std::vector<std::string> expected = {"0001-LoadingScreen.png",    "0002-MainMenu.png",
-                                               "0003-MainGame-1-3.png",     "0004-MainGame-1-3-play.png",
-                                               "0005-LevelSummary-1-3.png", "0006-UpgradeScreen.png"};
+    EXPECT_GE(row.powerUps, 4);  // every slot open outside the campaign
+    // The path reads in order: loading, menu, the level, its play, each power-up the
+    // first time it is used (charged, in use, after), its summary, and the screen the
+    // summary's Ok leads to.
+    std::vector<std::string> expected = {"0001-LoadingScreen.png", "0002-MainMenu.png",
+                                         "0003-MainGame-1-3.png", "0004-MainGame-1-3-play.png"};
+    for (int slot : {1, 3, 4, 5})
+        for (const char* when : {"charged", "in-use", "after"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%04d-MainGame-1-3-powerup%d-%s.png",
+                          static_cast<int>(expected.size()) + 1, slot, when);
+            expected.push_back(name);
+        }
+    expected.push_back("0017-LevelSummary-1-3.png");
+    expected.push_back("0018-UpgradeScreen.png");
     EXPECT_EQ(player.Shots(), expected);
     EXPECT_EQ(Files(shots.Path() + "path"), expected);
 }
