@@ -15,7 +15,13 @@ import random
 import sys
 
 KINDS = [1, 2, 3, 4, 5, 6]
-SEVEN = KINDS + [7]
+# The seventh kind comes in as a rare one: listed once after the six listed twice, it falls about
+# one time in thirteen. At full share it left too few lines and the board kept running out of moves.
+SEVEN = KINDS + KINDS + [7]
+# Easier mixes for small or narrow yards, where lines are few: the sixth kind (and then the fifth)
+# comes half as often as the others. The first six listed stay the six slot kinds.
+EASY = KINDS + [1, 2, 3, 4, 5]
+EASIER = KINDS + [1, 2, 3, 4]
 MIN_MOVES = 3
 OBST = {'-': [], 'a': [1], 'b': [2], 'c': [3], 'd': [4]}
 NONMATCH = {3, 4}  # chests keep their chip out of lines
@@ -24,14 +30,16 @@ TIME_LIMITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "time-lim
 
 
 class Level:
-    """One level's maps. Time comes from the measured limits when there are some."""
+    """One level's maps. The time limit comes from the measured limits (time-limits.txt) when
+    the level has one there, else from `time`."""
 
-    def __init__(self, tiles, obst=None, frost=None, kinds=KINDS, time=None, note=""):
+    def __init__(self, tiles, obst=None, frost=None, kinds=KINDS, time=None, seed=None, note=""):
         self.tiles = tiles.split("|") if isinstance(tiles, str) else tiles
         self.obst = obst.split("|") if isinstance(obst, str) else obst
         self.frost = frost.split("|") if isinstance(frost, str) else frost
         self.kinds = kinds
         self.time = time
+        self.seed = seed  # the starting chips' seed; by default the stage's base plus the level number
         self.note = note
 
 
@@ -186,8 +194,8 @@ def write_stage(stage, levels, seed_base=None, default_time=300):
     for n, level in enumerate(levels, 1):
         check_maps(n, level)
         obst = obstacles_of(level)
-        chips = make_chips(level.tiles, obst, seed_base + n, level.kinds)
-        time = level.time if level.time is not None else limits.get((stage, n), default_time)
+        chips = make_chips(level.tiles, obst, level.seed if level.seed is not None else seed_base + n, level.kinds)
+        time = limits.get((stage, n), level.time if level.time is not None else default_time)
         with open(os.path.join(folder, "Level-%d.txt" % n), "w", newline="\n") as f:
             f.write(level_text(level, chips, time))
         coins = coins_of(level)

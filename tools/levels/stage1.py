@@ -41,14 +41,15 @@ LEVELS = [
       "2223222",
       "1222221",
       "1122211"], None, 300),
-    # 5: holes, and creators under them
-    (["1222221",
-      "2222222",
-      "22...22",
-      "22...22",
-      "2222222",
-      "2223222",
-      "1233321"], None, 300),
+    # 5: holes, and creators under them (a hole two wide: with three, the sides were so narrow
+    # that the board kept running out of moves)
+    (["12222221",
+      "22222222",
+      "222..222",
+      "222..222",
+      "22222222",
+      "22232222",
+      "12333221"], None, 300),
     # 6: a round board
     ("..1111..|.122221.|12222221|22233222|22233222|12222221|.122221.|..1111..".split("|"), None, 330),
     # 7: two towers joined at the foot
