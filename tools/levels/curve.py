@@ -30,6 +30,22 @@ SHARE_STAGE = 0.02   # added per stage after the first
 THREE, TWO = 0.40, 0.65  # the game's star thresholds (share of the limit used)
 COLOURS = {1: "#3f8f4f", 2: "#4f7fc4", 3: "#c8783a", 4: "#b03a3a", 5: "#7b4fb8"}
 NAMES = {1: "forest", 2: "mountain", 3: "town", 4: "orc lands", 5: "imperial city"}
+# What each stage brings, and why a level stands out from the curve where it does.
+IDEAS = {
+    1: "swapping, layers of grey, holes, chains and post chests",
+    2: "frost: a crust over a tile that takes one line to break before the grey under it",
+    3: "yards: boards split into parts fed by their own creators and joined only at the foot or by "
+       "a two-cell gate; most use the easier mix (the sixth kind half as often)",
+    4: "three-layer plates (tile kind 4)",
+    5: "the iron strongbox (obstacle 4): a chest that must be opened twice",
+}
+OUTLIERS = {
+    (1, 12): "chests, chains and holes on the widest board of the stage; the two-wide strips beside the "
+             "holes are slow to clear. Kept as it was designed (moving the chests did not shorten it).",
+    (2, 18): "a dip before the last two: the glacier replaced a ravine that ran past the frame budget.",
+    (5, 23): "the finale by its look (everything the journey brought on one board), not by its length; "
+             "the level before it needs more moves.",
+}
 
 
 def read_reports():
@@ -148,6 +164,8 @@ def write_markdown(table, path):
             continue
         coins = sum(e["coins"] for e in rows)
         out += ["## Stage %d (%s): %d levels, %d coins" % (stage, NAMES[stage], len(rows), coins), "",
+                "Brings: %s. The first levels teach it; the middle is ordered by the measured moves; the "
+                "last is the finale." % IDEAS[stage] if stage > 1 else "Brings: %s." % IDEAS[stage], "",
                 "| level | size | kinds | coins | won | moves (min-max) | reshuffles | limit s | share | worst | stars |",
                 "|---|---|---|---|---|---|---|---|---|---|---|"]
         for e in rows:
@@ -169,7 +187,14 @@ def write_markdown(table, path):
                 "- median moves to win: %g on the first level, %g on the last" % (
                     played[0]["moves"], played[-1]["moves"]),
                 "- three stars at the human pace on %d levels, two on %d, one on %d" % tuple(
-                    sum(e["stars"] == s for e in played) for s in (3, 2, 1)), ""]
+                    sum(e["stars"] == s for e in played) for s in (3, 2, 1)),
+                "- longest time limit: %d s (stage %d level %d)" % max(
+                    (e["time"], e["stage"], e["level"]) for e in played), ""]
+        out += ["## Outliers", ""]
+        out += ["- stage %d level %d: %s" % (k[0], k[1], v) for k, v in sorted(OUTLIERS.items())]
+        out += ["", "The spread between seeds (min-max) is wide on big boards: the last few grey cells are found",
+                "by chance, by the autoplayer as by a person. Time limits follow the median, so the worst seeds",
+                "would lose in timed play; relaxed play has no limit.", ""]
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(out))
 
