@@ -4,7 +4,8 @@ docs/levels.png (moves, share of the time limit and stars at a human pace, per l
 per stage) and, with --set-limits, the time limits the level scripts write (time-limits.txt).
 
 The reports are what `larkspire --autoplay S --seeds 5 --fast` prints, one file a stage, kept in
-tools/levels/reports/stage-S.txt so that a stage whose levels did not change is not played again:
+tools/levels/reports/stage-S.txt so that a stage whose levels did not change is not played again
+(tools/levels/measure.sh plays the stages it is given and runs this script):
   build/release/larkspire --autoplay 2 --seeds 5 --fast > tools/levels/reports/stage-2.txt
 
 A person is assumed to take PACE seconds a move (looking, swapping and watching the board

@@ -15,13 +15,11 @@ import random
 import sys
 
 KINDS = [1, 2, 3, 4, 5, 6]
-# The seventh kind comes in as a rare one: listed once after the six listed twice, it falls about
-# one time in thirteen. At full share it left too few lines and the board kept running out of moves.
-SEVEN = KINDS + KINDS + [7]
-# Easier mixes for small or narrow yards, where lines are few: the sixth kind (and then the fifth)
-# comes half as often as the others. The first six listed stay the six slot kinds.
+# Small or narrow yards have few lines: there the sixth kind comes half as often as the others
+# (listed once more after the six, without it). The first six listed stay the six slot kinds.
+# No level uses a seventh kind: measured, even a rare one (one fall in thirteen) left boards
+# without moves so often that games needed four to sixteen reshuffles.
 EASY = KINDS + [1, 2, 3, 4, 5]
-EASIER = KINDS + [1, 2, 3, 4]
 MIN_MOVES = 3
 OBST = {'-': [], 'a': [1], 'b': [2], 'c': [3], 'd': [4]}
 NONMATCH = {3, 4}  # chests keep their chip out of lines
