@@ -96,7 +96,9 @@ TEST(GoldPacing, EveryStagesUpgradesArePaidForAtASteadyPace) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(list[k].number, k + 1);
             EXPECT_GT(list[k].price, 0);
-            if (k > 0) EXPECT_GT(list[k].price, list[k - 1].price) << "upgrade " << k + 1 << " costs more";
+            if (k > 0) {
+                EXPECT_GT(list[k].price, list[k - 1].price) << "upgrade " << k + 1 << " costs more";
+            }
         }
         const int n = kLevelsOfStage[s - 1];
         const auto& paid = coins[s - 1];
