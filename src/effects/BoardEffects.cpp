@@ -28,7 +28,7 @@ const BoardEffectImages& LoadBoardEffectImages() {
             im.pieces[i] = GetImg(dir + names[i] + ".png", -1, true, true);
             if (im.pieces[i]) MidHandleImg(*im.pieces[i]);
         }
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             im.tiles[i] = GetImg(dir + "Tile" + std::to_string(i) + ".png", 6);
             if (im.tiles[i]) MidHandleImg(*im.tiles[i]);
         }
@@ -196,7 +196,9 @@ void BoardEffects::ChainBreakMirrored(float x, float y, int64_t now) {
 
 void BoardEffects::CrushTile(int tileKindId, float x, float y, int64_t now) {
     RandomStream& rnd = Random::Cosmetic();
-    const TImgPtr& whole = LoadBoardEffectImages().tiles[tileKindId == 2 ? 0 : 1];
+    // Kinds 2, 3 and 4 (one, two and three layers) each shatter into their own plate.
+    const int shard = tileKindId <= 2 ? 0 : tileKindId == 3 ? 1 : 2;
+    const TImgPtr& whole = LoadBoardEffectImages().tiles[shard];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             auto e = std::make_unique<TCrashedTilePart>();
@@ -219,6 +221,6 @@ void BoardEffects::ObstacleBroken(int obstacleId, float x, float y, int64_t now)
         ChainBreak(x, y, now);
     else if (obstacleId == 2)
         ChainBreakMirrored(x, y, now);
-    else if (obstacleId == 3)
-        ChestBreak(x, y, now);
+    else if (obstacleId == 3 || obstacleId == 4)
+        ChestBreak(x, y, now);  // the strongbox's iron flies off like the chest's lid
 }

@@ -102,6 +102,6 @@ class BoardEffects {
 // and the piece still lives its life (undrawn).
 struct BoardEffectImages {
     TImgPtr pieces[7];
-    TImgPtr tiles[2];
+    TImgPtr tiles[3];
 };
 const BoardEffectImages& LoadBoardEffectImages();

@@ -39,6 +39,11 @@ std::shared_ptr<TM3Level> TM3Level::Create(const std::string& path, TM3Game& gam
     return lvl;
 }
 
+// Where a problem lies on the board, in the words an author looks for in the file.
+std::string TM3Level::At(int row, int col) {
+    return "row " + std::to_string(row) + ", column " + std::to_string(col);
+}
+
 void TM3Level::Problem(int line, const std::string& text) {
     ReportDataProblem({path, line, text}, &problems);
 }
@@ -122,8 +127,7 @@ void TM3Level::_loadTiles(const TRCMFile& f) {
 // Ids a descriptor names must exist; things standing on a hole are mistakes.
 void TM3Level::CheckDescriptor(const std::string& text, int row, int col, int line) {
     if (!myM3Game) return;
-    const std::string cell =
-        "cell (" + std::to_string(row) + ", " + std::to_string(col) + ") \"" + text + "\": ";
+    const std::string cell = At(row, col) + " \"" + text + "\": ";
     const auto fields = SplitChar(text, ' ');
     if (fields.empty()) return;
     const auto layers = SplitChar(fields[0], '|');
@@ -163,10 +167,13 @@ void TM3Level::_loadCreators(const TRCMFile& f) {
         if (!f.findEntry(key)) continue;  // reported by checkNumbered
         TM3Tile* t = GetTileByPosition(r, c);
         if (!t) {
-            Problem(LineOf(f, key), "creator c" + std::to_string(k) + " lies outside the grid");
+            Problem(LineOf(f, key),
+                    "creator c" + std::to_string(k) + " at " + At(r, c) + " lies outside the grid");
             continue;
         }
-        if (!t->isHere()) Problem(LineOf(f, key), "creator c" + std::to_string(k) + " stands on a hole");
+        if (!t->isHere())
+            Problem(LineOf(f, key),
+                    "creator c" + std::to_string(k) + " at " + At(r, c) + " stands on a hole");
         t->isCreator = 1;
     }
 }

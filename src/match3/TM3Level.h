@@ -85,6 +85,7 @@ class TM3Level {
     void _loadCharacters(const TRCMFile& f);
     void CheckDescriptor(const std::string& text, int row, int col, int line);
     void Problem(int line, const std::string& text);
+    static std::string At(int row, int col);
 
     DataProblems problems;
 };

@@ -17,10 +17,10 @@ void PlayBoardSound(const M3Event& event) {
             Sfx::TileCrushed();
             break;
         case M3EventKind::ObstacleBroken:
-            // Obstacles 1 and 2 are chains, 3 the chest; others break silently.
+            // Obstacles 1 and 2 are chains, 3 the chest and 4 the strongbox; others break silently.
             if (event.id == 1 || event.id == 2)
                 Sfx::ObstacleBreaks();
-            else if (event.id == 3)
+            else if (event.id == 3 || event.id == 4)
                 Sfx::ChestBreaks();
             break;
         case M3EventKind::SwapMatched:

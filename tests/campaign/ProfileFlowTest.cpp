@@ -228,7 +228,10 @@ TEST_F(ProfileFlowTest, TheShopsPlayLoadsTheNextLevelAndMovesTheResumePointWithI
 }
 
 TEST_F(ProfileFlowTest, ALevelThatCannotBeLoadedLeavesThePlayerWhereTheyAreAndSaysWhy) {
-    // Stage 2 has no level files yet.
+    // A data folder without level files.
+    TempDir empty;
+    const std::string savedBase = AppDirs::BaseDir();
+    AppDirs::SetBaseDir(empty.Path());
     Place(2, 1, "UpgradeScreen");
     p_->FLOW_PlayFromUpgrades();
     EXPECT_EQ(p_->CurrLevelId, 1);
@@ -244,6 +247,7 @@ TEST_F(ProfileFlowTest, ALevelThatCannotBeLoadedLeavesThePlayerWhereTheyAreAndSa
     Place(2, 1, "MainGame");
     p_->FLOW_ContinueGame();
     EXPECT_EQ(Crossed(), "");
+    AppDirs::SetBaseDir(savedBase);
 }
 
 TEST_F(ProfileFlowTest, TheMapsPlayLoadsTheLevelAndGoesThroughTheDialogsToTheGame) {

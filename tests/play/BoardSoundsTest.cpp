@@ -53,7 +53,8 @@ TEST_F(BoardSoundTest, EachEventSoundsAsTheSoundTableSays) {
         {M3EventKind::ObstacleBroken, 1, 0, {1}, 1.0f},
         {M3EventKind::ObstacleBroken, 2, 0, {1}, 1.0f},
         {M3EventKind::ObstacleBroken, 3, 2, {2}, 1.0f},
-        {M3EventKind::ObstacleBroken, 4, 0, {}, 0},
+        {M3EventKind::ObstacleBroken, 4, 2, {2}, 1.0f},  // the strongbox, a chest
+        {M3EventKind::ObstacleBroken, 5, 0, {}, 0},
         {M3EventKind::SwapMatched, 0, 3, {29}, 1.0f},
         {M3EventKind::SwapReversed, 0, 0, {}, 0},
         {M3EventKind::PowerUpCreated, 101, 0, {6}, 1.0f},

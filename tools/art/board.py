@@ -12,6 +12,7 @@ SHARD = 52          # the crushed-tile shards cut the top-left 52 x 52 of the sh
 FLOOR = "#4b3424"
 LAYER1 = "#8088c4"  # larkspur enamel: one layer to clear
 LAYER2 = "#5a3f86"  # deep violet plate with a gold frame: two layers
+LAYER3 = "#2c3468"  # night-blue plate in a double gold frame with corner brackets: three layers
 
 
 # ------------------------------------------------------------ tiles
@@ -53,10 +54,22 @@ def filigree(col, op):
 
 def layer_tile(level, size=CELL, off=0):
     d = Svg(size, size, size, size)
-    col = LAYER1 if level == 1 else LAYER2
+    col = {1: LAYER1, 2: LAYER2, 3: LAYER3}[level]
     parts = slab(d, col, 1, 6, 1.0, 0.12, 7 + level)
     parts.append(filigree(shade(col, 0.55), 0.45))
-    if level == 2:
+    if level == 3:
+        # Each layer adds a frame: two gold rings and brackets over the corners read at a glance
+        # as the thickest plate, even under a chip.
+        for inset, w in ((5, 2.8), (11, 1.8)):
+            rr = round_rect(inset, inset, CELL - 2 * inset, CELL - 2 * inset, 3)
+            parts.append(el("path", d=rr, fill="none", stroke=GOLD_DARK, stroke_width=fmt(w + 0.8)))
+            parts.append(el("path", d=rr, fill="none", stroke=GOLD, stroke_width=fmt(w * 0.5),
+                            transform="translate(-0.5 -0.5)"))
+        bracket = "M2.5,2.5 H18 L15,6 H6 V15 L2.5,18 Z"
+        for flip in ("", "matrix(-1 0 0 1 60 0)", "matrix(1 0 0 -1 0 60)", "matrix(-1 0 0 -1 60 60)"):
+            parts.append(el("path", d=bracket, fill=d.lin([(0, GOLD_LIGHT), (1, GOLD_DARK)], 0, 0, 1, 1),
+                            stroke=INK, stroke_width="0.9", transform=flip or None))
+    elif level == 2:
         parts.append(el("path", d=round_rect(6.5, 6.5, 47, 47, 3.5), fill="none", stroke=GOLD_DARK,
                         stroke_width="2.6"))
         parts.append(el("path", d=round_rect(6.5, 6.5, 47, 47, 3.5), fill="none", stroke=GOLD,
@@ -264,6 +277,38 @@ def chest():
     return d
 
 
+def strongbox():
+    """A chest bound in iron and locked twice: the first opening strips the iron and leaves the
+    wooden chest."""
+    d = Svg(CELL, CELL)
+    d.add(el("rect", x="5", y="10", width="52", height="48", rx="3", fill="#000", opacity="0.45",
+             filter=d.blur(1.6)))
+    iron = "#59606c"
+    # a flat, square lid: the box reads as heavier than the barrel-topped chest
+    d.body += plank(d, 4, 8, 52, 16, shade(WOOD_DARK, 0.1)) + plank(d, 4, 24, 52, 30, WOOD_DARK)
+    for y in (8, 22, 47):
+        d.body += band(d, 4, y, 52, 5)
+    for x in (4, 51):
+        d.body += band(d, x, 8, 5, 46)
+    for x in (4, 51):
+        for y in (8, 22, 47):
+            d.add(el("circle", cx=fmt(x + 2.5), cy=fmt(y + 2.5), r="1.6", fill=shade(iron, 0.5), stroke=INK,
+                     stroke_width="0.6"))
+    # a heavy iron padlock hanging over the gold plate
+    d.add(el("path", d="M23,26 H37 V38 Q30,43 23,38 Z",
+             fill=d.lin([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 1), stroke=INK,
+             stroke_width="1.3"))
+    d.add(el("path", d="M25.5,36 V30 a4.5,4.5 0 0 1 9,0 V36", fill="none", stroke=INK, stroke_width="4.2"))
+    d.add(el("path", d="M25.5,36 V30 a4.5,4.5 0 0 1 9,0 V36", fill="none", stroke="#aab1bd", stroke_width="2.4"))
+    d.add(el("rect", x="22", y="34", width="16", height="13", rx="2.5",
+             fill=d.lin([(0, "#c9ced6"), (1, "#3d434e")], 0, 0, 1, 1), stroke=INK, stroke_width="1.3"))
+    d.add(el("path", d="M30,38 a1.9,1.9 0 1 1 0.01,0 M29.2,40.4 H30.8 L31.4,44 H28.6 Z", fill=INK))
+    d.add(el("rect", x="4", y="8", width="52", height="46", rx="2", fill="none", stroke=INK, stroke_width="2"))
+    d.add(sparkle(12, 12, 4, 0.9))
+    d.add(sparkle(26, 36, 2.6, 0.8))
+    return d
+
+
 def chest_piece(i):
     """0: right half of the lid, 1: left half of the lid, 2: the front plank with the lock."""
     if i == 2:
@@ -288,13 +333,16 @@ fam.svg("gfx/match3/tiles/Tile1.png", CELL, CELL, lambda: floor_tile(False))
 fam.svg("gfx/match3/tiles/Tile2a.png", CELL, CELL, lambda: floor_tile(True))
 fam.svg("gfx/match3/tiles/Tile2.png", CELL, CELL, lambda: layer_tile(1))
 fam.svg("gfx/match3/tiles/Tile3.png", CELL, CELL, lambda: layer_tile(2))
+fam.svg("gfx/match3/tiles/Tile4.png", CELL, CELL, lambda: layer_tile(3))
 fam.svg("gfx/match3/tiles/Frost.png", CELL, CELL, frost_tile)
 fam.svg("gfx/effects/board/Tile0.png", SHARD, SHARD, lambda: layer_tile(1, SHARD, (CELL - SHARD) // 2))
 fam.svg("gfx/effects/board/Tile1.png", SHARD, SHARD, lambda: layer_tile(2, SHARD, (CELL - SHARD) // 2))
+fam.svg("gfx/effects/board/Tile2.png", SHARD, SHARD, lambda: layer_tile(3, SHARD, (CELL - SHARD) // 2))
 fam.svg("gfx/match3/BoardBorder.png", FRAME * 24, FRAME, border_strip)
 fam.svg("gfx/match3/obstacles/Chain1.png", CELL, CELL, chain_single)
 fam.svg("gfx/match3/obstacles/Chain2.png", CELL, CELL, chain_double)
 fam.svg("gfx/match3/obstacles/Chest.png", CELL, CELL, chest)
+fam.svg("gfx/match3/obstacles/Strongbox.png", CELL, CELL, strongbox)
 for i in range(4):
     fam.svg("gfx/effects/board/chain-%d.png" % i, 20, 20, lambda i=i: chain_link_piece(i))
 fam.svg("gfx/effects/board/board-0.png", 32, 24, lambda: chest_piece(0))

@@ -1,22 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the stage-1 level files (Game/data/levels/stage-1/Level-N.txt) from the maps below.
-
-Tile map: '.' hole, '1' bare floor, '2' one layer of grey, '3' two layers.
-Obstacle map (optional): '-' none, 'a' one chain, 'b' two chains, 'c' a post chest.
-Starting chips are drawn with a fixed seed so that no line of three stands on the board and
-at least MIN_MOVES swaps make a line (the same rules the engine's move test uses).
-Creators go on the top cell of every column segment.
+"""Writes the stage-1 level files (Game/data/levels/stage-1/Level-N.txt): swapping, layers of
+grey, holes, chains and post chests. Map characters and rules: levelgen.py.
 
 Run: python3 tools/levels/stage1.py   (from the repository root)
 """
 import os
-import random
 import sys
 
-KINDS = [1, 2, 3, 4, 5, 6]
-MIN_MOVES = 3
-OBST = {'-': [], 'a': [1], 'b': [2], 'c': [3]}
-NONMATCH = {3}  # the chest keeps its chip out of lines
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levelgen import Level, write_stage  # noqa: E402
 
 # (tile map, obstacle map or None, time in seconds)
 LEVELS = [
@@ -49,14 +41,15 @@ LEVELS = [
       "2223222",
       "1222221",
       "1122211"], None, 300),
-    # 5: holes, and creators under them
-    (["1222221",
-      "2222222",
-      "22...22",
-      "22...22",
-      "2222222",
-      "2223222",
-      "1233321"], None, 300),
+    # 5: holes, and creators under them (a hole two wide: with three, the sides were so narrow
+    # that the board kept running out of moves)
+    (["12222221",
+      "22222222",
+      "222..222",
+      "222..222",
+      "22222222",
+      "22232222",
+      "12333221"], None, 300),
     # 6: a round board
     ("..1111..|.122221.|12222221|22233222|22233222|12222221|.122221.|..1111..".split("|"), None, 330),
     # 7: two towers joined at the foot
@@ -125,122 +118,9 @@ LEVELS = [
 ]
 
 
-def here(m, r, c):
-    return 0 <= r < len(m) and 0 <= c < len(m[0]) and m[r][c] != '.'
-
-
-def lines_through(k, r, c, at):
-    def run(dr, dc):
-        n = 0
-        for s in (1, 2):
-            if at(r + dr * s, c + dc * s) != k:
-                break
-            n += 1
-        return n
-    return run(-1, 0) + run(1, 0) >= 2 or run(0, -1) + run(0, 1) >= 2
-
-
-def possible_moves(chips, obst, rows, cols):
-    def kind(r, c):
-        if not (0 <= r < rows and 0 <= c < cols) or chips[r][c] == 0:
-            return 0
-        if any(o in NONMATCH for o in obst[r][c]):
-            return 0
-        return chips[r][c]
-
-    def swappable(r, c):
-        return 0 <= r < rows and 0 <= c < cols and chips[r][c] != 0 and not obst[r][c]
-
-    moves = []
-    for r in range(rows):
-        for c in range(cols):
-            for (r2, c2) in ((r, c + 1), (r + 1, c)):
-                if not (swappable(r, c) and swappable(r2, c2)):
-                    continue
-                a, b = chips[r][c], chips[r2][c2]
-
-                def at(rr, cc):
-                    if (rr, cc) == (r, c):
-                        return b
-                    if (rr, cc) == (r2, c2):
-                        return a
-                    return kind(rr, cc)
-                if lines_through(b, r, c, at) or lines_through(a, r2, c2, at):
-                    moves.append((r, c, r2, c2))
-    return moves
-
-
-def make_chips(m, obst, seed):
-    rows, cols = len(m), len(m[0])
-    rnd = random.Random(seed)
-    for attempt in range(1000):
-        chips = [[0] * cols for _ in range(rows)]
-
-        def at(r, c):
-            return chips[r][c] if 0 <= r < rows and 0 <= c < cols else 0
-        for r in range(rows):
-            for c in range(cols):
-                if not here(m, r, c):
-                    continue
-                allowed = [k for k in KINDS if not lines_through(k, r, c, at)]
-                chips[r][c] = rnd.choice(allowed)
-        if len(possible_moves(chips, obst, rows, cols)) >= MIN_MOVES:
-            return chips
-    sys.exit("no starting board with moves for seed %d" % seed)
-
-
-def write_level(n, tmap, omap, time, folder):
-    rows, cols = len(tmap), len(tmap[0])
-    assert all(len(row) == cols for row in tmap), "level %d: ragged tile map" % n
-    obst = [[OBST[omap[r][c]] if omap else [] for c in range(cols)] for r in range(rows)]
-    for r in range(rows):
-        for c in range(cols):
-            assert not obst[r][c] or here(tmap, r, c), "level %d: obstacle on a hole" % n
-            # Grey is only cleared by a line over it: every cell needs room for three.
-            def span(dr, dc):
-                k = 1
-                while here(tmap, r + dr * k, c + dc * k):
-                    k += 1
-                return k - 1
-            if here(tmap, r, c):
-                assert span(0, -1) + span(0, 1) >= 2 or span(-1, 0) + span(1, 0) >= 2, \
-                    "level %d: cell (%d, %d) can never be in a line" % (n, r, c)
-    chips = make_chips(tmap, obst, 1000 + n)
-    creators = [(r, c) for c in range(cols) for r in range(rows) if here(tmap, r, c) and not here(tmap, r - 1, c)]
-    creators.sort()
-    out = ["level {", "\tdata {", '\t\tavailableChips = "%s"' % " ".join(map(str, KINDS)),
-           "\t\tsize = %d, %d" % (rows, cols), "\t\tposition = 0, 0", "\t\ttime = %d" % time, "\t\tscore = 0",
-           "\t}", "\ttile {"]
-    coins = 0
-    for r in range(rows):
-        cells = []
-        for c in range(cols):
-            if not here(tmap, r, c):
-                cells.append('"0"')
-                continue
-            kind = int(tmap[r][c])
-            coins += kind - 1
-            o = "|".join(map(str, obst[r][c])) or "0"
-            cells.append('"%d %d %s 0 0"' % (kind, chips[r][c], o))
-        out.append("\t\trow%d = %s" % (r, ", ".join(cells)))
-    out += ["\t}", "\tcreators {", "\t\ti = %d" % len(creators)]
-    out += ["\t\tc%d = %d, %d" % (k, r, c) for k, (r, c) in enumerate(creators, 1)]
-    out += ["\t}", "}"]
-    with open(os.path.join(folder, "Level-%d.txt" % n), "w", newline="\n") as f:
-        f.write("\n".join(out) + "\n")
-    moves = len(possible_moves(chips, obst, rows, cols))
-    return coins, moves
-
 
 def main():
-    folder = os.path.join("Game", "data", "levels", "stage-1")
-    os.makedirs(folder, exist_ok=True)
-    total = 0
-    for n, (tmap, omap, time) in enumerate(LEVELS, 1):
-        coins, moves = write_level(n, tmap, omap, time, folder)
-        total += coins
-        print("Level-%d: %dx%d, %d coins, %d moves at start" % (n, len(tmap), len(tmap[0]), coins, moves))
-    print("stage 1 pays %d coins" % total)
+    write_stage(1, [Level(t, o, time=s) for (t, o, s) in LEVELS])
 
 
 if __name__ == "__main__":
