@@ -19,6 +19,7 @@
 #include "campaign/TSummary.h"
 #include "campaign/TUpgradeScreen.h"
 #include "campaign/TYesOrNo.h"
+#include "campaign/UpgradeBackground.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
@@ -88,6 +89,11 @@ App::Parts Game::Parts() {
         TProfile::OnCampaignFinished() = [](const TProfile& profile) {
             if (auto scores = std::dynamic_pointer_cast<TScores>(Control::GetPopUpByName(TScores::kName)))
                 scores->Check(profile);
+        };
+        // The stage shows on the game screen as the player's purchases have left it.
+        TMainGame::OnBackgroundPrepared() = [] {
+            if (const TProfile* profile = CurrProfile())
+                UpgradeBackground::ApplyToCurrent(profile->CurrUpgrade);
         };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();

@@ -52,6 +52,9 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost {
 
     // Told when the developer key asks for the next level (the campaign moves on).
     static std::function<void()>& OnCheatNextLevel();
+    // Told once the stage background is in place for a level (the campaign shows what the
+    // player has built); without it the stage shows nothing built.
+    static std::function<void()>& OnBackgroundPrepared();
 
     // ---- starting a level ----
     // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good
