@@ -1,6 +1,7 @@
 #include "campaign/TDialogScreen.h"
 
 #include "campaign/ProfileList.h"
+#include "campaign/UpgradeBackground.h"
 #include "core/GameClock.h"
 #include "effects/TBackground.h"
 #include "frame/Control.h"
@@ -13,6 +14,7 @@ std::shared_ptr<TDialogScreen> TDialogScreen::Find() {
 void TDialogScreen::OnPrepare() {
     const TProfile* profile = CurrProfile();
     LoadStageBackground(profile ? profile->CurrStageID : 1);
+    if (profile) UpgradeBackground::ApplyToCurrent(profile->CurrUpgrade);
     goOnTime_ = 0;
     goneOn_ = false;
 }

@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <random>
 
+#include "campaign/ProfileList.h"
+#include "campaign/TStory.h"
 #include "campaign/TTutorialPopUp.h"
+#include "campaign/TUpgradeBuyWindow.h"
+#include "campaign/TUpgradeScreen.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
 #include "frame/Control.h"
@@ -28,6 +32,8 @@
 #include "play/TMainGame.h"
 #include "play/TPowerUpObj.h"
 #include "ui/TGameUI.h"
+#include "ui/TUIImage.h"
+#include "ui/TUIText.h"
 
 namespace fs = std::filesystem;
 
@@ -148,6 +154,7 @@ int AutoPlay::Run(App::Options options) {
             for (const std::string& name : path_) path += (path.empty() ? "" : " > ") + name;
             std::fprintf(out_, "screens: %s\n", path.c_str());
             if (!stoppedAt_.empty()) std::fprintf(out_, "campaign stopped: %s\n", stoppedAt_.c_str());
+            if (finished_) std::fprintf(out_, "campaign finished: the outro and the credits came\n");
         }
         std::fprintf(out_, "%d frames in %.1f s of real time (%.0f a second)\n", frames, seconds,
                      seconds > 0 ? frames / seconds : 0.0);
@@ -648,6 +655,17 @@ void AutoPlay::Watch(int frame) {
             extraShots_.push_back({frame + 1, showing_ + LevelSuffix() + "-tip" + std::to_string(id)});
         }
     }
+    // Every scene of a story once it has faded in and its line has come up.
+    if (auto* story = dynamic_cast<TStory*>(screen.get()); story && !TopPopUp() && shotFrame_ < 0) {
+        const std::string key = story->Name + "-" + std::to_string(story->SceneNumber());
+        if (story->Fade == 0 && story->StoryText && story->StoryText->GetA() >= 1 && key != storyShot_) {
+            storyShot_ = key;
+            shotWanted_ = false;
+            shotFrame_ = frame + 1;
+            shotName_ = story->Name + "-scene-" + std::to_string(story->SceneNumber());
+            return;
+        }
+    }
     const bool reading = showing_ == "LevelSummary" && topFrames_ < kSummaryRest - 1;
     if (shotWanted_ && shotFrame_ < 0 && Settled() && !reading) {
         shotWanted_ = false;
@@ -733,6 +751,12 @@ void AutoPlay::NavigateScreen(TScreen& screen) {
             Waited(kWaitFrames, "the next level or screen");
         return;
     }
+    if (auto* shop = dynamic_cast<TUpgradeScreen*>(&screen); shop && Shop(*shop)) return;
+    if (auto* story = dynamic_cast<TStory*>(&screen)) {
+        // A story is watched to its end, as a first-time player would.
+        if (!story->Ended()) Waited(kWaitFrames * 3, "the end of " + name);
+        return;
+    }
     const bool resting = name == "MainMenu" || name == "MapScreen" || name == "UpgradeScreen";
     if (resting && line_.campaignLevels > 0 && WonLevels() >= line_.campaignLevels) {
         EndCampaign("");
@@ -741,7 +765,13 @@ void AutoPlay::NavigateScreen(TScreen& screen) {
     if (resting && clickedOn_ == &screen) {
         // Play was pressed and nothing came: the next level cannot be played yet.
         if (++clickedFrames_ > 120) {
-            const std::string where = "the next level cannot be played from " + name;
+            std::string where = "the next level cannot be played from " + name;
+            if (const TProfile* profile = CurrProfile(); profile && name == "MapScreen")
+                where = "level " + std::to_string(profile->CurrStageID) + "-" +
+                        std::to_string(profile->CurrLevelId) + " cannot be played from the map";
+            else if (profile && name == "UpgradeScreen")
+                where = "level " + std::to_string(profile->CurrStageID) + "-" +
+                        std::to_string(profile->CurrLevelId + 1) + " cannot be played from the shop";
             if (name == "MapScreen" || name == "UpgradeScreen")
                 EndCampaign(where + " (it does not exist yet)");
             else
@@ -757,6 +787,12 @@ void AutoPlay::NavigateScreen(TScreen& screen) {
             clickedFrames_ = 0;
             Enter(Phase::Navigating);
         }
+        return;
+    }
+    if (name == "Credits" && path_.size() >= 2 && path_[path_.size() - 2] == "Outro") {
+        // The outro led here: the campaign is over, as far as a player can go.
+        finished_ = true;
+        EndCampaign("");
         return;
     }
     if (name == "Credits") {
@@ -796,4 +832,77 @@ void AutoPlay::NavigatePopUp(TPopUp& popUp) {
         return;
     }
     if (Click(popUp, button)) Enter(Phase::Navigating);
+}
+
+// ---------------------------------------------------------------- the shop
+
+bool AutoPlay::Shop(TUpgradeScreen& shop) {
+    TProfile* profile = CurrProfile();
+    // Play has been pressed: the visit is over.
+    if (!profile || clickedOn_ == &shop) return false;
+    if (!inShop_) {
+        inShop_ = true;
+        shopGold_ = profile->Cash;
+        shopBought_.clear();
+    }
+    // Building, announcing or sliding the Play panel back: wait.
+    if (shop.isBusy() || shop.isMapInfoTextVisible() || (shop.PlayPanel && shop.PlayPanel->isMovingIn)) {
+        if (phaseFrames_ > kWaitFrames) Stop("the shop stayed busy");
+        return true;
+    }
+    TUpgradeBuyWindow* window = shop.BuyWindow.get();
+    if (window && window->isShown()) {
+        if (!window->isFullyShown() || !script_.empty()) return true;
+        shopClicks_ = 0;
+        if (window->canPay() && window->CurrUpgrade) {
+            shopBought_.push_back(window->CurrUpgrade->id);
+            ClickWidget(window->BuyButton);
+        } else {
+            ClickWidget(window->CancelButton);
+        }
+        return true;
+    }
+    if (!script_.empty() || phaseFrames_ < kPopUpRest) return true;
+    // The cheapest upgrade the shop offers now (A and B first: it offers nothing else
+    // before them) that the gold pays for.
+    TUpgradeBuyButton* best = nullptr;
+    for (auto& b : shop.Buttons)
+        if (b && b->Enabled && b->dAlpha > 0 && b->Spark && b->Obj && b->isBuyAble() &&
+            (!best || b->Obj->price < best->Obj->price))
+            best = b.get();
+    if (best) {
+        // A spark that never opens its window would hold the campaign here for ever.
+        if (++shopClicks_ > 20) {
+            Stop("the shop's spark " + std::to_string(best->index + 1) + " does not open its window");
+            return true;
+        }
+        const float x = static_cast<float>(best->Spark->GetX()), y = static_cast<float>(best->Spark->GetY());
+        script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};
+        phaseFrames_ = 0;
+        return true;
+    }
+    if (profile->isLevelLast() && !shop.isUpgraded()) {
+        EndCampaign("the shop cannot build every upgrade of stage " + std::to_string(profile->CurrStageID) +
+                    " with the gold left (" + std::to_string(profile->Cash) + ")");
+        return true;
+    }
+    // Nothing more to buy: the visit is reported and Play goes on.
+    if (inShop_) {
+        inShop_ = false;
+        if (out_) {
+            std::string bought;
+            for (int id : shopBought_) bought += (bought.empty() ? "" : ",") + std::to_string(id);
+            std::fprintf(out_, "shop %d-%d gold %d -> %d bought %s\n", profile->CurrStageID,
+                         profile->CurrLevelId, shopGold_, profile->Cash,
+                         bought.empty() ? "-" : bought.c_str());
+        }
+    }
+    return false;
+}
+
+void AutoPlay::ClickWidget(const TUIObject* widget) {
+    if (!widget) return;
+    const float x = widget->x - static_cast<float>(widget->HandleX) + static_cast<float>(widget->w) / 2;
+    const float y = widget->y - static_cast<float>(widget->HandleY) + static_cast<float>(widget->h) / 2;
+    script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};
 }

@@ -25,6 +25,8 @@
 class TMainGame;
 class TM3Level;
 class TPopUp;
+class TUIObject;
+class TUpgradeScreen;
 class TScreen;
 
 // One level played with one seed.
@@ -96,6 +98,10 @@ class AutoPlay {
     void Navigate();
     void NavigateScreen(TScreen& screen);
     void NavigatePopUp(TPopUp& popUp);
+    // The shop: buys the cheapest upgrade it may, one at a time, and reports the gold of
+    // the visit; false once there is nothing more to do there but Play.
+    bool Shop(TUpgradeScreen& shop);
+    void ClickWidget(const TUIObject* widget);
     // Starts the level the screen change just asked for as a new row.
     void ExpectLevel();
     void EndCampaign(const std::string& why);
@@ -139,10 +145,17 @@ class AutoPlay {
     std::vector<std::pair<int, std::string>> extraShots_;  // frame and name
     std::vector<int> tipsShot_;
     std::array<bool, 6> powerUpShot_{};
+    std::string storyShot_;  // the story scene last shot
     // campaign
     std::vector<std::string> path_;  // the screens and pop-ups passed, in order
     std::string stoppedAt_;          // why the campaign ended before its count
+    bool finished_ = false;          // the outro and the credits came
     const TScreen* clickedOn_ = nullptr;
     int clickedFrames_ = 0;
     int losses_ = 0;  // of the level being played, in a row
+    // shop visits
+    bool inShop_ = false;
+    int shopGold_ = 0;
+    int shopClicks_ = 0;  // clicks on sparks since a window last opened
+    std::vector<int> shopBought_;
 };

@@ -21,6 +21,7 @@
 #include "campaign/TTutorialPopUp.h"
 #include "campaign/TUpgradeScreen.h"
 #include "campaign/TYesOrNo.h"
+#include "campaign/UpgradeBackground.h"
 #include "effects/ParticleImages.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
@@ -100,6 +101,15 @@ App::Parts Game::Parts() {
         };
         TMainGame::TutorialUpdate() = [] { TutorialUpdate(); };
         TMainGame::TutorialDraw() = [] { TutorialDraw(); };
+        TTutorialPopUp::CanAffordUpgrade() = [] {
+            auto shop = TUpgradeScreen::Find();
+            return shop && shop->isAnyUpgradeAffordible();
+        };
+        // The stage shows on the game screen as the player's purchases have left it.
+        TMainGame::OnBackgroundPrepared() = [] {
+            if (const TProfile* profile = CurrProfile())
+                UpgradeBackground::ApplyToCurrent(profile->CurrUpgrade);
+        };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
         };

@@ -83,6 +83,11 @@ void TMainGame::EnsureEngine() {
     engine_.SetHost(this);
 }
 
+std::function<void()>& TMainGame::OnBackgroundPrepared() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::function<void(TMainGame&)>& TMainGame::OnLevelPrepared() {
     static std::function<void(TMainGame&)> hook;
     return hook;
@@ -253,7 +258,11 @@ void TMainGame::PrepareGame() {
 
 void TMainGame::PrepareBackground() {
     LoadStageBackground(stage_);
-    // Nothing has been built in this stage yet: every upgrade's spot shows as it was left.
+    if (OnBackgroundPrepared()) {
+        OnBackgroundPrepared()();
+        return;
+    }
+    // Nothing built: every upgrade's spot shows as it was left.
     if (auto& bg = CurrentBackground())
         for (int i = 1; i <= 5; ++i)
             if (TBackgroundObject* o = bg->GetObject("UPGRADE-" + std::to_string(i))) o->HideNow();

@@ -57,6 +57,9 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     // The tips' two hooks: run first in every frame of normal play, drawn last of all.
     static std::function<void()>& TutorialUpdate();
     static std::function<void()>& TutorialDraw();
+    // Told once the stage background is in place for a level (the campaign shows what the
+    // player has built); without it the stage shows nothing built.
+    static std::function<void()>& OnBackgroundPrepared();
 
     // ---- starting a level ----
     // Loads data/levels/stage-S/Level-L.txt under the data folder and checks it. A good

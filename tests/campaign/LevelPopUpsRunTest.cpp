@@ -9,6 +9,7 @@
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
 #include "campaign/TPickMode.h"
+#include "campaign/TStory.h"
 #include "campaign/TSummary.h"
 #include "campaign/TYesOrNo.h"
 #include "datafiles/DevSwitches.h"
@@ -257,6 +258,10 @@ TEST(LevelPopUpsRun, ModeChoiceCancelsWithoutATraceAndTimedStartsATimedCampaignO
                 stageAtIntro = profile->CurrStageID;
                 levelAtIntro = profile->CurrLevelId;
                 shots.Shoot(frame, "screen-intro.png");
+                // The story is skipped: what follows it is what is tested here.
+                if (auto intro = std::dynamic_pointer_cast<TStory>(Control::GetScreenByName("Intro"));
+                    intro && intro->ButtonSkip)
+                    hand.Click(*intro->ButtonSkip, frame + 2);
                 next(frame);
                 return;
             case 5:
