@@ -7,14 +7,15 @@
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 
 TMovieLine TMovieLine::Born() {
     RandomStream& r = Random::Cosmetic();
     TMovieLine line;
     line.n = r.Int(0, 1);
     line.x = static_cast<float>(r.Int(static_cast<int>(kLeft), static_cast<int>(kRight)));
-    // It drifts without leaving the picture: a scratch cut by the screen's edge is a sliver
-    // some renderers draw badly.
+    // It drifts without leaving the screen: a scratch cut by the edge would look like a
+    // fault of the frame rather than of the film.
     line.MoveDist = std::clamp(static_cast<float>(r.Int(-96, 96)), kLeft - line.x, kRight - line.x);
     line.PerSpeed = r.Float(0.015f, 0.04f);
     line.BlinkTime = GameTimeNow() + r.Int(1, 4) * 75;
@@ -39,16 +40,10 @@ bool TMovieLine::Update() {
     return true;
 }
 
-void TMovieLine::Draw() const {
-    if (BlinkSwitch) return;
-    // A plain thin bar rather than a picture: the software renderer crashed on the scratch
-    // pictures; a light scratch and a dark one, as on worn film.
-    if (n == 0)
-        Graphics::SetColor(240, 232, 216);
-    else
-        Graphics::SetColor(26, 20, 16);
-    Graphics::SetAlpha(Alpha * 0.5f);
-    Graphics::DrawRect(std::round(x + MoveDist * Per), 0, n == 0 ? 1.0f : 2.0f, 768);
+void TMovieLine::Draw(const std::array<std::shared_ptr<Image>, 2>& pictures) const {
+    if (BlinkSwitch || !pictures[n]) return;
+    Graphics::SetAlpha(Alpha);
+    Graphics::DrawImage(*pictures[n], std::round(x + MoveDist * Per) - 8, 0);
 }
 
 void TMovieLine::UpdateAll(std::vector<TMovieLine>& lines, int64_t& nextBirth) {

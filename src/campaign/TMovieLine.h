@@ -1,11 +1,14 @@
 #pragma once
-// One scratch of the old-film look over a story: a thin vertical line (light or dark) that drifts sideways,
-// blinks, fades in and out, and goes. A story keeps its own list and adds one every
+// One scratch of the old-film look over a story: a thin vertical line (light or dark) that
+// drifts sideways, blinks, fades in and out, and goes. A story keeps its own list and adds one every
 // quarter second or so.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class Image;
 
 class TMovieLine {
   public:
@@ -15,7 +18,8 @@ class TMovieLine {
     static TMovieLine Born();
     // One frame; false once the scratch has lived its life.
     bool Update();
-    void Draw() const;
+    // Draws with the light (n = 0) or the dark (n = 1) scratch picture.
+    void Draw(const std::array<std::shared_ptr<Image>, 2>& pictures) const;
 
     int n = 0;
     float x = 0;

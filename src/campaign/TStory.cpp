@@ -26,8 +26,7 @@
 
 namespace {
 std::shared_ptr<Image> LoadOverlay(const std::string& name, bool centred) {
-    // Unfiltered, as the scenes' pictures (see TStoryScene).
-    auto image = Image::Load(AppDirs::BaseDir() + "gfx/story/" + name, 0);
+    auto image = Image::Load(AppDirs::BaseDir() + "gfx/story/" + name);
     if (image && centred) image->MidHandle();
     return image;
 }
@@ -49,6 +48,7 @@ int TStory::ReadingTimeMs(const std::string& line) {
 void TStory::OnSetup() {
     darkMask_ = LoadOverlay("StoryDarkCorners.png", true);
     movieMask_ = LoadOverlay("MovieEffectMask.png", true);
+    scratches_ = {LoadOverlay("MovieLine1.png", false), LoadOverlay("MovieLine2.png", false)};
     auto bar = NewUIImage(AppDirs::BaseDir() + "gfx/story/bar.png", -171, 648, this);
     bar->SetS(bar->w > 0 ? 1366.0f / static_cast<float>(bar->w) : 1366.0f, 1);
     bar->SetA(0.7f);
@@ -202,7 +202,7 @@ void TStory::OnDraw() {
 void TStory::DrawMovieLines() const {
     Graphics::SetScale(1, 1);
     Graphics::SetBlend(Blend::Alpha);
-    for (const TMovieLine& l : movieLines_) l.Draw();
+    for (const TMovieLine& l : movieLines_) l.Draw(scratches_);
     Graphics::SetColor(255, 255, 255);
 }
 

@@ -8,6 +8,7 @@
 // once: the intro then goes on to the map, the outro finishes the campaign and rolls the
 // credits.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -85,6 +86,7 @@ class TStory : public TScreen {
     void DrawMovieLines() const;
 
     std::shared_ptr<Image> darkMask_, movieMask_;
+    std::array<std::shared_ptr<Image>, 2> scratches_;
     std::vector<TMovieLine> movieLines_;
     std::vector<std::unique_ptr<TStoryScene>> playedScenes_;
     int64_t nextLineBirth_ = 0;

@@ -31,9 +31,7 @@ std::shared_ptr<Image> LoadPicture(const std::string& url, const std::string& so
                 {source, line, "the story picture " + url + " is missing; the scene shows without it"});
         return nullptr;
     }
-    // Unfiltered: the software renderer's smooth sampling reads one row past a picture,
-    // which for pictures this large lies outside their memory.
-    return Image::Load(path, 0);
+    return Image::Load(path);
 }
 
 std::shared_ptr<TAppSound> LoadSound(const std::string& path) {
@@ -51,26 +49,10 @@ void TStoryPicture::Update(float per) {
 void TStoryPicture::Draw(float alpha) const {
     if (!obj) return;
     Graphics::SetAlpha(alpha);
-    if (Tfr.sx != 1 || Tfr.sy != 1 || Tfr.Rotation != 0) {
-        obj->SetHandle(hx, hy);
-        Graphics::SetScale(Tfr.sx, Tfr.sy);
-        Graphics::SetRotation(Tfr.Rotation);
-        Graphics::DrawImage(*obj, At.x, At.y);
-        return;
-    }
-    // A picture laid at its own size is cut to the wide screen here, on whole units: the
-    // software renderer misreads a large picture that hangs over the target's edge.
-    const float left = static_cast<float>(-ScreenGeometry::kWideOffset);
-    const float right = left + static_cast<float>(ScreenGeometry::kWideWidth);
-    const float x0 = std::round(At.x - hx), y0 = std::round(At.y - hy);
-    const float vx0 = std::max(x0, left), vx1 = std::min(x0 + static_cast<float>(obj->Width()), right);
-    const float vy0 = std::max(y0, 0.0f), vy1 = std::min(y0 + static_cast<float>(obj->Height()),
-                                                         static_cast<float>(ScreenGeometry::kHeight));
-    if (vx1 <= vx0 || vy1 <= vy0) return;
-    Graphics::SetScale(1, 1);
-    Graphics::SetRotation(0);
-    Graphics::DrawSubImageRect(*obj, vx0, vy0, vx1 - vx0, vy1 - vy0, vx0 - x0, vy0 - y0, vx1 - vx0,
-                               vy1 - vy0);
+    obj->SetHandle(hx, hy);
+    Graphics::SetScale(Tfr.sx, Tfr.sy);
+    Graphics::SetRotation(Tfr.Rotation);
+    Graphics::DrawImage(*obj, At.x, At.y);
 }
 
 TStoryScene::TStoryScene(const StorySceneData& data, const std::string& source, int minLifeMs, bool sound)

@@ -34,6 +34,7 @@ struct DrawState {
     // Cls waits for the first draw of the frame: a draw that covers the whole target with
     // no blending makes it unnecessary.
     bool directAllowed = true;
+    bool software = false;
     bool trim = true;
     bool clearPending = false;
     SDL_Color pendingColor{0, 0, 0, 255};
@@ -137,21 +138,14 @@ void ApplyClip() {
     SDL_RenderSetClipRect(gS.renderer, &clip);
 }
 
-// Cuts a quad to the clip rectangle as a convex polygon (Sutherland-Hodgman), carrying the
-// texture coordinates along. The software renderer reads outside the picture when a
-// large, rotated or scaled quad hangs far over the target's edge; clipping here avoids
-// that and spares every renderer the hidden part. Returns the vertex count (0: nothing
-// left), at most 8.
-int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
-    const float x0 = static_cast<float>(std::max(gS.vpX, 0));
-    const float y0 = static_cast<float>(std::max(gS.vpY, 0));
-    const float x1 =
-        static_cast<float>(gS.targetW > 0 ? std::min(gS.vpX + gS.vpW, gS.targetW) : gS.vpX + gS.vpW);
-    const float y1 =
-        static_cast<float>(gS.targetH > 0 ? std::min(gS.vpY + gS.vpH, gS.targetH) : gS.vpY + gS.vpH);
-    SDL_Vertex a[8], b[8];
-    int n = 4;
-    std::copy(in, in + 4, a);
+// Cuts a convex polygon of `n` vertices to the rectangle [x0, x1] x [y0, y1]
+// (Sutherland-Hodgman), carrying the texture coordinates along; `out` takes n + 4 vertices.
+// Returns the vertex count (0: nothing left).
+int ClipPolygon(const SDL_Vertex* in, int n, float x0, float y0, float x1, float y1, SDL_Vertex* out) {
+    constexpr int kMax = 12;
+    SDL_Vertex a[kMax], b[kMax];
+    n = std::min(n, kMax - 4);
+    std::copy(in, in + n, a);
     // Each edge keeps the side where inside(v) >= 0.
     auto clipEdge = [&](auto inside) {
         int m = 0;
@@ -160,7 +154,7 @@ int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
             const SDL_Vertex& q = a[(i + 1) % n];
             const float dp = inside(p), dq = inside(q);
             if (dp >= 0) b[m++] = p;
-            if ((dp >= 0) != (dq >= 0) && m < 8) {
+            if ((dp >= 0) != (dq >= 0) && m < kMax) {
                 const float t = dp / (dp - dq);
                 SDL_Vertex r = p;
                 r.position.x = p.position.x + t * (q.position.x - p.position.x);
@@ -182,6 +176,115 @@ int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
     return n;
 }
 
+// Cuts a quad to the clip rectangle. The software renderer reads outside the picture when a
+// large, rotated or scaled quad hangs far over the target's edge; clipping here avoids
+// that and spares every renderer the hidden part. Returns the vertex count, at most 8.
+int ClipQuad(const SDL_Vertex* in, SDL_Vertex* out) {
+    const float x0 = static_cast<float>(std::max(gS.vpX, 0));
+    const float y0 = static_cast<float>(std::max(gS.vpY, 0));
+    const float x1 =
+        static_cast<float>(gS.targetW > 0 ? std::min(gS.vpX + gS.vpW, gS.targetW) : gS.vpX + gS.vpW);
+    const float y1 =
+        static_cast<float>(gS.targetH > 0 ? std::min(gS.vpY + gS.vpH, gS.targetH) : gS.vpY + gS.vpH);
+    return ClipPolygon(in, 4, x0, y0, x1, y1, out);
+}
+
+// The software renderer (SDL 2.26) has two faults that large pictures meet. Its rectangle
+// blitter takes a pair of triangles that make an upright rectangle, and is safe when the
+// pair runs from the top-left corner with the picture the right way round, but reads past
+// the picture on the mirrored or transposed path it takes otherwise. Its triangle filler
+// overflows its sums when a triangle's area times the picture's size is large (a
+// screen-sized picture turned a little), and then reads far outside the picture.
+// So an upright rectangle is made to start at its top-left corner, exactly upright; any
+// other polygon is cut into pieces small enough for the triangle filler, each drawn as a
+// fan round its centre so that no pair of its triangles looks like a rectangle.
+bool MakeUprightForSoftware(SDL_Vertex* v, int n) {
+    if (n != 4) return false;
+    // Clipping computes each corner apart, so an upright rectangle's sides may be off by
+    // a rounding step: compare loosely, then make them exact so SDL sees what we saw.
+    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    auto sameUv = [](float a, float b) { return std::abs(a - b) < 1e-5f; };
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[(i + 1) % 4].position;
+        if (!same(p.x, q.x) && !same(p.y, q.y)) return false;
+    }
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].position.x + v[i].position.y < v[first].position.x + v[first].position.y) first = i;
+    SDL_Vertex r[4];
+    for (int i = 0; i < 4; ++i) r[i] = v[(first + i) % 4];
+    SDL_Vertex &tl = r[0], &tr = r[1], &br = r[2], &bl = r[3];
+    const bool upright = same(tr.position.y, tl.position.y) && sameUv(tr.tex_coord.y, tl.tex_coord.y) &&
+                         sameUv(bl.tex_coord.x, tl.tex_coord.x) && tl.tex_coord.x < br.tex_coord.x &&
+                         tl.tex_coord.y < br.tex_coord.y;
+    if (!upright) return false;
+    tr.position.y = tl.position.y;
+    bl.position.x = tl.position.x;
+    br.position = {tr.position.x, bl.position.y};
+    tr.tex_coord.y = tl.tex_coord.y;
+    bl.tex_coord.x = tl.tex_coord.x;
+    br.tex_coord = {tr.tex_coord.x, bl.tex_coord.y};
+    std::copy(r, r + 4, v);
+    return true;
+}
+
+// Appends a convex polygon to the batch as a fan from its first vertex.
+void AppendFan(const SDL_Vertex* v, int n) {
+    const int base = static_cast<int>(gBatch.verts.size());
+    gBatch.verts.insert(gBatch.verts.end(), v, v + n);
+    for (int i = 1; i + 1 < n; ++i)
+        gBatch.indices.insert(gBatch.indices.end(), {base, base + i, base + i + 1});
+}
+
+// Appends a convex polygon as a fan round its centre.
+void AppendCentredFan(const SDL_Vertex* v, int n) {
+    SDL_Vertex centre = v[0];
+    centre.position = {0, 0};
+    centre.tex_coord = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        centre.position.x += v[i].position.x / static_cast<float>(n);
+        centre.position.y += v[i].position.y / static_cast<float>(n);
+        centre.tex_coord.x += v[i].tex_coord.x / static_cast<float>(n);
+        centre.tex_coord.y += v[i].tex_coord.y / static_cast<float>(n);
+    }
+    const int base = static_cast<int>(gBatch.verts.size());
+    gBatch.verts.push_back(centre);
+    gBatch.verts.insert(gBatch.verts.end(), v, v + n);
+    for (int i = 0; i < n; ++i)
+        gBatch.indices.insert(gBatch.indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+}
+
+// Appends a polygon for the software renderer's triangle filler, in pieces whose area
+// times the picture's size stays well below where its sums overflow (met between 0.9e9
+// and 1.2e9; pieces keep under 2^28).
+void AppendPiecesForSoftware(SDL_Texture* tex, const SDL_Vertex* v, int n, double area) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const double load = 2.0 * area * std::max(w, h) / static_cast<double>(1 << 28);
+    const int cuts = load <= 1 ? 1 : static_cast<int>(std::ceil(std::sqrt(load)));
+    if (cuts == 1) {
+        AppendCentredFan(v, n);
+        return;
+    }
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    const float cw = (x1 - x0) / static_cast<float>(cuts), ch = (y1 - y0) / static_cast<float>(cuts);
+    for (int cy = 0; cy < cuts; ++cy)
+        for (int cx = 0; cx < cuts; ++cx) {
+            SDL_Vertex piece[12];
+            const float px0 = x0 + cw * static_cast<float>(cx), py0 = y0 + ch * static_cast<float>(cy);
+            const float px1 = cx + 1 == cuts ? x1 : px0 + cw, py1 = cy + 1 == cuts ? y1 : py0 + ch;
+            const int m = ClipPolygon(v, n, px0, py0, px1, py1, piece);
+            if (m) AppendCentredFan(piece, m);
+        }
+}
+
 // Four corners in local units (relative to the drawing position) to one textured or plain quad.
 void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float ly[4], float x, float y,
           const float u[4], const float v[4], SDL_Color color) {
@@ -197,6 +300,7 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
     SDL_Vertex clipped[8];
     const int n = ClipQuad(verts, clipped);
     if (n == 0) return;
+    const bool pieces = gS.software && tex && !MakeUprightForSoftware(clipped, n);
     const double area = PolygonArea(clipped, n);
     if (gS.clearPending) {
         // Clipped to the target, a polygon of the target's area is the whole target.
@@ -218,11 +322,10 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
         gBatch.mode = mode;
         gBatch.clip = clip;
     }
-    // A fan over the clipped polygon.
-    const int base = static_cast<int>(gBatch.verts.size());
-    gBatch.verts.insert(gBatch.verts.end(), clipped, clipped + n);
-    for (int i = 1; i + 1 < n; ++i)
-        gBatch.indices.insert(gBatch.indices.end(), {base, base + i, base + i + 1});
+    if (pieces)
+        AppendPiecesForSoftware(tex, clipped, n, area);
+    else
+        AppendFan(clipped, n);
     gBatch.pixels += area;
 }
 
@@ -244,8 +347,8 @@ void MakeTarget() {
     // SDL's software renderer (2.26) on real screens, and it gains little there.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(gS.renderer, &info);
-    const bool software = info.name && std::strcmp(info.name, "software") == 0;
-    const bool direct = gS.directAllowed && !software && ow == w && oh == h;
+    gS.software = info.name && std::strcmp(info.name, "software") == 0;
+    const bool direct = gS.directAllowed && !gS.software && ow == w && oh == h;
     if (w == gS.targetW && h == gS.targetH && direct == (gS.target == nullptr)) return;
     SDL_SetRenderTarget(gS.renderer, nullptr);
     if (gS.target) SDL_DestroyTexture(gS.target);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -281,6 +282,35 @@ TEST_F(Drawing, PicturesPackedOnOneSheetLookTheSameAndDrawInOneBatch) {
     Image::Pack({a, masked, b});
     EXPECT_TRUE(a->OnSheet() && b->OnSheet());
     EXPECT_FALSE(masked->OnSheet());
+}
+
+// Story scenes lay pictures as large as the screen zoomed, turned and hanging over its
+// edges; the software renderer once read past such pictures' memory (caught by the
+// sanitizers, or a crash on present).
+TEST_F(Drawing, LargePicturesZoomedTurnedAndHangingOverTheEdgesDrawSafely) {
+    using namespace ScreenGeometry;
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{kWideWidth, kHeight}, Size{16, kHeight}, Size{kWideWidth, 9}}) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(size.w) * size.h * 4, 200);
+        for (int flags : {ImageFlags::Default, ImageFlags::Masked}) {
+            auto pic = Image::FromPixels(size.w, size.h, rgba, flags);
+            ASSERT_TRUE(pic);
+            pic->MidHandle();
+            for (float scale : {0.5f, 1.0f, 1.08f, -1.08f, 1.37f})
+                for (float turn : {0.0f, 0.7f, -3.0f, 90.0f, 180.0f})
+                    for (float x : {0.0f, 683.0f, 1366.5f, 1900.0f})
+                        for (float y : {-300.0f, 384.0f, 767.6f}) {
+                            Graphics::SetScale(scale, std::abs(scale));
+                            Graphics::SetRotation(turn);
+                            Graphics::DrawImage(*pic, x, y);
+                        }
+            Graphics::FlushDraws();
+            Window::Present();
+        }
+    }
+    EXPECT_GT(Pixel(683, 384)[0], 0);
 }
 
 TEST(ImageWithoutRenderer, KnowsItsSizeHandleAndFrames) {
