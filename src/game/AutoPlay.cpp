@@ -102,7 +102,8 @@ AutoPlay::~AutoPlay() = default;
 
 void AutoPlay::Attach(App::Options& options) {
     ApplyFrameOptions(line_, options);
-    if (!options.seed) options.seed = 1;
+    if (!options.seed) options.seed = static_cast<uint64_t>(line_.firstSeed);
+    chooser_.Seed(static_cast<uint64_t>(line_.firstSeed));
     // A shot's frame is always drawn; fast runs draw nothing else unless asked to.
     const int every = line_.drawEvery;
     const bool fast = line_.fast;
@@ -249,7 +250,8 @@ bool AutoPlay::Prepare() {
         }
     }
     for (int level = first; level <= last; ++level)
-        for (int seed = 1; seed <= line_.seeds; ++seed) runs_.push_back({level, seed});
+        for (int seed = line_.firstSeed; seed < line_.firstSeed + line_.seeds; ++seed)
+            runs_.push_back({level, seed});
     return true;
 }
 
@@ -621,7 +623,7 @@ std::string AutoPlay::LevelSuffix() const {
     s += std::to_string(row_.stage);
     s += '-';
     s += std::to_string(row_.level);
-    if (line_.seeds > 1) {
+    if (line_.seeds > 1 || line_.firstSeed != 1) {
         s += "-s";
         s += std::to_string(row_.seed);
     }
@@ -735,7 +737,7 @@ void AutoPlay::ExpectLevel() {
     row_ = AutoPlayRow{};
     row_.stage = game->Stage();
     row_.level = game->LevelNumber();
-    row_.seed = 1;
+    row_.seed = line_.firstSeed;
     inLevel_ = true;
     sawBegin_ = true;
     Enter(Phase::Entering);

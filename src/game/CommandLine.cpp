@@ -32,20 +32,20 @@ bool ReadLevels(const std::string& text, CommandLine& line) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seeds N] "
-           "[--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
+    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
+           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
     line = CommandLine{};
-    bool seedsGiven = false;
+    bool seedsGiven = false, seedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--fast") {
             line.fast = true;
-        } else if (a == "--autoplay" || a == "--seeds" || a == "--shots" || a == "--draw-every" ||
-                   a == "--profile-dir") {
+        } else if (a == "--autoplay" || a == "--seed" || a == "--seeds" || a == "--shots" ||
+                   a == "--draw-every" || a == "--profile-dir") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return false;
@@ -55,6 +55,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                 line.autoplay = true;
                 if (!ReadLevels(v, line)) {
                     error = "bad levels \"" + v + "\"";
+                    return false;
+                }
+            } else if (a == "--seed") {
+                seedGiven = true;
+                if (!ReadInt(v, line.firstSeed) || line.firstSeed < 1) {
+                    error = "bad seed \"" + v + "\"";
                     return false;
                 }
             } else if (a == "--seeds") {
@@ -85,8 +91,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             return false;
         }
     }
-    if (!line.autoplay && (seedsGiven || !line.shotsDir.empty())) {
-        error = "--seeds and --shots go with --autoplay";
+    if (!line.autoplay && (seedsGiven || seedGiven || !line.shotsDir.empty())) {
+        error = "--seed, --seeds and --shots go with --autoplay";
         return false;
     }
     if (line.campaign && seedsGiven) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: the options any run may take (--fast, --draw-every,
-// --profile-dir) and the autoplayer's (--autoplay, --seeds, --shots).
+// --profile-dir) and the autoplayer's (--autoplay, --seed, --seeds, --shots).
 
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@ struct CommandLine {
     int campaignLevels = 0;
     int stage = 0;
     int firstLevel = 0, lastLevel = 0;  // 0 and 0: every level the stage has
+    // Games are played with seeds firstSeed, firstSeed + 1, ... (seeds of them); the campaign
+    // plays once, with firstSeed.
+    int firstSeed = 1;
     int seeds = 1;
     bool fast = false;
     int drawEvery = 0;  // 0: the usual drawing (every frame; with --fast only the shots)

@@ -15,6 +15,7 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         bool campaign = false;
         int campaignLevels = 0;
         std::string profileDir = "";
+        int firstSeed = 1;
     };
     const Case cases[] = {
         {{}, true, 0, 0, 0, 1},
@@ -42,6 +43,10 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         {{"--autoplay", "campaign:0"}, false},
         {{"--autoplay", "campaigns"}, false},
         {{"--autoplay", "campaign", "--seeds", "2"}, false},  // one run of the campaign
+        {{"--autoplay", "campaign", "--seed", "3"}, true, 0, 0, 0, 1, true, 0, "", 3},
+        {{"--autoplay", "2", "--seed", "4", "--seeds", "2"}, true, 2, 0, 0, 2, false, 0, "", 4},
+        {{"--autoplay", "1", "--seed", "0"}, false},
+        {{"--seed", "2"}, false},  // only with --autoplay
         {{"--profile-dir", ""}, false},
         {{"--profile-dir"}, false},
     };
@@ -61,6 +66,7 @@ TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
         EXPECT_EQ(line.campaign, c.campaign);
         EXPECT_EQ(line.campaignLevels, c.campaignLevels);
         EXPECT_EQ(line.profileDir, c.profileDir);
+        EXPECT_EQ(line.firstSeed, c.firstSeed);
     }
 }
 
