@@ -169,3 +169,24 @@ TEST(AudioContent, LoopedMusicIsAtLeastAMinute) {
         EXPECT_GE(Seconds(FileSystem::Resolve(ExpandPath(e.url))), 60.0) << e.url;
     }
 }
+
+// Sounds the game loads by their path, outside the registry: each story scene's ambience
+// and the shop's description of each upgrade. A missing one is silent without a word.
+TEST(AudioContent, SoundsLoadedByPathExistAndDecode) {
+    std::vector<std::string> paths;
+    for (int stage = 1; stage <= 5; ++stage)
+        for (int n = 1; n <= 5; ++n)
+            paths.push_back("sfx/upgrades/Chapter-" + std::to_string(stage) + "-Upgrade-" +
+                            std::to_string(n) + ".ogg");
+    for (const char* ambience : {"VillageMorning", "LarksDawn", "FogWind", "Hush", "NightCrickets",
+                                 "ForestPath", "Festival", "Hooves"})
+        paths.push_back(std::string("sfx/story/Ambient/") + ambience + ".ogg");
+    for (const std::string& path : paths) {
+        const std::string file = FileSystem::Resolve(AppDirs::BaseDir() + path);
+        ASSERT_TRUE(FileSystem::Exists(file)) << path;
+        const Decoded d = Decode(file);
+        EXPECT_GT(d.seconds, 1.0) << path;
+        EXPECT_GT(d.peak, 0.05f) << path;
+        EXPECT_LT(d.peak, 1.0f) << path;
+    }
+}

@@ -193,6 +193,8 @@ class Parser {
                 s.playNext = true;
             else if (w[i] == "restoremusic")
                 s.restoreMusic = true;
+            else if (w[i] == "unlisted")
+                s.unlisted = true;
             else
                 throw std::runtime_error("unknown flag '" + w[i] + "'");
         }

@@ -39,6 +39,9 @@ struct SoundDef {
     std::string name;
     double volume = 1;
     bool music = false, loop = false, playNext = false, restoreMusic = false;
+    // Loaded by the game from its path, never by number: left out of the registry, so that
+    // it is not decoded with the effects at start.
+    bool unlisted = false;
 
     // Rendering.
     int channels = 1;

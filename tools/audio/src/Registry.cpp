@@ -22,6 +22,7 @@ std::string Registry::Text(std::vector<SoundDef> sounds) {
             throw std::runtime_error(s.source + ": file " + s.file + " is used twice");
         if (s.name.find('"') != std::string::npos)
             throw std::runtime_error(s.source + ": a name may not hold '\"'");
+        if (s.unlisted) continue;
         char volume[32];
         std::snprintf(volume, sizeof volume, "%.2f", s.volume);
         out << "Sound {\n"
