@@ -42,10 +42,14 @@ IDEAS = {
 }
 OUTLIERS = {
     (1, 12): "chests, chains and holes on the widest board of the stage; the two-wide strips beside the "
-             "holes are slow to clear. Kept as it was designed (moving the chests did not shorten it).",
+             "holes are slow to clear, so it needs more moves than the big board that ends the stage.",
     (2, 18): "a dip before the last two: the glacier replaced a ravine that ran past the frame budget.",
-    (5, 23): "the finale by its look (everything the journey brought on one board), not by its length; "
-             "the level before it needs more moves.",
+    (4, 14): "a dip after the war camp: shorter in play than its coins suggest; kept as a breather.",
+    (4, 17): "a breather on a small board before the last five.",
+    (5, 17): "the mirrored gallery: its two halves share few lines, so it needs more moves than the "
+             "levels around it, as many as the finale.",
+    (5, 23): "the finale by its look (everything the journey brought on one board) as much as by its "
+             "length.",
 }
 
 
