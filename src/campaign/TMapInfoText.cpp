@@ -184,7 +184,27 @@ void TMapInfoText::UpdateAll(TParticlePackage* sparkles) {
     List() = std::move(kept);
 }
 
+namespace {
+void PlainState() {
+    Graphics::SetRotation(0);
+    Graphics::SetScale(1, 1);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetAlpha(1);
+}
+}  // namespace
+
+void TMapInfoText::DrawBand(float fade) {
+    PlainState();
+    if (fade <= 0) return;
+    Graphics::SetColor(0, 0, 0);
+    Graphics::SetAlpha(fade * 0.5f);
+    Graphics::DrawRect(-171, kBandTop, 1366, kBandHeight);
+    PlainState();
+}
+
 void TMapInfoText::DrawAll() {
+    PlainState();
     for (const auto& sign : List()) sign->Draw();
 }
 

@@ -56,6 +56,7 @@ class TMapInfoText {
     static constexpr int kLift = 100;  // letters stand this far above the y asked for
     static constexpr int kLetterDelayMs = 175;
     static constexpr int kFontSize = 60;
+    static constexpr float kBandTop = 220, kBandHeight = 160;
 
     // Any letter shows anything.
     bool isVisible() const;
@@ -74,6 +75,10 @@ class TMapInfoText {
     static std::vector<std::unique_ptr<TMapInfoText>>& List();
     // Steps every sign and removes the finished ones.
     static void UpdateAll(TParticlePackage* sparkles);
+    // The dark band behind the letters across the wide screen, at half of `fade` (none at
+    // 0); leaves the drawing state plain (white, opaque, alpha blending, unturned), as
+    // DrawAll sets it for the letters.
+    static void DrawBand(float fade);
     static void DrawAll();
     static bool AnyVisible();
     // The signs' font ("gfx/font.ttf" at 60, from the font cache; null draws and measures

@@ -21,7 +21,6 @@
 #include "ui/TUIImage.h"
 
 namespace {
-constexpr float kBandTop = 220, kBandHeight = 160;
 constexpr float kFadeSpeed = 0.05f;
 constexpr int kSignX = 512, kNumberY = 340, kTitleY = 400;
 constexpr int kNumberDelayMs = 1000, kTitleDelayMs = 1500, kSoundDelayMs = 1000;
@@ -154,22 +153,8 @@ void TMapScreen::DrawArrow() const {
 }
 
 void TMapScreen::DrawMapInfoTexts() const {
-    if (Fade > 0) {
-        Graphics::SetColor(0, 0, 0);
-        Graphics::SetAlpha(Fade * 0.5f);
-        Graphics::SetRotation(0);
-        Graphics::SetScale(1, 1);
-        Graphics::SetBlend(Blend::Alpha);
-        Graphics::DrawRect(-171, kBandTop, 1366, kBandHeight);
-    }
-    Graphics::SetColor(255, 255, 255);
-    Graphics::SetAlpha(1);
+    TMapInfoText::DrawBand(Fade);
     if (TextPackage) TextPackage->draw();
-    Graphics::SetBlend(Blend::Alpha);
-    Graphics::SetScale(1, 1);
-    Graphics::SetRotation(0);
-    Graphics::SetAlpha(1);
-    Graphics::SetColor(255, 255, 255);
     TMapInfoText::DrawAll();
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 constexpr float kPanelSpeed = 0.015f;
-constexpr float kBandTop = 220, kBandHeight = 160, kFadeSpeed = 0.05f;
+constexpr float kFadeSpeed = 0.05f;
 constexpr int kSignX = 512, kLine1Y = 340, kLine2Y = 400;
 constexpr int kLine1DelayMs = 1000, kLine2DelayMs = 1500, kSoundDelayMs = 1000;
 // The built object fades in during the last seconds of the chant.
@@ -362,18 +362,6 @@ void TUpgradeScreen::OnDrawEnd() {
 }
 
 void TUpgradeScreen::DrawUpgradeInfoTexts() const {
-    if (fade > 0) {
-        Graphics::SetColor(0, 0, 0);
-        Graphics::SetAlpha(fade * 0.5f);
-        Graphics::SetRotation(0);
-        Graphics::SetScale(1, 1);
-        Graphics::SetBlend(Blend::Alpha);
-        Graphics::DrawRect(-171, kBandTop, 1366, kBandHeight);
-    }
-    Graphics::SetBlend(Blend::Alpha);
-    Graphics::SetScale(1, 1);
-    Graphics::SetRotation(0);
-    Graphics::SetAlpha(1);
-    Graphics::SetColor(255, 255, 255);
+    TMapInfoText::DrawBand(fade);
     TMapInfoText::DrawAll();
 }
