@@ -112,7 +112,8 @@ bool TMapScreen::isMapInfoTextVisible() {
 }
 
 void TMapScreen::OnUpdate() {
-    TutorialUpdate();
+    // A tip waits for the chapter's sign to go: both at once crowd the map.
+    if (!isMapInfoTextVisible()) TutorialUpdate();
     UpdatePlayShine();
     Pulsar.Update();
     TMapInfoText::UpdateAll(TextPackage.get());
