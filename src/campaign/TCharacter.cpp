@@ -1,5 +1,8 @@
 #include "campaign/TCharacter.h"
 
+#include <array>
+
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/Log.h"
@@ -7,6 +10,8 @@
 #include "datafiles/DataProblem.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "resources/VectorLoader.h"
 
 namespace {
 // Mouth shapes in the order the lips run through them; 0 is the closed mouth.
@@ -17,8 +22,11 @@ constexpr int kBlinkMs = 250;
 constexpr int kWideOffset = 171;
 }  // namespace
 
-// The figure, once the vector figures exist; until then a character draws nothing.
-struct TCharacter::Figure {};
+struct TCharacter::Figure {
+    std::unique_ptr<TAppVectorObj> obj;
+    TAppVector* eyes = nullptr;
+    std::array<TAppVector*, 3> lips{};
+};
 
 const char* TCharacter::FolderOf(int id) {
     static const char* const folders[] = {"Amethyst", "Aurora", "Bard", "Dwarf", "Hobbit", "King", "KingOrc"};
@@ -30,6 +38,21 @@ TCharacter::~TCharacter() = default;
 
 void TCharacter::Setup() {
     figure_.reset();
+    // A character whose figure is not drawn yet stands as nothing.
+    const std::string folder = url.substr(0, url.find_last_of('/'));
+    if (!FileSystem::Exists(folder)) {
+        Log::Warning("The dialog character " + std::to_string(id) + " has no figure yet (" + folder + ")");
+        return;
+    }
+    auto obj = LoadVectorObject(url);
+    if (!obj || !HasVectorParts(*obj, url, {"EYES", "LIPSA", "LIPSE", "LIPSU"})) return;
+    auto figure = std::make_unique<Figure>();
+    figure->eyes = obj->GetVector("EYES");
+    figure->lips = {obj->GetVector("LIPSA"), obj->GetVector("LIPSE"), obj->GetVector("LIPSU")};
+    figure->obj = std::move(obj);
+    figure_ = std::move(figure);
+    EyesUp();
+    ShowLips(0);
 }
 
 bool TCharacter::HasFigure() const {
@@ -47,18 +70,25 @@ void TCharacter::LoadPositions(const TBlockFilePtr& block) {
 }
 
 void TCharacter::ShowLips(int shape) {
-    (void)shape;
+    if (!figure_) return;
+    for (int k = 0; k < 3; ++k) figure_->lips[static_cast<size_t>(k)]->isImageDisabled = shape != k + 1;
 }
 
-void TCharacter::EyesDown() {}
+void TCharacter::EyesDown() {
+    if (figure_) figure_->eyes->isImageDisabled = false;
+}
 
-void TCharacter::EyesUp() {}
+void TCharacter::EyesUp() {
+    if (figure_) figure_->eyes->isImageDisabled = true;
+}
 
 void TCharacter::Draw(float x, float y, int side, float sway) {
-    (void)x;
-    (void)y;
-    (void)side;
-    (void)sway;
+    if (!figure_) return;
+    TAppVectorObj& obj = *figure_->obj;
+    // The first animation is the idle sway, there and back once a cycle.
+    if (!obj.anims.empty()) obj.SetCurrAnimInd(0, Curves::SinDeg(180 * sway));
+    // Figures are drawn facing right; on the right side they face the other way.
+    DrawVectorObject(obj, x, y, side == 1);
 }
 
 std::vector<std::unique_ptr<TCharacter>>& Characters() {
@@ -135,8 +165,12 @@ void TChar::UpdateEyes() {
 }
 
 void TChar::Draw(float x, float y, int side, float scale, float alpha) {
-    if (!Character) return;
-    (void)scale;
+    if (!Character || !Character->HasFigure()) return;
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetRotation(0);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetScale(scale * Character->MyScale, scale * Character->MyScale);
+    Graphics::SetAlpha(alpha);
     // Eyes and lips only move on a character standing in full view.
     const bool still = alpha != 1.0f;
     if (EyesSwitch && !still)
@@ -145,6 +179,8 @@ void TChar::Draw(float x, float y, int side, float scale, float alpha) {
         Character->EyesUp();
     Character->ShowLips(still ? 0 : kLipTable[LipsFrame]);
     Character->Draw(x, y, side, Anim);
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(1);
 }
 
 // ---------------------------------------------------------------- loading
