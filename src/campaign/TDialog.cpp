@@ -34,6 +34,14 @@ void CloudPlace(TDialogsPopUp& popUp, int side, float& x, float& y) {
 float SkipFade(const TDialogsPopUp& popUp) {
     return 1 - popUp.YPer;
 }
+
+// How far a character still is from its place while it slides in (away = 1) or out, toward
+// its own edge of the screen; eased, so it slows as it arrives.
+constexpr float kSlide = 180;
+float SlideOffset(int side, float away) {
+    const float eased = away * away;
+    return (side ? kSlide : -kSlide) * eased;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- steps
@@ -77,7 +85,7 @@ void TDialogShowChar::OnUpdate(TDialogsPopUp& popUp) {
 
 void TDialogShowChar::Draw(TDialogsPopUp& popUp) {
     if (!Char.Character) return;
-    x = static_cast<float>(Char.Character->CharX(Side));
+    x = static_cast<float>(Char.Character->CharX(Side)) + SlideOffset(Side, 1 - per);
     Char.Draw(x, kScreenBottom + popUp.CurrY + static_cast<float>(Char.Character->CharY), Side, 1,
               per * SkipFade(popUp));
 }
@@ -89,7 +97,7 @@ void TDialogHideChar::OnReset(TDialogsPopUp& popUp) {
 
 void TDialogHideChar::Draw(TDialogsPopUp& popUp) {
     if (!Char || !Char->Character) return;
-    x = static_cast<float>(Char->Character->CharX(Side));
+    x = static_cast<float>(Char->Character->CharX(Side)) + SlideOffset(Side, per);
     Char->Draw(x, kScreenBottom + popUp.CurrY + static_cast<float>(Char->Character->CharY), Side, 1,
                (1 - per) * SkipFade(popUp));
 }

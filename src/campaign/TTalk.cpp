@@ -50,7 +50,8 @@ int TTalk::Play(int character) {
     else
         voice = Sfx::Babble(character);
     Playing() = voice;
-    return voice ? static_cast<int>(voice->SoundTime) : 0;
+    // Without a sound (sound off) the lips still move for about a babble's length.
+    return voice && voice->SoundTime > 0 ? static_cast<int>(voice->SoundTime) : kSilentLipsMs;
 }
 
 void TTalk::StopPlay() {

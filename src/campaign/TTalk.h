@@ -18,6 +18,7 @@ class TTalk {
     static constexpr int kCloudTextWidth = 390;
     static constexpr int kTextLeft = 25;    // from the cloud's left edge
     static constexpr int kTextMiddle = 62;  // from the cloud's top edge
+    static constexpr int kSilentLipsMs = 1300;
 
     // `text` is the line, `voicePath` the recorded voice's path (it may not exist).
     TTalk(std::string text, std::string voicePath, int side);
@@ -28,7 +29,7 @@ class TTalk {
     // recorded voice never ends by itself.
     bool IsEndedPlay();
     void LoadMySound();
-    // Starts the voice (or the speaker's babble); returns how long it sounds in ms.
+    // Starts the voice (or the speaker's babble); returns how long the lips move, in ms.
     int Play(int character);
     // Stops whatever voice is playing.
     static void StopPlay();

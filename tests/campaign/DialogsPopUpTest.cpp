@@ -214,3 +214,45 @@ TEST_F(DialogsPopUpTest, DialogsTheGameCannotPlayAreLeftOutWithTheirLine) {
 }
 
 }  // namespace
+
+// A standing character blinks now and then, and moves its lips only while its line sounds.
+TEST(DialogCharacter, BlinksAndMovesItsLipsOnlyWhileTalking) {
+    Clock::UseManual();
+    ResetGameTime();
+    GameTime();
+    auto step = [](int ms) {
+        Clock::Advance(ms);
+        GameTime();
+    };
+    TChar c(nullptr);
+    c.Reset();
+    // Eyes open for three seconds, then shut for a quarter of one.
+    step(2990);
+    c.Update();
+    EXPECT_EQ(c.EyesSwitch, 0);
+    step(20);
+    c.Update();
+    EXPECT_EQ(c.EyesSwitch, 1);
+    step(260);
+    c.Update();
+    EXPECT_EQ(c.EyesSwitch, 0);
+    // Talking: a new mouth shape every quarter second, never the same twice in a row.
+    c.StartLips(1000);
+    int changes = 0, before = c.LipsFrame;
+    for (int i = 0; i < 3; ++i) {
+        step(260);
+        c.Update();
+        changes += c.LipsFrame != before ? 1 : 0;
+        before = c.LipsFrame;
+    }
+    EXPECT_EQ(changes, 3);
+    // Past the line's length the mouth closes and stays closed.
+    step(300);
+    c.Update();
+    EXPECT_EQ(c.isTalking, 0);
+    EXPECT_EQ(c.LipsFrame, 0);
+    step(600);
+    c.Update();
+    EXPECT_EQ(c.LipsFrame, 0);
+    Clock::UseSystem();
+}
