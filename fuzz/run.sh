@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang in build/fuzz and runs it.
 # Usage: fuzz/run.sh [seconds, default 60] [extra libFuzzer flags...]
-# FUZZ_TARGET=profile_fuzz chooses the profile readers instead of the data-file readers.
+# FUZZ_TARGET=profile_fuzz chooses the profile readers instead of the data-file readers,
+# FUZZ_TARGET=dialogs_fuzz the dialog script compiler, FUZZ_TARGET=avo_fuzz the figure reader.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"

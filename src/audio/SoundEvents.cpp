@@ -1,7 +1,9 @@
 #include "audio/SoundEvents.h"
 
 #include "audio/GlobalSnd.h"
+#include "audio/TAppSound.h"
 #include "core/RandomStream.h"
+#include "datafiles/Settings.h"
 
 namespace {
 void Play(int id, float volume = 1.0f) {
@@ -102,6 +104,15 @@ void StageAnnounced(int stage) {
 }
 void ShopFinished() {
     Play(400);
+}
+
+std::shared_ptr<TAppSound> Babble(int character) {
+    if (character < 1 || character > 7 || !Settings::SoundOn) return nullptr;
+    const int id = 600 + 10 * character + Random::Cosmetic().Int(1, 3);
+    TAppSoundPtr sound = GlobalSnd::GetSoundById(id);
+    if (!sound) return nullptr;
+    sound->Play(1.0f, -1, 0.05f);
+    return sound;
 }
 
 void WinMusic() {

@@ -2,6 +2,10 @@
 // The game's sound events, one call each, so that game code never spells a sound number.
 // The numbers are those of "sfx/Sounds.txt".
 
+#include <memory>
+
+class TAppSound;
+
 namespace Sfx {
 void ObstacleBreaks();           // 1
 void ChestBreaks();              // 2
@@ -32,6 +36,9 @@ void FireworkStarts();           // 45
 void FireworkBursts();           // 46
 void StageAnnounced(int stage);  // 200 + stage
 void ShopFinished();             // 400
+// A dialog character (1..7) starts a line: one of its three babble takes (600 + 10 x
+// character + 1..3). Returns the sound playing (its length and its stop), or null.
+std::shared_ptr<TAppSound> Babble(int character);
 
 // Music.
 void WinMusic();   // 103, hands back to the level music when it ends

@@ -1,8 +1,9 @@
 #include "campaign/TDialogScreen.h"
 
+#include "audio/GlobalSnd.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TDialogsPopUp.h"
 #include "campaign/UpgradeBackground.h"
-#include "core/GameClock.h"
 #include "effects/TBackground.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -12,17 +13,30 @@ std::shared_ptr<TDialogScreen> TDialogScreen::Find() {
 }
 
 void TDialogScreen::OnPrepare() {
+    DialogStarted = 0;
+    goneOn_ = false;
     const TProfile* profile = CurrProfile();
     LoadStageBackground(profile ? profile->CurrStageID : 1);
     if (profile) UpgradeBackground::ApplyToCurrent(profile->CurrUpgrade);
-    goOnTime_ = 0;
-    goneOn_ = false;
+    PrepareDialog();
+    Control::FlushFrameTime();
+}
+
+void TDialogScreen::PrepareDialog() {
+    Dialog = nullptr;
+    auto popUp = TDialogsPopUp::Find();
+    if (!popUp) return;
+    Dialog = WhereTo == "MapScreen" ? popUp->GetDialog_EndStage() : popUp->GetDialog_StartStage();
 }
 
 void TDialogScreen::OnUpdate() {
-    // No dialog yet: on after a moment once the iris has opened (updates start then).
-    if (!goOnTime_) goOnTime_ = GameTimeNow() + kShowMs;
-    if (goneOn_ || GameTimeNow() < goOnTime_) return;
+    // Updates start once the iris has opened, and stop while the dialog's pop-up shows.
+    if (!DialogStarted) {
+        DialogStarted = 1;
+        if (auto popUp = TDialogsPopUp::Find(); popUp && Dialog) popUp->StartDialog(Dialog);
+        if (Dialog) return;
+    }
+    if (goneOn_) return;
     goneOn_ = true;
     TProfile* profile = CurrProfile();
     if (WhereTo == "MapScreen" && profile && profile->FLOW_AddStage()) return;
@@ -31,4 +45,8 @@ void TDialogScreen::OnUpdate() {
 
 void TDialogScreen::OnDraw() {
     if (auto& back = CurrentBackground()) back->Draw();
+}
+
+void TDialogScreen::OnLeave() {
+    GlobalSnd::MusicFactorTarget = 1;
 }

@@ -4,6 +4,7 @@
 #include "audio/SoundEvents.h"
 #include "campaign/PlayShine.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TDialogsPopUp.h"
 #include "campaign/TMapInfoText.h"
 #include "campaign/TTutorialPopUp.h"
 #include "campaign/TUpgradeAurora.h"
@@ -224,8 +225,10 @@ void TUpgradeScreen::OnUpdate() {
         if (LastObject) {
             isWaitingForEndingDialog = LastObject->id;
             LastObject.reset();
-            // The upgrade's dialog will play here first, then the finish.
-            if (isUpgraded()) StartTheFinishEffect();
+            // The upgrade's dialog plays first, then the finish.
+            TDialogsPopUp::PlayBuildDialogOf(isWaitingForEndingDialog, [this] {
+                if (isUpgraded()) StartTheFinishEffect();
+            });
         }
     }
     CheckTutorial();

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "campaign/ProfileList.h"
+#include "campaign/TDialogsPopUp.h"
 #include "campaign/TStory.h"
 #include "campaign/TTutorialPopUp.h"
 #include "campaign/TUpgradeBuyWindow.h"
@@ -45,6 +46,8 @@ constexpr int kPopUpRest = 20;
 // The summary is read, as a player would, once its stars and values have come in: its
 // button is pressed and its shot taken only then.
 constexpr int kSummaryRest = 150;
+// Frames a dialog line stays up before the autoplayer clicks on.
+constexpr int kDialogReadFrames = 12;
 // Frames a pop-up keeps still before it counts as settled.
 constexpr int kStillFrames = 3;
 // The mid-level shot is taken as this many swaps have gone ahead.
@@ -300,6 +303,7 @@ void AutoPlay::AfterFrame(int frame) {
         }
         return;
     }
+    if (PassDialog()) return;
     switch (phase_) {
         case Phase::Start:
         case Phase::Done:
@@ -834,6 +838,47 @@ void AutoPlay::NavigatePopUp(TPopUp& popUp) {
         return;
     }
     if (Click(popUp, button)) Enter(Phase::Navigating);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool AutoPlay::PassDialog() {
+    auto top = TopPopUp();
+    auto* dialogs = dynamic_cast<TDialogsPopUp*>(top.get());
+    if (!dialogs || !dialogs->CurrDialog) return false;
+    // Whatever waits under the dialog starts counting again once it has closed.
+    phaseFrames_ = 0;
+    if (showing_ == TDialogsPopUp::kName) shotWanted_ = false;
+    if (dialogs->CurrDialog->id != dialogSeen_) {
+        dialogSeen_ = dialogs->CurrDialog->id;
+        if (out_ && line_.campaign)
+            std::fprintf(out_, "dialog %d %s\n", dialogSeen_, dialogs->CurrDialog->ShowCondition.c_str());
+    }
+    if (!dialogs->WaitingForClick()) {
+        dialogFrames_ = 0;
+        return true;
+    }
+    // One picture of each dialog, once two characters stand and a line is up.
+    const int id = dialogs->CurrDialog->id;
+    if (!shotsPath_.empty() && dialogs->LeftChar && dialogs->RightChar && id != dialogShot_ &&
+        shotFrame_ < 0) {
+        dialogShot_ = id;
+        shotFrame_ = frame_ + 1;
+        std::string name = "Dialogs-";
+        name += std::to_string(id);
+        if (const TProfile* profile = CurrProfile()) {
+            name += "-stage";
+            name += std::to_string(profile->CurrStageID);
+        }
+        shotName_ = name;
+    }
+    // A player reads the line, then clicks beside the clouds, away from the skip button.
+    if (++dialogFrames_ < kDialogReadFrames || shotFrame_ >= 0) return true;
+    dialogFrames_ = 0;
+    script_ = {{512, 600, false, false}, {512, 600, true, false}, {512, 600, false, true}};
+    M3MoveChooser::Give(script_.front());
+    script_.erase(script_.begin());
+    return true;
 }
 
 // ---------------------------------------------------------------- the shop

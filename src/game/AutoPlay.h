@@ -101,6 +101,8 @@ class AutoPlay {
     // The shop: buys the cheapest upgrade it may, one at a time, and reports the gold of
     // the visit; false once there is nothing more to do there but Play.
     bool Shop(TUpgradeScreen& shop);
+    // A dialog is up: its lines are clicked through (true while it plays).
+    bool PassDialog();
     void ClickWidget(const TUIObject* widget);
     // Starts the level the screen change just asked for as a new row.
     void ExpectLevel();
@@ -141,6 +143,9 @@ class AutoPlay {
     int shotFrame_ = -1;
     std::string shotName_;
     std::string shotsPath_;
+    int dialogFrames_ = 0;
+    int dialogShot_ = 0;
+    int dialogSeen_ = 0;
     void SaveShot(const std::string& name);
     std::vector<std::pair<int, std::string>> extraShots_;  // frame and name
     std::vector<int> tipsShot_;

@@ -5,8 +5,10 @@
 #include "audio/GlobalSnd.h"
 #include "campaign/PowerUpTuning.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TCharacter.h"
 #include "campaign/TCredits.h"
 #include "campaign/TDialogScreen.h"
+#include "campaign/TDialogsPopUp.h"
 #include "campaign/TEnterName.h"
 #include "campaign/TInGameMenu.h"
 #include "campaign/TLosePopUp.h"
@@ -70,8 +72,8 @@ void Game::CreateScreens() {
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
     Make<TFairiesLoader>(-1, "FairiesLoader", true);
     Make<TCredits>(6, TCredits::kName, true);
-    Make<TLoader>(-1, "CharactersLoader", true);
-    Make<TPopUp>(108, "Dialogs", true);
+    Make<TCharactersLoader>(-1, "CharactersLoader", true);
+    Make<TDialogsPopUp>(108, TDialogsPopUp::kName, true);
     Make<TTutorialPopUp>(110, TTutorialPopUp::kName, true);
 }
 
@@ -109,6 +111,10 @@ App::Parts Game::Parts() {
         TMainGame::OnBackgroundPrepared() = [] {
             if (const TProfile* profile = CurrProfile())
                 UpgradeBackground::ApplyToCurrent(profile->CurrUpgrade);
+        };
+        // A level's own dialog, when it has one, plays once its board is in.
+        TMainGame::OnLevelBegun() = [] {
+            if (auto dialogs = TDialogsPopUp::Find()) dialogs->CheckDialogs_Level_Begin();
         };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();

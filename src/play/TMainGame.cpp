@@ -102,6 +102,11 @@ std::function<void()>& TMainGame::OnCheatNextLevel() {
     return hook;
 }
 
+std::function<void()>& TMainGame::OnLevelBegun() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::function<void()>& TMainGame::TutorialUpdate() {
     static std::function<void()> hook;
     return hook;

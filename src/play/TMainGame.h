@@ -54,6 +54,8 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
 
     // Told when the developer key asks for the next level (the campaign moves on).
     static std::function<void()>& OnCheatNextLevel();
+    // The board has flown in and play begins (the level's dialog may start there).
+    static std::function<void()>& OnLevelBegun();
     // The tips' two hooks: run first in every frame of normal play, drawn last of all.
     static std::function<void()>& TutorialUpdate();
     static std::function<void()>& TutorialDraw();

@@ -89,6 +89,7 @@ void TMainGame::UpdateState_BEGIN() {
     // Seconds count from the first moment the board can be played.
     nextSecond_ = GameTimeNow() + 1000;
     UpdateStars();
+    if (OnLevelBegun()) OnLevelBegun()();
 }
 
 void TMainGame::UpdateState_NORMAL() {

@@ -13,11 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "campaign/DialogScript.h"
+#include "campaign/TTalk.h"
 #include "datafiles/IniFile.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTL.h"
 #include "datafiles/TTxtFile.h"
 #include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
+#include "ui/ClassManager.h"
+#include "ui/TFormatedText.h"
 
 namespace {
 
@@ -87,7 +92,6 @@ TEST(CampaignData, TextFilesArePlainAsciiWithLfEndings) {
                            "data/Tutorial.txt",
                            "data/DialogChars.txt",
                            "local/en/txt/DialogsInput.txt",
-                           "local/en/txt/Dialogs.txt",
                            "local/en/txt/credits.txt",
                            "local/en/txt/Intro.txt",
                            "local/en/txt/Outro.txt",
@@ -269,131 +273,89 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
     }
 }
 
-// The dialog script, read the way the compiler reads it.
-class DialogScript : public testing::Test {
+// The shipped dialog script, compiled by the game's own compiler.
+class ShippedDialogs : public testing::Test {
   protected:
-    struct Speech {
-        int line;
-        std::string speaker, side, text, raw;
-    };
-    struct Dialog {
-        std::string condition;
-        std::vector<Speech> speech;
-    };
-
     void SetUp() override {
         DataProblems problems;
-        const auto sections = LoadIniFile(GamePath("data/DialogChars.txt"), &problems);
-        ASSERT_TRUE(sections.has_value());
+        const auto chars = FileSystem::ReadText(GamePath("data/DialogChars.txt"));
+        const auto script = FileSystem::ReadText(GamePath("local/en/txt/DialogsInput.txt"));
+        ASSERT_TRUE(chars && script);
+        charIds = DialogScript::ParseChars(*chars, "DialogChars.txt", &problems);
         for (const DataProblem& p : problems) ADD_FAILURE() << p;
-        for (const auto& s : *sections) charIds[s.GetParam("Char")] = s.GetParamInt("CharacterId");
-
-        const TTxtFile script = LoadLines("local/en/txt/DialogsInput.txt");
-        std::string left, right;
-        for (int n = 1; n <= script.Lines(); ++n) {
-            const std::string raw = GetLine(script, n);
-            const TTL t = MakeLineTokens(raw);
-            if (t.isEmpty()) continue;
-            const std::string first = Upper(t.First);
-            if (first == "SHOWCONDITION") {
-                dialogs.push_back({t.GetLast(), {}});
-                left = right = "";
-                continue;
-            }
-            if (first == "SHOWLEFTCHAR" || first == "SHOWRIGHTCHAR") {
-                (first == "SHOWLEFTCHAR" ? left : right) = t.GetLast();
-                shownChars.push_back({n, t.GetLast()});
-                continue;
-            }
-            if (t.GetSecondToken() != "#") {
-                ignored.push_back(n);
-                continue;
-            }
-            const std::string side = t.First == left ? "LEFT" : t.First == right ? "RIGHT" : "NONE";
-            if (dialogs.empty())
-                orphans.push_back(n);
-            else
-                dialogs.back().speech.push_back({n, t.First, side, t.GetAfterHash(), raw});
-        }
+        scriptText = *script;
+        compiled = DialogScript::Compile(scriptText, charIds, "DialogsInput.txt");
+        root = ParseBlockText(compiled.dialogs, "DIALOGS", "dialogs.dat");
     }
 
-    std::map<std::string, int> charIds;  // upper-cased script name -> character id
-    std::vector<Dialog> dialogs;
-    std::vector<std::pair<int, std::string>> shownChars;
-    std::vector<int> ignored, orphans;
+    std::vector<DialogScript::CharId> charIds;
+    std::string scriptText;
+    DialogScript::Output compiled;
+    TBlockFilePtr root;
 };
 
-TEST_F(DialogScript, CharacterTableNamesTheSevenCharacters) {
+TEST_F(ShippedDialogs, CharacterTableNamesTheSevenCharacters) {
     std::set<int> ids;
-    for (const auto& entry : charIds) ids.insert(entry.second);
+    for (const auto& row : charIds) ids.insert(row.CharacterId);
     EXPECT_EQ(charIds.size(), 7u);
     EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST_F(DialogScript, EveryLineIsUnderstoodAndSpokenFromItsSpeakersSide) {
-    EXPECT_TRUE(ignored.empty()) << "line " << ignored.front() << " is neither a command nor speech";
-    EXPECT_TRUE(orphans.empty()) << "line " << orphans.front() << " comes before any SHOWCONDITION";
-    for (const auto& [line, name] : shownChars)
-        EXPECT_TRUE(charIds.count(Upper(name))) << "line " << line << ": unknown character " << name;
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.condition);
-        EXPECT_FALSE(d.speech.empty());
-        for (const auto& s : d.speech) {
-            SCOPED_TRACE("line " + std::to_string(s.line));
-            // A speaker on neither side would talk from the right-hand character's cloud.
-            EXPECT_NE(s.side, "NONE") << s.speaker << " is not on screen";
-            EXPECT_FALSE(s.text.empty());
-            // The speech cloud is 390 pixels wide; longer lines crowd it.
-            EXPECT_LE(s.text.size(), 90u) << s.text;
-            // Quotes vanish, and "=" or "#" come out padded with spaces, when compiled.
-            EXPECT_EQ(s.raw.find_first_of("\"="), std::string::npos);
-            EXPECT_EQ(s.raw.find('#'), s.speaker.size());
-        }
+TEST_F(ShippedDialogs, TheScriptCompilesWithoutAProblem) {
+    // Every line understood, every speaker on stage, every condition real and used once.
+    for (const DataProblem& p : compiled.problems) ADD_FAILURE() << p;
+    EXPECT_TRUE(BlockProblems(root).empty());
+    // Quotes vanish, and "=" or "#" come out padded with spaces, when compiled.
+    const TTxtFile lines = ParseTxtLines(scriptText);
+    for (int n = 1; n <= lines.Lines(); ++n) {
+        const TTL t = MakeLineTokens(GetLine(lines, n));
+        if (t.isEmpty() || t.GetSecondToken() != "#") continue;
+        const std::string raw = GetLine(lines, n);
+        EXPECT_EQ(raw.find_first_of("\"="), std::string::npos) << "line " << n;
+        EXPECT_EQ(raw.find('#'), t.First.size()) << "line " << n;
     }
 }
 
-TEST_F(DialogScript, ConditionsNameRealStagesLevelsAndUpgrades) {
+TEST_F(ShippedDialogs, EveryStageAndEveryUpgradeHasItsDialog) {
     std::set<int> upgradeIds;
     for (const auto& u : LoadUpgrades()) upgradeIds.insert(u.id);
     std::set<int> built, starts, ends;
-    std::set<std::pair<int, int>> levels;
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.condition);
-        const auto w = Words(Upper(d.condition));
-        ASSERT_FALSE(w.empty());
-        if (w[0] == "LEVELBEGIN" && w.size() == 3) {
-            const int level = ToInt(w[1]), stage = ToInt(w[2]);
-            ASSERT_TRUE(stage >= 1 && stage <= 5);
-            EXPECT_TRUE(level >= 1 && level <= kLevelsInStage[stage]);
-            // Only the first dialog for a level ever plays.
-            EXPECT_TRUE(levels.insert({level, stage}).second);
-        } else if (w[0] == "BUILD" && w.size() == 2) {
-            EXPECT_TRUE(upgradeIds.count(ToInt(w[1]))) << "no such upgrade";
-            EXPECT_TRUE(built.insert(ToInt(w[1])).second);
-        } else if ((w[0] == "CHAPTERSTART" || w[0] == "CHAPTEREND") && w.size() == 2) {
-            EXPECT_TRUE((w[0] == "CHAPTERSTART" ? starts : ends).insert(ToInt(w[1])).second);
-        } else {
-            ADD_FAILURE() << "condition that never starts a dialog";
-        }
+    for (const auto& d : GetBlocks(root, "Dialog")) {
+        const auto c = DialogScript::ParseCondition(ReadString(d, "ShowCondition"));
+        ASSERT_TRUE(c.known) << ReadString(d, "ShowCondition");
+        if (c.code == DialogScript::Condition::Build) built.insert(c.data[0]);
+        if (c.code == DialogScript::Condition::ChapterStart) starts.insert(c.data[0]);
+        if (c.code == DialogScript::Condition::ChapterEnd) ends.insert(c.data[0]);
+        EXPECT_TRUE(c.code != DialogScript::Condition::LevelFinished &&
+                    c.code != DialogScript::Condition::BackgroundShowed &&
+                    !(c.code == DialogScript::Condition::LevelBegin && c.data[0] == 0))
+            << "a condition that never starts a dialog: " << ReadString(d, "ShowCondition");
     }
     const std::set<int> stages = {1, 2, 3, 4, 5};
     EXPECT_EQ(starts, stages);
     EXPECT_EQ(ends, stages);
-    // The stage-complete fireworks start from the build dialog of the upgrade bought last,
-    // which can be any upgrade, so each needs one.
+    // The stage-complete fireworks follow the build dialog of the upgrade bought last,
+    // which can be any upgrade, so each has one.
     EXPECT_EQ(built, upgradeIds);
 }
 
-TEST_F(DialogScript, CompiledLinesMatchTheScript) {
-    // Speech step n shows line n of Dialogs.txt, counted over the whole script.
-    const TTxtFile compiled = LoadLines("local/en/txt/Dialogs.txt");
-    int n = 0;
-    for (const auto& d : dialogs)
-        for (const auto& s : d.speech) {
-            ++n;
-            EXPECT_EQ(GetLine(compiled, n), s.text) << "script line " << s.line;
-        }
-    EXPECT_EQ(compiled.Lines(), n);
+TEST_F(ShippedDialogs, TheBuildShipsWhatTheGameWouldCompile) {
+    const auto dat = FileSystem::ReadBytes(GamePath("data/dialogs.dat"));
+    const auto lines = FileSystem::ReadBytes(GamePath("local/en/txt/Dialogs.txt"));
+    ASSERT_TRUE(dat && lines) << "the build has not compiled the dialogs";
+    EXPECT_EQ(*dat, DialogScript::EncodeForFile(compiled.dialogs));
+    EXPECT_EQ(*lines, DialogScript::EncodeForFile(compiled.lines));
+}
+
+TEST_F(ShippedDialogs, EveryLineFitsItsSpeechCloud) {
+    LoadGameTextClasses();
+    const TTextClassPtr style = GetTextClass("DialogText");
+    ASSERT_TRUE(style && style->Font);
+    const TTxtFile lines = ParseTxtLines(compiled.lines);
+    for (int n = 1; n <= lines.Lines(); ++n) {
+        const TFormatedText text = FormatText(GetLine(lines, n), style->Font, TTalk::kCloudTextWidth, 0);
+        EXPECT_LE(text.lines, 3) << GetLine(lines, n);
+    }
 }
 
 TEST(CampaignData, ScreenLinesTheCodeUsesAreWritten) {

@@ -74,8 +74,8 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
             return;
         }
         if (step == Shop || step == Dialog) {
-            // The stand-in shop and dialog screen show the stage; the dialog screen leads on to
-            // the map by itself.
+            // The shop and the dialog screen show the stage; the dialog screen leads on to the
+            // map by itself once its dialog has played.
             if (step == Dialog && AtRestOn(map)) {
                 arrived = 0;
                 step = Stage4;
@@ -90,9 +90,11 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
                 auto dialog =
                     std::dynamic_pointer_cast<TDialogScreen>(Control::GetScreenByName("DialogScreen"));
                 ASSERT_TRUE(dialog);
-                // Towards the map, the closing dialog moves the campaign on: 3 becomes 4.
+                // Towards the map, the closing dialog moves the campaign on: 3 becomes 4. The
+                // player has seen that dialog already, so the screen leads on by itself.
                 dialog->WhereTo = "MapScreen";
                 CurrProfile()->CurrStageID = 3;
+                for (int id : TProfile::DeclaredDialogs()) CurrProfile()->MarkDialogShown(id);
                 CrossToScreen(dialog);
                 arrived = 0;
                 step = Dialog;

@@ -128,7 +128,11 @@ TEST(AudioContent, EverySoundTheGamePlaysIsRegistered) {
     const std::vector<int> effects = {1,  2,  3,  4,  6,  9,   10,  11,  12,  13,  14, 16, 18,
                                       19, 20, 21, 22, 23, 24,  28,  29,  32,  33,  39, 40, 41,
                                       42, 43, 44, 45, 46, 201, 202, 203, 204, 205, 400};
-    for (int id : effects) {
+    std::vector<int> all = effects;
+    // Every dialog character's three babble takes.
+    for (int character = 1; character <= 7; ++character)
+        for (int take = 1; take <= 3; ++take) all.push_back(600 + 10 * character + take);
+    for (int id : all) {
         const Entry* e = Find(registry, id);
         ASSERT_NE(e, nullptr) << "effect " << id << " is missing";
         EXPECT_EQ(e->isMusic, 0) << "effect " << id;

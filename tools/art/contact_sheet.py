@@ -11,7 +11,7 @@ SHEET_W = 1800
 BIG = 1000          # pictures this wide (full-screen layers) are shown at half size to keep the sheet small
 BG = "#7a7a7a"
 LABEL_H = 16
-MAX_H = 15000
+MAX_H = 16000      # ImageMagick refuses taller pictures (16 KP), and widening past this costs area
 
 
 def sizes(paths):

@@ -1,0 +1,36 @@
+#pragma once
+// A zip archive read whole into memory through libzip, opened only when it looks safe:
+// every entry name relative and free of "..", and the unpacked size reasonable. Entries
+// are found by name without regard to letter case.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ZipArchive {
+  public:
+    // Refused beyond these: the figures' archives are a few hundred kilobytes.
+    static constexpr unsigned long long kMaxUnpackedBytes = 64ull << 20;
+    static constexpr long long kMaxEntries = 4096;
+
+    // Null when the archive cannot be read or is refused; `why` then says why.
+    static std::unique_ptr<ZipArchive> Open(const std::string& path, std::string* why = nullptr);
+    // The same for an archive already in memory (`name` is used in messages).
+    static std::unique_ptr<ZipArchive> FromBytes(std::string bytes, const std::string& name,
+                                                 std::string* why = nullptr);
+
+    // Entry names as stored ("/" separated); folders end with "/".
+    const std::vector<std::string>& Names() const { return names_; }
+    // The bytes of an entry, or nullopt when there is none of that name.
+    std::optional<std::string> Read(std::string_view entryName) const;
+
+  private:
+    struct Entry {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<std::string> names_;
+    std::vector<Entry> entries_;
+};
