@@ -42,6 +42,8 @@ class TSummary : public TPopUp {
     void SetupUIShortcuts() override;
     void OnShow() override;
     void OnUpdate() override;
+    // The band first, so that it stands behind the panel.
+    void OnDraw() override;
     void OnDrawEnd() override;
     void Interface() override;
 
@@ -53,8 +55,11 @@ class TSummary : public TPopUp {
     void Update_End();
     void UpdateChar();
     void UpdateData();
-    // The band of companions gathered so far rises behind the panel (not drawn yet).
+    // The band of companions gathered so far rises from below the screen behind the panel
+    // and plays.
     void DrawChar() const;
+    // How many band members the current stage shows.
+    static int BandOnShow();
     // Rises away; the campaign goes on once it is gone.
     void GoHide();
 
