@@ -153,7 +153,8 @@ void TBandAurora::Update() {
 // ---------------------------------------------------------------- Amethys
 
 TBandAmethys::TBandAmethys() {
-    DrawX = 766;
+    // Far enough right that her hat clears the summary's gold line.
+    DrawX = 840;
     if (!Load("gfx/Band/Amethys/Vectors.avo",
               {"Head", "Body", "Down", "Eyes", "LeftArmBase", "RightArmBase", "Flute"}))
         return;

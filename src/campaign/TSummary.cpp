@@ -220,13 +220,11 @@ void TSummary::DrawChar() const {
     Graphics::SetAlpha(1);
 }
 
-void TSummary::OnDraw() {
-    DrawChar();
-}
-
 void TSummary::OnDrawEnd() {
     const float dy = state == 2 ? -kHeight * Per : 0;
     SummaryStars::DrawAll(dy);
+    // In front of the panel: behind it the panel hides Aurora's and Amethys' faces.
+    DrawChar();
     if (Package) {
         Package->Ay = dy;
         Package->draw();

@@ -42,8 +42,6 @@ class TSummary : public TPopUp {
     void SetupUIShortcuts() override;
     void OnShow() override;
     void OnUpdate() override;
-    // The band first, so that it stands behind the panel.
-    void OnDraw() override;
     void OnDrawEnd() override;
     void Interface() override;
 
@@ -55,8 +53,7 @@ class TSummary : public TPopUp {
     void Update_End();
     void UpdateChar();
     void UpdateData();
-    // The band of companions gathered so far rises from below the screen behind the panel
-    // and plays.
+    // The band of companions gathered so far rises from below the screen and plays.
     void DrawChar() const;
     // How many band members the current stage shows.
     static int BandOnShow();
