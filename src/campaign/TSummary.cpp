@@ -5,6 +5,7 @@
 
 #include "campaign/LevelRestart.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TBand.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
@@ -14,6 +15,7 @@
 #include "match3/TM3Level.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+#include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
@@ -28,6 +30,7 @@ constexpr float kCentreY = ScreenGeometry::kCentreY;
 constexpr float kHeight = ScreenGeometry::kHeight;
 constexpr float kSpeed = 0.05f;
 constexpr float kCharSpeed = 0.025f;
+constexpr float kBandRise = 1200;
 constexpr float kShowSpeed = 0.025f;
 
 TUIText* FindText(const TAppObj& root, const char* name) {
@@ -57,6 +60,7 @@ TSummary::~TSummary() {
 }
 
 void TSummary::OnSetup() {
+    TBand::Setup();
     Package = std::make_unique<TParticlePackage>(1000);
     SummaryStars::Pool() = Package.get();
     if (!SummaryStars::Picture()) {
@@ -184,6 +188,14 @@ void TSummary::Update_End() {
 
 void TSummary::UpdateChar() {
     CharPer = Approach(CharPer, dCharPer, kCharSpeed, -1);
+    // Only the members on show move; the others keep their phases for a later stage.
+    for (int i = 0; i < BandOnShow(); ++i)
+        if (TBand* m = TBand::Get(i)) m->Step();
+}
+
+int TSummary::BandOnShow() {
+    const TProfile* profile = CurrProfile();
+    return TBand::CountAtStage(profile ? profile->CurrStageID : 1);
 }
 
 void TSummary::UpdateData() {
@@ -196,13 +208,22 @@ void TSummary::UpdateData() {
 }
 
 void TSummary::DrawChar() const {
-    // The band of companions joins in a later version: Aurora from the first stage, and one
-    // more companion with each stage after.
+    Graphics::SetScale(1, 1);
+    Graphics::SetAlpha(state == 2 ? 1 - Per : 1);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetRotation(0);
+    Graphics::SetColor(255, 255, 255);
+    // The band rises from below the screen while the panel settles.
+    const float rise = kBandRise - kBandRise * Curves::SinDeg(90 * CharPer);
+    for (int i = 0; i < BandOnShow(); ++i)
+        if (TBand* m = TBand::Get(i)) m->Draw(rise);
+    Graphics::SetAlpha(1);
 }
 
 void TSummary::OnDrawEnd() {
     const float dy = state == 2 ? -kHeight * Per : 0;
     SummaryStars::DrawAll(dy);
+    // In front of the panel: behind it the panel hides Aurora's and Amethys' faces.
     DrawChar();
     if (Package) {
         Package->Ay = dy;

@@ -53,8 +53,10 @@ class TSummary : public TPopUp {
     void Update_End();
     void UpdateChar();
     void UpdateData();
-    // The band of companions gathered so far rises behind the panel (not drawn yet).
+    // The band of companions gathered so far rises from below the screen and plays.
     void DrawChar() const;
+    // How many band members the current stage shows.
+    static int BandOnShow();
     // Rises away; the campaign goes on once it is gone.
     void GoHide();
 

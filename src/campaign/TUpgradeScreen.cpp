@@ -4,6 +4,7 @@
 #include "audio/SoundEvents.h"
 #include "campaign/PlayShine.h"
 #include "campaign/ProfileList.h"
+#include "campaign/TAuroraEffect.h"
 #include "campaign/TDialogsPopUp.h"
 #include "campaign/TMapInfoText.h"
 #include "campaign/TTutorialPopUp.h"
@@ -64,6 +65,7 @@ void TUpgradeScreen::OnInit() {
 void TUpgradeScreen::SetupUIShortcuts() {
     ButtonPlay = dynamic_cast<TUILightButton*>(FindObject("PlayButton"));
     PlayPanel = dynamic_cast<TUIImage*>(FindObject("PlayPanel"));
+    Aurora = dynamic_cast<TUpgradeAurora*>(FindObject("Aurora"));
     // The window goes over everything the layout holds, again after a layout reload.
     if (!BuyWindow) {
         BuyWindow = std::make_shared<TUpgradeBuyWindow>();
@@ -86,6 +88,8 @@ void TUpgradeScreen::OnSetup() {
     TMapInfoText::Font() = GetFont(AppDirs::BaseDir() + "gfx/font.ttf", TMapInfoText::kFontSize);
     FireworkPackage1 = std::make_unique<TParticlePackage>(1500);
     FireworkPackage2 = std::make_unique<TParticlePackage>(3000);
+    TAuroraEffect::Setup();
+    AuroraEffect = std::make_unique<TAuroraEffect>();
 }
 
 bool TUpgradeScreen::isUpgraded() const {
@@ -124,12 +128,14 @@ void TUpgradeScreen::OnPrepare() {
     LastObject.reset();
     StopTheFinishEffect();
     isWaitingForEndingDialog = 0;
+    if (AuroraEffect) AuroraEffect->Prepare();
     if (FireworkPackage1) FireworkPackage1->Clear();
     if (FireworkPackage2) FireworkPackage2->Clear();
     if (BuyWindow) BuyWindow->Hide();
     ResetUpgradeButtons();
     PrepareBackground();
     PrepareUpgradeButtons();
+    if (Aurora) Aurora->PlaceForStage(StageOf(CurrProfile()));
     PlayCurrLevelMusic();
     CheckBuyButtonsEnability(1);
     if (PlayPanel) PlayPanel->MoveIn(5, kPanelSpeed, 0);
@@ -138,6 +144,7 @@ void TUpgradeScreen::OnPrepare() {
 }
 
 void TUpgradeScreen::OnLeave() {
+    if (AuroraEffect) AuroraEffect->Prepare();
     if (auto& bg = CurrentBackground()) {
         bg->HoldFades = false;
         bg->FinishShowingAndHiding();
@@ -231,8 +238,10 @@ void TUpgradeScreen::OnUpdate() {
             });
         }
     }
+    UpdateChant();
     CheckTutorial();
     UpdateFireworks();
+    UpdateRockets();
     if (PlaySoundTime && now > PlaySoundTime) {
         Sfx::ShopFinished();
         PlaySoundTime = 0;
@@ -255,9 +264,14 @@ void TUpgradeScreen::UpdateFireworks() {
     RandomStream& r = Random::Cosmetic();
     FireWorkTime = now + r.Int(1, 5) * 250 + 1500;
     const int x = r.Int(128, 896), y = r.Int(128, 512);
-    if (FireworkPackage1) GlowFirework(x, y, FireworkPackage1.get());
-    if (FireworkPackage2) FireworkBurst(x, y, FireworkPackage2.get());
-    Sfx::FireworkBursts();
+    for (int i = 1; i <= 16; ++i)
+        FireWorks.emplace_back(static_cast<float>(x), static_cast<float>(y), i * 22);
+    Sfx::FireworkStarts();
+}
+
+void TUpgradeScreen::UpdateRockets() {
+    const int64_t now = GameTimeNow();
+    std::erase_if(FireWorks, [&](TFireWork& f) { return !f.Update(now, FireworkPackage2.get()); });
 }
 
 void TUpgradeScreen::StartTheFinishEffect() {
@@ -272,6 +286,7 @@ void TUpgradeScreen::StartTheFinishEffect() {
 
 void TUpgradeScreen::StopTheFinishEffect() {
     isShowingFireworks = 0;
+    FireWorks.clear();
     FireWorkTime = 0;
     if (FireworkPackage2) FireworkPackage2->Clear();
     TMapInfoText::List().clear();
@@ -280,9 +295,15 @@ void TUpgradeScreen::StopTheFinishEffect() {
 }
 
 void TUpgradeScreen::StartChant(int upgradeId) {
-    // The aurora chant after a purchase will start here with the upgrade's id; until it
-    // exists the shop only waits for the chant's length.
-    (void)upgradeId;
+    if (AuroraEffect) AuroraEffect->Start(upgradeId);
+}
+
+void TUpgradeScreen::UpdateChant() {
+    if (!AuroraEffect) return;
+    float hx, hy;
+    if (Aurora && Aurora->HarpPoint(hx, hy)) AuroraEffect->SetSource(hx, hy);
+    AuroraEffect->Update();
+    if (Aurora) Aurora->SetChant(AuroraEffect->Alpha);
 }
 
 void TUpgradeScreen::CheckTutorial() {
@@ -361,6 +382,7 @@ void TUpgradeScreen::DrawButtons() const {
 
 void TUpgradeScreen::OnDrawEnd() {
     if (ButtonPlay) DrawPlayShine(ButtonPlay->x + 58, ButtonPlay->y + 24, 1.0f);
+    if (AuroraEffect) AuroraEffect->Draw();
     DrawUpgradeInfoTexts();
 }
 

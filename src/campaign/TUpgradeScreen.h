@@ -9,14 +9,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "campaign/TFireWork.h"
 #include "campaign/TUpgradeBuyButton.h"
 #include "campaign/UpgradeCatalogue.h"
 #include "frame/TScreen.h"
 
+class TAuroraEffect;
 class TParticlePackage;
 class TUIImage;
 class TUILightButton;
+class TUpgradeAurora;
 class TUpgradeBuyWindow;
 
 class TUpgradeScreen : public TScreen {
@@ -77,13 +81,18 @@ class TUpgradeScreen : public TScreen {
     int64_t BoughtTime = 0;
     TUpgradeObjectPtr LastObject;
     std::unique_ptr<TParticlePackage> FireworkPackage1, FireworkPackage2;
+    std::vector<TFireWork> FireWorks;  // rockets in flight
+    std::unique_ptr<TAuroraEffect> AuroraEffect;
+    TUpgradeAurora* Aurora = nullptr;
 
   private:
     void UpdateFireworks();
+    void UpdateRockets();
     void DrawButtons() const;
     void DrawUpgradeInfoTexts() const;
-    // Where the chant after a purchase will start (it comes with the band's chant).
+    // Aurora's chant for the upgrade just bought.
     void StartChant(int upgradeId);
+    void UpdateChant();
     // Where the tutorial's shop tips will be checked each frame (they come with the tips).
     void CheckTutorial();
 };

@@ -9,13 +9,16 @@
 #include <random>
 
 #include "campaign/ProfileList.h"
+#include "campaign/TAuroraEffect.h"
 #include "campaign/TDialogsPopUp.h"
 #include "campaign/TStory.h"
 #include "campaign/TTutorialPopUp.h"
 #include "campaign/TUpgradeBuyWindow.h"
 #include "campaign/TUpgradeScreen.h"
+#include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "frame/TOlympPopUp.h"
@@ -672,12 +675,24 @@ void AutoPlay::Watch(int frame) {
             return;
         }
     }
+    WatchChant(frame);
     const bool reading = showing_ == "LevelSummary" && topFrames_ < kSummaryRest - 1;
     if (shotWanted_ && shotFrame_ < 0 && Settled() && !reading) {
         shotWanted_ = false;
         shotFrame_ = frame + 1;
         shotName_ = showing_ + LevelSuffix();
     }
+}
+
+void AutoPlay::WatchChant(int frame) {
+    // Each purchase's chant once, halfway through, with the notes in the air.
+    auto shop = std::dynamic_pointer_cast<TUpgradeScreen>(Control::CurrScreen());
+    if (!shop || !shop->AuroraEffect || !shop->AuroraEffect->isPlaying() || TopPopUp()) return;
+    const TAuroraEffect& chant = *shop->AuroraEffect;
+    if (chant.WaitTime == chantShot_ || chant.WaitTime - GameTimeNow() > Tuning::AuroraChantTime / 2) return;
+    chantShot_ = chant.WaitTime;
+    extraShots_.push_back(
+        {frame + 1, "UpgradeScreen" + LevelSuffix() + "-chant-" + std::to_string(chant.UpgradeId)});
 }
 
 void AutoPlay::AfterDraw(int frame) {

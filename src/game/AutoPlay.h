@@ -90,6 +90,8 @@ class AutoPlay {
     void Leave();
     void Stop(const std::string& why);
     void Watch(int frame);
+    // A shot of the chant after each purchase.
+    void WatchChant(int frame);
     bool Waited(int frames, const std::string& what);
     // Scripts a click on the centre of the screen's or pop-up's button; false while it
     // cannot take one.
@@ -151,6 +153,7 @@ class AutoPlay {
     std::vector<int> tipsShot_;
     std::array<bool, 6> powerUpShot_{};
     std::string storyShot_;  // the story scene last shot
+    int64_t chantShot_ = 0;  // the end time of the chant last shot
     // campaign
     std::vector<std::string> path_;  // the screens and pop-ups passed, in order
     std::string stoppedAt_;          // why the campaign ended before its count

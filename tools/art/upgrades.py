@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The upgrades: what each of the 25 upgrades builds on its stage's landscape, the buy window's
-picture of each, the shop's sparks, the buy window itself and Aurora at the shop.
+picture of each, the shop's sparks and the buy window itself (Aurora at the shop is a jointed
+figure: figures.py).
 
 Built pictures (gfx/backgrounds/<Stage>/Upgrade-<k>.png) are drawn in the wide space (1366 x 768)
 at the spot where the stage's base picture shows what the Hush left (a stump, a broken plank, a
@@ -681,67 +682,6 @@ def button_unactive():
     return d
 
 
-def aurora():
-    """Aurora at the shop: the young harpist in her larkspur-blue travelling cloak, sitting on her
-    bag with the little harp on her knee, looking up at what the player builds."""
-    d = Svg(180, 290)
-    skin, hair, cloak, dress = "#f3d2b0", "#a4502a", LARKSPUR, "#e9dfc4"
-    # shadow on the grass
-    d.add(el("ellipse", cx="92", cy="276", rx="74", ry="10", fill="#000", opacity="0.3", filter=d.blur(3)))
-    # the bag she sits on
-    d.add(el("path", d=round_rect(48, 214, 92, 56, 14), fill=d.lin([(0, "#a0703e"), (1, "#5a3a1e")], 0, 0, 0, 1),
-             stroke=INK, stroke_width="2"))
-    d.add(el("path", d="M52,232 H136", stroke="#3a2414", stroke_width="3"))
-    d.add(el("rect", x="86", y="226", width="14", height="12", rx="2", fill=GOLD, stroke=INK, stroke_width="1.2"))
-    # cloak and skirt
-    cloak_path = "M60,112 Q40,170 38,236 Q90,252 146,236 Q140,170 120,112 Q90,98 60,112 Z"
-    d.add(el("path", d=cloak_path, fill=d.lin([(0, LARKSPUR_LIGHT), (0.35, cloak), (1, shade(cloak, -0.45))],
-                                               0, 0, 0.6, 1), stroke=ink_of(cloak), stroke_width="2.2"))
-    d.add(el("path", d="M72,150 Q88,200 80,240 Q100,246 118,240 Q110,200 110,150 Z", fill=dress,
-             stroke=ink_of(dress), stroke_width="1.6"))
-    # feet
-    for fx in (70, 108):
-        d.add(el("ellipse", cx=fmt(fx), cy="262", rx="12", ry="6", fill="#6a4327", stroke=INK, stroke_width="1.4"))
-    # the harp on her knee: a gilded frame with strings
-    d.add(el("path", d="M120,118 Q160,120 162,170 Q150,214 118,222 Z", fill="none", stroke=INK,
-             stroke_width="9", stroke_linejoin="round"))
-    d.add(el("path", d="M120,118 Q160,120 162,170 Q150,214 118,222 Z", fill="none", stroke=GOLD,
-             stroke_width="5.5", stroke_linejoin="round"))
-    d.add(el("path", d="M120,118 Q160,120 162,170", fill="none", stroke=GOLD_LIGHT, stroke_width="1.6"))
-    for i in range(6):
-        x = 124 + i * 6.2
-        top = 122 + 0.03 * (x - 120) ** 2
-        d.add(el("path", d="M%s,%s V%s" % (fmt(x), fmt(top), fmt(218 - i * 3)), stroke="#fff6d0",
-                 stroke_width="1", opacity="0.9"))
-    d.add(el("circle", cx="120", cy="118", r="5", fill=GOLD_LIGHT, stroke=INK, stroke_width="1.4"))
-    # arms: one plucks, one holds the frame
-    d.add(el("path", d="M70,130 Q84,176 128,172", fill="none", stroke=ink_of(cloak), stroke_width="13",
-             stroke_linecap="round"))
-    d.add(el("path", d="M70,130 Q84,176 128,172", fill="none", stroke=cloak, stroke_width="10",
-             stroke_linecap="round"))
-    d.add(el("circle", cx="132", cy="170", r="6.5", fill=skin, stroke=INK, stroke_width="1.4"))
-    d.add(el("path", d="M112,126 Q128,140 136,150", fill="none", stroke=ink_of(cloak), stroke_width="12",
-             stroke_linecap="round"))
-    d.add(el("path", d="M112,126 Q128,140 136,150", fill="none", stroke=cloak, stroke_width="9",
-             stroke_linecap="round"))
-    d.add(el("circle", cx="138", cy="152", r="6", fill=skin, stroke=INK, stroke_width="1.4"))
-    # head: hair behind, face, hair in front, a larkspur sprig
-    d.add(el("path", d="M62,62 Q58,120 72,128 L118,128 Q128,100 120,60 Z", fill=hair, stroke=ink_of(hair),
-             stroke_width="2"))
-    d.add(el("ellipse", cx="90", cy="78", rx="24", ry="27", fill=skin, stroke=ink_of(skin), stroke_width="2"))
-    d.add(el("path", d="M64,74 Q66,44 92,44 Q118,44 116,76 Q104,58 86,60 Q74,62 64,74 Z", fill=hair,
-             stroke=ink_of(hair), stroke_width="1.8"))
-    d.add(el("path", d="M80,84 Q84,80 88,84 M96,84 Q100,80 104,84", fill="none", stroke=INK, stroke_width="2",
-             stroke_linecap="round"))
-    d.add(el("path", d="M86,96 Q92,101 98,96", fill="none", stroke="#9a4a3a", stroke_width="2",
-             stroke_linecap="round"))
-    for cx in (78, 104):
-        d.add(el("circle", cx=fmt(cx), cy="92", r="4.5", fill="#f0a090", opacity="0.45"))
-    d.add(group(larkspur(d, 0, 0, 26, 1.0, LARKSPUR_LIGHT), transform="translate(112 66) rotate(20)"))
-    d.add(sparkle(76, 52, 5, 0.8))
-    return d
-
-
 fam = Family("upgrades")
 for stage in STAGE_ORDER:
     for k, maker, pointer in SPOTS[stage]:
@@ -755,7 +695,6 @@ fam.svg("gfx/effects/Spark1.png", 48, 48, lambda: spark(True))
 fam.svg("gfx/effects/Spark.png", 48, 48, lambda: spark(False))
 fam.svg("gfx/gui/upgrades/BuyPanel.png", 682, 444, buy_panel)
 fam.svg("gfx/gui/upgrades/ButtonUnactive.png", 176, 56, button_unactive)
-fam.svg("gfx/gui/upgrades/aurora/Upgrade-Aurora.png", 180, 290, aurora)
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())
