@@ -125,6 +125,8 @@ void TUpgradeScreen::OnPrepare() {
     isWaitingForEndingDialog = 0;
     if (FireworkPackage1) FireworkPackage1->Clear();
     if (FireworkPackage2) FireworkPackage2->Clear();
+    // Built objects glow as they fade in, only here.
+    BackgroundGlowPool() = FireworkPackage1.get();
     if (BuyWindow) BuyWindow->Hide();
     ResetUpgradeButtons();
     PrepareBackground();
@@ -137,6 +139,7 @@ void TUpgradeScreen::OnPrepare() {
 }
 
 void TUpgradeScreen::OnLeave() {
+    BackgroundGlowPool() = nullptr;
     if (auto& bg = CurrentBackground()) {
         bg->HoldFades = false;
         bg->FinishShowingAndHiding();

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "effects/ParticleRecipes.h"
+#include "effects/TBackground.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/TextEncoding.h"
+#include "resources/ImageCache.h"
 
 namespace {
 // A full fade takes 200 frames of 60 Hz.
@@ -45,4 +51,29 @@ bool TBackgroundObject::UpdateObjAlpha(bool hold) {
         UpdateHideEffect();
     }
     return arrived;
+}
+
+std::shared_ptr<Image> TBackgroundObject::LoadPicture(const std::string& path, int flags) {
+    return ImageCache::Get(path, flags);
+}
+
+void TBackgroundObject::DrawAt(Image& picture, float x, float y, float hx, float hy) {
+    picture.SetHandle(hx, hy);
+    Graphics::DrawImage(picture, x, y);
+}
+
+void TBackgroundObject::DrawCentred(Image& picture, float x, float y) {
+    DrawAt(picture, x, y, static_cast<float>(picture.Width()) * 0.5f,
+           static_cast<float>(picture.Height()) * 0.5f);
+}
+
+void TBackgroundObject::GlowOver(float x, float y, float w, float h) {
+    TParticlePackage* pool = BackgroundGlowPool();
+    if (!pool) return;
+    const int64_t now = GameTimeNow();
+    if (now <= ShowEffectPartTime) return;
+    ShowEffectPartTime = now + 50;
+    auto& rnd = Random::Cosmetic();
+    GlowShow(static_cast<int>(x) + rnd.Int(0, static_cast<int>(w)),
+             static_cast<int>(y) + rnd.Int(0, static_cast<int>(h)), pool);
 }
