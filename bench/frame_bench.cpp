@@ -36,6 +36,7 @@
 
 #include <SDL.h>
 
+#include "BackgroundFrames.h"
 #include "BenchRenderer.h"
 
 #include "core/RandomStream.h"
@@ -290,6 +291,29 @@ void RunScreens(const Args& a, const std::string& renderer) {
     if (!user.empty()) std::filesystem::remove_all(user, ec);
 }
 
+// Each background alone on the same window, as its screen draws it under the board and
+// panels: what a background costs a frame by itself.
+void RunBackgrounds(const Args& a, const std::string& renderer) {
+    if (!OpenForBackgrounds(std::string(LARKSPIRE_SOURCE_DIR) + "/Game/")) return;
+    for (const std::string& folder : BackgroundFolders()) {
+        Phase phase;
+        bool measuring = false;
+        const bool ok = RunBackground(folder, 60 + a.frames, [&](int i) {
+            // A second of warm-up first: the emitters fill their pools.
+            if (i == 59) {
+                phase.Start("background " + folder);
+                measuring = true;
+            } else if (measuring) {
+                phase.Count();
+            }
+        });
+        if (!ok) continue;
+        phase.Stop();
+        phase.Print(renderer);
+    }
+    Window::Shutdown();
+}
+
 // Start-up in real time: the first frame shown, the loading bar starting and full, the
 // transition starting, and the first frame on which the main menu takes a click (it is
 // current and no transition runs).
@@ -373,6 +397,12 @@ int main(int argc, char** argv) {
             PickRendererQuiet(r);
             if (r == "opengl") UseWindowSize(a);
             RunScreens(a, r);
+        });
+    for (const std::string& r : a.renderers)
+        failed |= InChild([&] {
+            PickRendererQuiet(r);
+            if (r == "opengl") UseWindowSize(a);
+            RunBackgrounds(a, r);
         });
     std::printf("* the loading screen's frames include the loading work itself\n");
     for (const std::string& r : a.renderers)

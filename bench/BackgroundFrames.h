@@ -1,0 +1,69 @@
+#pragma once
+// One background drawn alone, frame after frame, as a screen draws it: the window cleared,
+// the background, the frame presented. Time is manual (one 60 Hz frame per frame), so a
+// run shows the same motion however fast the machine is. The frame bench measures it;
+// background_strip saves frames of it to look at.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
+#include "effects/ParticleImages.h"
+#include "effects/TBackground.h"
+#include "effects/TBackgroundMovers.h"
+#include "platform/AppDirs.h"
+#include "platform/Graphics.h"
+#include "platform/VirtualScreen.h"
+#include "platform/Window.h"
+
+// The seven backgrounds of the game, by folder under gfx/backgrounds/.
+inline const std::vector<std::string>& BackgroundFolders() {
+    static const std::vector<std::string> folders = {"mainmenu", "mapscreen", "Forest",  "Mountain",
+                                                     "Town",     "Orcs",      "Imperial"};
+    return folders;
+}
+
+// Opens a 1366 x 768 window on the data folder `base` (ending in "/") with the particle
+// pictures and the wave pictures loaded. False when there is no window.
+inline bool OpenForBackgrounds(const std::string& base) {
+    AppDirs::SetBaseDir(base);
+    if (!Window::Open(1366, 768, false)) return false;
+    VirtualScreen::FitVirtualScreen(1366, 768, 0);
+    VirtualScreen::SetVirtualOrigin(171, 0);
+    LoadParticleImages();
+    TBackWaves::Setup();
+    Clock::UseManual(1000);
+    ResetGameTime();
+    GameTime();
+    return true;
+}
+
+// Draws `frames` frames of the background in `folder` (a folder name under
+// gfx/backgrounds/); `afterFrame`(i) runs after frame i is drawn and before it is presented.
+inline bool RunBackground(const std::string& folder, int frames, const std::function<void(int)>& afterFrame) {
+    Random::SeedAll(1);
+    TBackground background(AppDirs::BaseDir() + "gfx/backgrounds/" + folder);
+    background.LoadData();
+    if (background.Objects.empty()) return false;
+    background.Load();
+    Delta = 1;
+    for (int i = 0; i < frames; ++i) {
+        Clock::Advance(i % 3 == 2 ? 16 : 17);  // 50 ms every three frames: 60 Hz
+        GameTime();
+        Window::PollEvents();
+        Graphics::Cls();
+        {
+            Random::DrawingScope drawing;
+            Graphics::SetAlpha(1);
+            background.Draw();
+        }
+        if (afterFrame) afterFrame(i);
+        Window::Present();
+    }
+    background.Free();
+    return true;
+}
