@@ -268,7 +268,8 @@ void TBackgroundFairie::Update() {
 
 void TBackgroundFairie::DrawPool() {
     if (!Package) return;
-    Package->PackageAlpha = BackgroundAlpha() * ObjAlpha;
+    // The trail's glows are large: the colour's alpha softens them as it does the fairy.
+    Package->PackageAlpha = RGB.a * BackgroundAlpha() * ObjAlpha;
     DrawPackage(Package.get());
 }
 

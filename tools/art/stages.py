@@ -404,9 +404,11 @@ def birds(urls, dim, target, speed="0.0016, 0.0026", emission="5000, 12000, 1500
                Images={"url": [q(u) for u in urls]})
 
 
-def fairy(url, time, cases):
+def fairy(url, time, cases, rgb=None):
     """FAIRIE: its flights' areas are given in the wide space and written in the game area's."""
     out = ["\tFAIRIE {", "\t\tUrl = %s" % q(url), "\t\tTime = %s" % time]
+    if rgb:
+        out.append("\t\tRGB = %s" % q(rgb))
     for start, control, end, speed, rot in cases:
         out.append("\t\tCase {")
         for key, (x, y, w, h) in (("Dim", start), ("Mod", control), ("Target", end)):
@@ -442,7 +444,7 @@ LIVING = {
                     Images={"url": [q("Butterfly1.png"), q("Butterfly2.png"), q("Butterfly3.png")]})
         + obj("BUTTERFLYS", Dim=q("40, 650, 240, 90"), Count="2",
               Images={"url": [q("Butterfly2.png"), q("Butterfly3.png")]})
-        + fairy("Fairy.png", "3000, 8000", [((20, 330, 80, 120), (400, 200, 300, 100), (1240, 320, 100, 140),
+        + fairy("Fairy.png", "3000, 8000", rgb="255, 255, 255, 0.3", cases=[((20, 330, 80, 120), (400, 200, 300, 100), (1240, 320, 100, 140),
                                               "0.0025", "-10, 10"),
                                              ((1240, 320, 100, 140), (700, 220, 300, 100), (20, 330, 80, 120),
                                               "0.0025", "10, -10")]),
@@ -456,8 +458,8 @@ LIVING = {
         + obj("FOG", Dim=q("200, 440, 900, 200"), Speed="0.08, 0.2", Alpha="0.35, 0.6", Scale="0.9, 1.4",
               Emission="3500, 6000, 1", LifeTime="8000, 14000", Images={"url": [q("Fog1.png"), q("Fog2.png")]}),
         "figures": obj("AME", Dim=q("700, 420")),
-        "near": obj("SNOW", Particles="700", Distance="560, 820", move="60, 160", LifeTime="7000, 10000",
-                    Emission="110, 2", Dim=q("760, -20, 760, 20")),
+        "near": sum([obj("SNOW", Particles="400", Distance="600, 860", move="40, 140", LifeTime="7000, 10000",
+                         Emission="150, 1", Dim=q("%d, -20, 300, 20" % x)) for x in (230, 683, 1140)], []),
     },
     "Town": {
         "sky": clouds(["Cloud1.png"], "280, 20, 1100, 140")
@@ -469,7 +471,7 @@ LIVING = {
         + obj("WALKINGHUMAN", Url=q("Walker.png"), Handle="12, 44",
               Points={"Point": ["560, 560, 0.004, 1500, 3000", "820, 600, 0.003, 500, 1500",
                                 "700, 640, 0.004, 2000, 4000"]}),
-        "figures": obj("DWARF", Dim=q("560, 400"))
+        "figures": obj("DWARF", Dim=q("940, 470"))
         + obj("BARD", Dim=q("780, 420"))
         + obj("OLDLADY", Dim=q("690, 520")),
         "near": obj("SINGLEBUTTERFLY", Dim=q("40, 520"), n="0")
@@ -504,8 +506,7 @@ LIVING = {
         + obj("FLAG", Dim=q("60, 292"), FlagIndex="0")
         + obj("FLAG", Dim=q("1330, 292"), FlagIndex="0"),
         "figures": obj("GUARD", Dim=q("560, 660"), Dist="220", Speed="0.0025")
-        + obj("HORSEMEN", Dim=q("720, 560"))
-        + obj("FOUNTAIN", Dim=q("1140, 560")),
+        + obj("HORSEMEN", Dim=q("720, 560")),
     },
 }
 
