@@ -4,6 +4,8 @@
 // run shows the same motion however fast the machine is. The frame bench measures it;
 // background_strip saves frames of it to look at.
 
+#include <time.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,9 +44,19 @@ inline bool OpenForBackgrounds(const std::string& base) {
     return true;
 }
 
+// This thread's CPU time in ms: the objects' own work, without the renderer's threads.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Draws `frames` frames of the background in `folder` (a folder name under
 // gfx/backgrounds/); `afterFrame`(i) runs after frame i is drawn and before it is presented.
-inline bool RunBackground(const std::string& folder, int frames, const std::function<void(int)>& afterFrame) {
+// `drawMs`, when given, receives each frame's CPU time of the background's Draw (the
+// objects' updates and their draw calls).
+inline bool RunBackground(const std::string& folder, int frames, const std::function<void(int)>& afterFrame,
+                          std::vector<double>* drawMs = nullptr) {
     Random::SeedAll(1);
     TBackground background(AppDirs::BaseDir() + "gfx/backgrounds/" + folder);
     background.LoadData();
@@ -59,7 +71,9 @@ inline bool RunBackground(const std::string& folder, int frames, const std::func
         {
             Random::DrawingScope drawing;
             Graphics::SetAlpha(1);
+            const double t0 = ThreadCpuMs();
             background.Draw();
+            if (drawMs) drawMs->push_back(ThreadCpuMs() - t0);
         }
         if (afterFrame) afterFrame(i);
         Window::Present();
