@@ -1,5 +1,6 @@
 #include "effects/BackgroundMotion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Curves.h"
@@ -9,6 +10,11 @@
 namespace BackgroundMotion {
 int Rand(int lo, int hi) {
     return Random::Cosmetic().Int(lo, hi);
+}
+
+int Whole(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1e6f, 1e6f));
 }
 
 float RandReal(float lo, float hi) {
@@ -22,8 +28,8 @@ Point InEllipse(const TDim& d) {
 }
 
 Point InRect(const TDim& d) {
-    return {static_cast<float>(Rand(static_cast<int>(d.x), static_cast<int>(d.x + d.w))),
-            static_cast<float>(Rand(static_cast<int>(d.y), static_cast<int>(d.y + d.h)))};
+    return {static_cast<float>(Rand(Whole(d.x), Whole(d.x + d.w))),
+            static_cast<float>(Rand(Whole(d.y), Whole(d.y + d.h)))};
 }
 }  // namespace BackgroundMotion
 

@@ -7,7 +7,10 @@
 #include "ui/TDim.h"
 
 namespace BackgroundMotion {
-int Rand(int lo, int hi);            // both ends included
+int Rand(int lo, int hi);  // both ends included
+// A coordinate or length as a whole number, safe for any value a description gives: not a
+// number reads as 0, and it is clamped to a million either way.
+int Whole(float v);
 float RandReal(float lo, float hi);  // lo .. hi
 
 struct Point {

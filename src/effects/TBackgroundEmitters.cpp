@@ -14,6 +14,7 @@
 
 using BackgroundMotion::Rand;
 using BackgroundMotion::RandReal;
+using BackgroundMotion::Whole;
 namespace Keys = BackgroundKeys;
 
 namespace {
@@ -22,10 +23,6 @@ constexpr int kMaxBatch = 500;
 constexpr int kMaxInterval = 600000;
 constexpr float kMaxReach = 4000;
 constexpr int kMaxLife = 60000;
-
-int Whole(float v) {
-    return static_cast<int>(v);
-}
 
 // Emission = interval, count.
 void ReadEmission(const TBlockFilePtr& block, int& interval, int& count) {

@@ -244,8 +244,8 @@ void TBackgroundFairie::UpdateTrail() {
     if (now <= trailTime || !Package) return;
     trailTime = now + 50;
     for (int k = 0; k < 2; ++k)
-        GlowFairy(static_cast<int>(at.x) + Rand(-16, 16), static_cast<int>(at.y) + Rand(-16, 16),
-                  Package.get());
+        GlowFairy(BackgroundMotion::Whole(at.x) + Rand(-16, 16),
+                  BackgroundMotion::Whole(at.y) + Rand(-16, 16), Package.get());
 }
 
 void TBackgroundFairie::Update() {

@@ -6,6 +6,7 @@
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "effects/BackgroundMotion.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
 #include "platform/Graphics.h"
@@ -74,6 +75,6 @@ void TBackgroundObject::GlowOver(float x, float y, float w, float h) {
     if (now <= ShowEffectPartTime) return;
     ShowEffectPartTime = now + 50;
     auto& rnd = Random::Cosmetic();
-    GlowShow(static_cast<int>(x) + rnd.Int(0, static_cast<int>(w)),
-             static_cast<int>(y) + rnd.Int(0, static_cast<int>(h)), pool);
+    GlowShow(BackgroundMotion::Whole(x) + rnd.Int(0, BackgroundMotion::Whole(w)),
+             BackgroundMotion::Whole(y) + rnd.Int(0, BackgroundMotion::Whole(h)), pool);
 }

@@ -198,8 +198,8 @@ void TBackgroundCloudArea::Update() {
         // Fading in past the edge it entered by, out toward the edge it leaves by; a cloud
         // moving left mirrors one moving right.
         const float in = c.speed >= 0 ? c.x - left : right - (c.x + w);
-        const float out = c.speed >= 0 ? (c.x + w) - static_cast<float>(static_cast<int>(right - 128))
-                                       : static_cast<float>(static_cast<int>(left + 128)) - c.x;
+        const float out = c.speed >= 0 ? (c.x + w) - static_cast<float>(BackgroundMotion::Whole(right - 128))
+                                       : static_cast<float>(BackgroundMotion::Whole(left + 128)) - c.x;
         c.alpha = in < 128 ? std::max(0.0f, in) / 128 : 1;
         if (out > 0) {
             const float f = std::min(out, 128.0f);
@@ -214,7 +214,7 @@ void TBackgroundCloudArea::Update() {
         c.speed = RandReal(Speed.first, Speed.second);
         const float w = static_cast<float>(c.Img->Width());
         c.x = c.speed >= 0 ? left : right - w;
-        c.y = Dim.y + static_cast<float>(Rand(0, static_cast<int>(Dim.h)));
+        c.y = Dim.y + static_cast<float>(Rand(0, BackgroundMotion::Whole(Dim.h)));
         c.strength = RandReal(Alpha.first, Alpha.second);
         Clouds.push_back(c);
     }
