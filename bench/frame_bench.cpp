@@ -10,9 +10,10 @@
 // Then, in real time (the system clock, 60 frames a second), when the first frame was
 // shown and when the main menu took its first click, counted from the process' start.
 //
-//   frame_bench [frames] [renderer...] [--window WxH] [--whole-frames]
+//   frame_bench [frames] [renderer...] [--window WxH] [--whole-frames] [--backgrounds]
 //
-// --whole-frames draws pictures' clear margins too, for comparison.
+// --whole-frames draws pictures' clear margins too, for comparison; --backgrounds measures
+// only the backgrounds, each drawn alone.
 //
 // renderer: opengl (SDL_VIDEODRIVER=offscreen, OpenGL on whatever the machine has,
 // llvmpipe without a graphics card) or software (SDL_VIDEODRIVER=dummy). Both by default,
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,7 @@
 
 #include <SDL.h>
 
+#include "BackgroundFrames.h"
 #include "BenchRenderer.h"
 
 #include "core/RandomStream.h"
@@ -124,6 +127,7 @@ struct Args {
     int frames = 300;
     int windowW = 1366, windowH = 768;
     std::vector<std::string> renderers;
+    bool backgroundsOnly = false;
 };
 
 // The renderer, and no sound: the bench measures frames.
@@ -290,6 +294,39 @@ void RunScreens(const Args& a, const std::string& renderer) {
     if (!user.empty()) std::filesystem::remove_all(user, ec);
 }
 
+// Each background alone on the same window, as its screen draws it under the board and
+// panels: what a background costs a frame by itself.
+void RunBackgrounds(const Args& a, const std::string& renderer) {
+    if (!OpenForBackgrounds(std::string(LARKSPIRE_SOURCE_DIR) + "/Game/")) return;
+    for (const std::string& folder : BackgroundFolders()) {
+        Phase phase;
+        bool measuring = false;
+        std::vector<double> drawMs;
+        const bool ok = RunBackground(
+            folder, 60 + a.frames,
+            [&](int i) {
+                // A second of warm-up first: the emitters fill their pools.
+                if (i == 59) {
+                    phase.Start("background " + folder);
+                    measuring = true;
+                } else if (measuring) {
+                    phase.Count();
+                }
+            },
+            &drawMs);
+        if (!ok) continue;
+        phase.Stop();
+        phase.Print(renderer);
+        // The background's own work on the game's thread, over the measured frames.
+        double sum = 0, worst = 0;
+        for (size_t i = 60; i < drawMs.size(); ++i) sum += drawMs[i], worst = std::max(worst, drawMs[i]);
+        const double n = drawMs.size() > 60 ? static_cast<double>(drawMs.size() - 60) : 1;
+        std::printf("%-9s %-22s objects' update and draw calls: %.2f ms/f, worst %.2f\n", renderer.c_str(),
+                    ("background " + folder).c_str(), sum / n, worst);
+    }
+    Window::Shutdown();
+}
+
 // Start-up in real time: the first frame shown, the loading bar starting and full, the
 // transition starting, and the first frame on which the main menu takes a click (it is
 // current and no transition runs).
@@ -342,7 +379,9 @@ int main(int argc, char** argv) {
     Args a;
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
-        if (s == "--whole-frames") {
+        if (s == "--backgrounds") {
+            a.backgroundsOnly = true;
+        } else if (s == "--whole-frames") {
             Graphics::SetTrimClearMargins(false);
         } else if (s == "--window" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &a.windowW, &a.windowH);
@@ -351,9 +390,9 @@ int main(int argc, char** argv) {
         } else if (std::atoi(s.c_str()) > 0) {
             a.frames = std::atoi(s.c_str());
         } else {
-            std::fprintf(
-                stderr,
-                "usage: frame_bench [frames] [opengl|software ...] [--window WxH] [--whole-frames]\n");
+            std::fprintf(stderr,
+                         "usage: frame_bench [frames] [opengl|software ...] [--window WxH] [--whole-frames] "
+                         "[--backgrounds]\n");
             return 2;
         }
     }
@@ -368,12 +407,21 @@ int main(int argc, char** argv) {
     std::printf("%-9s %-22s %6s %9s %9s %9s %8s %9s %9s\n", "renderer", "screen", "frames", "cpu ms/f",
                 "wall ms/f", "overdraw", "draws/f", "switch/f", "peak MiB");
     int failed = 0;
-    for (const std::string& r : a.renderers)
+    for (const std::string& r : a.renderers) {
+        if (a.backgroundsOnly) break;
         failed |= InChild([&] {
             PickRendererQuiet(r);
             if (r == "opengl") UseWindowSize(a);
             RunScreens(a, r);
         });
+    }
+    for (const std::string& r : a.renderers)
+        failed |= InChild([&] {
+            PickRendererQuiet(r);
+            if (r == "opengl") UseWindowSize(a);
+            RunBackgrounds(a, r);
+        });
+    if (a.backgroundsOnly) return failed;
     std::printf("* the loading screen's frames include the loading work itself\n");
     for (const std::string& r : a.renderers)
         failed |= InChild([&] {

@@ -3,6 +3,7 @@
 # Usage: fuzz/run.sh [seconds, default 60] [extra libFuzzer flags...]
 # FUZZ_TARGET=profile_fuzz chooses the profile readers instead of the data-file readers,
 # FUZZ_TARGET=dialogs_fuzz the dialog script compiler, FUZZ_TARGET=avo_fuzz the figure reader.
+# FUZZ_TARGET=background_fuzz the background reader.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
@@ -20,6 +21,12 @@ corpus=build/fuzz/corpus
 mkdir -p "$corpus"
 cp -n fuzz/seeds/* "$corpus"/ 2>/dev/null || true
 find Game -name '*.txt' -size -64k -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
+# The backgrounds share one file name: each goes in under its folder's.
+if [ "$target" = background_fuzz ]; then
+  for f in Game/gfx/backgrounds/*/Background.txt; do
+    cp -n "$f" "$corpus/background-$(basename "$(dirname "$f")").txt"
+  done
+fi
 # Parse errors go to standard output; close it so they do not slow the run down.
 exec "build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=8192 \
   -rss_limit_mb=2048 -timeout=10 -close_fd_mask=1 -artifact_prefix=build/fuzz/ "$@"

@@ -131,6 +131,8 @@ void TUpgradeScreen::OnPrepare() {
     if (AuroraEffect) AuroraEffect->Prepare();
     if (FireworkPackage1) FireworkPackage1->Clear();
     if (FireworkPackage2) FireworkPackage2->Clear();
+    // Built objects glow as they fade in, only here.
+    BackgroundGlowPool() = FireworkPackage1.get();
     if (BuyWindow) BuyWindow->Hide();
     ResetUpgradeButtons();
     PrepareBackground();
@@ -145,6 +147,7 @@ void TUpgradeScreen::OnPrepare() {
 
 void TUpgradeScreen::OnLeave() {
     if (AuroraEffect) AuroraEffect->Prepare();
+    BackgroundGlowPool() = nullptr;
     if (auto& bg = CurrentBackground()) {
         bg->HoldFades = false;
         bg->FinishShowingAndHiding();

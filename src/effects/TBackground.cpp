@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "audio/TAppSound.h"
+#include "core/GameClock.h"
+#include "core/Log.h"
+#include "core/RandomStream.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
 #include "effects/BackgroundKinds.h"
+#include "effects/ParticleImages.h"
+#include "effects/TBackgroundMovers.h"
+#include "frame/Control.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "platform/TextEncoding.h"
@@ -35,7 +42,10 @@ void TBackground::LoadData() {
         ReportDataProblem({file, 0, "the background description is missing"});
         return;
     }
-    const TBlockFilePtr root = LoadBlockFile(file);
+    LoadDescription(LoadBlockFile(file), file);
+}
+
+void TBackground::LoadDescription(const TBlockFilePtr& root, const std::string& file) {
     for (const TBlockFilePtr& child : GetAllBlocks(FindPath(root, "Objects"))) {
         if (child->MyType != TBlockFile::BLOCK) continue;
         std::unique_ptr<TBackgroundObject> object = MakeBackgroundObject(child->name);
@@ -46,6 +56,10 @@ void TBackground::LoadData() {
         }
         object->LoadStandard(Path, child);
         object->LoadData(child, Path);
+        if (!object->Usable()) {
+            ReportDataProblem({file, child->Line, child->name + " has nothing to show and is left out"});
+            continue;
+        }
         Objects.push_back(std::move(object));
     }
     id = ReadInt(FindPath(root, "Data"), "BackgroundId");
@@ -54,6 +68,10 @@ void TBackground::LoadData() {
                                   "-Upgrade-" + std::to_string(i) + ".ogg";
         if (FileSystem::Exists(sound)) Sounds[static_cast<size_t>(i - 1)] = NewAppSound(sound, false, false);
     }
+}
+
+void TBackground::Update() {
+    for (auto& o : Objects) o->Update();
 }
 
 void TBackground::Load() {
@@ -92,9 +110,55 @@ void TBackground::Draw() {
     }
     ResetDrawState();
     Graphics::SetRotation(0);
-    if (Switches().cheats && (Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt)) &&
-        Input::KeyHit(Key::B))
+    if (!Switches().cheats) return;
+    if ((Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt)) && Input::KeyHit(Key::B)) {
         Reload();
+        return;
+    }
+    WavePlacementAid();
+}
+
+void TBackground::WavePlacementAid() {
+    // Placing the map's waves by hand: A adds one at the pointer, the one under the
+    // pointer is red and takes 1-3 (picture), the arrows (move), M and J (mirror); Space
+    // prints them all in this file's syntax.
+    const float mx = Input::MouseX() - 171, my = Input::MouseY();
+    WavePoint* selected = nullptr;
+    for (WavePoint& p : points) {
+        Image* picture = TBackWaves::WavePicture(p.w);
+        if (!picture) continue;
+        Graphics::SetScale(p.x1, p.y1);
+        TBackgroundObject::DrawCentred(*picture, p.x - 171, p.y);
+        const float hw = static_cast<float>(picture->Width()) / 2,
+                    hh = static_cast<float>(picture->Height()) / 2;
+        if (mx >= p.x - 171 - hw && mx <= p.x - 171 + hw && my >= p.y - hh && my <= p.y + hh) selected = &p;
+    }
+    if (selected) {
+        if (Image* picture = TBackWaves::WavePicture(selected->w)) {
+            Graphics::SetColor(255, 0, 0);
+            Graphics::SetScale(selected->x1, selected->y1);
+            TBackgroundObject::DrawCentred(*picture, selected->x - 171, selected->y);
+        }
+        for (int k = 0; k < 3; ++k)
+            if (Input::KeyHit(Key::Num1 + k)) selected->w = k;
+        if (Input::KeyDown(Key::Left)) selected->x -= 1;
+        if (Input::KeyDown(Key::Right)) selected->x += 1;
+        if (Input::KeyDown(Key::Up)) selected->y -= 1;
+        if (Input::KeyDown(Key::Down)) selected->y += 1;
+        if (Input::KeyHit(Key::M)) selected->x1 = -selected->x1;
+        if (Input::KeyHit(Key::J)) selected->y1 = -selected->y1;
+    }
+    ResetDrawState();
+    if (Input::KeyHit(Key::A)) points.push_back({mx + 171, my, 0, 1, 1});
+    if (Input::KeyHit(Key::Space)) {
+        std::string text;
+        for (const WavePoint& p : points)
+            text += "\tWave {\n\t\tdim = \"" + std::to_string(static_cast<int>(p.x)) + ", " +
+                    std::to_string(static_cast<int>(p.y)) + "\"\n\t\tImageIndex = " + std::to_string(p.w) +
+                    "\n\t\tTFR = \"" + std::to_string(static_cast<int>(p.x1)) + ", " +
+                    std::to_string(static_cast<int>(p.y1)) + "\"\n\t}\n";
+        Log::Info(text);
+    }
 }
 
 TBackgroundObject* TBackground::GetObject(std::string_view wanted) const {
@@ -115,9 +179,36 @@ void TBackground::FinishShowingAndHiding() {
     for (auto& o : Objects) o->FinishShowingAndHiding();
 }
 
+void PreviewBackground(const std::shared_ptr<TBackground>& background) {
+    if (!background) return;
+    LoadParticleImages();
+    TBackWaves::Setup();
+    background->Load();
+    Control::FlushFrameTime();
+    for (;;) {
+        Control::FrameTick();
+        GameTime();
+        if (Input::AppTerminate() || Input::KeyHit(Key::Escape)) break;
+        {
+            const Random::DrawingScope drawing;
+            Graphics::Cls();
+            ResetDrawState();
+            Graphics::SetRotation(0);
+            background->Draw();
+        }
+        if (Input::KeyHit(Key::L)) background->Reload();
+        Control::FlipScreen();
+    }
+}
+
 std::shared_ptr<TBackground>& CurrentBackground() {
     static std::shared_ptr<TBackground> current;
     return current;
+}
+
+TParticlePackage*& BackgroundGlowPool() {
+    static TParticlePackage* pool = nullptr;
+    return pool;
 }
 
 float BackgroundAlpha() {

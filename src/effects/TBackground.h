@@ -13,6 +13,7 @@
 #include "effects/TBackgroundObject.h"
 
 class TAppSound;
+class TParticlePackage;
 
 class TBackground {
   public:
@@ -23,6 +24,10 @@ class TBackground {
 
     // Reads the description: creates and configures the objects, finds the upgrade sounds.
     void LoadData();
+    // The same from a description already read; `file` names it in reports.
+    void LoadDescription(const TBlockFilePtr& root, const std::string& file);
+    // Every object's motion for one frame without drawing (the fuzz target runs it).
+    void Update();
     // Loads every object's pictures and pools.
     void Load();
     // Releases the objects and empties the list; this background leaves the shared slot.
@@ -48,6 +53,17 @@ class TBackground {
     bool HoldFades = false;
     // Fades in that arrived during the last Draw.
     int FadesFinished = 0;
+
+    // Placements made with the wave placement aid (developer keys only).
+    struct WavePoint {
+        float x = 0, y = 0;  // in the wide space
+        int w = 0;           // wave picture 0..2
+        float x1 = 1, y1 = 1;
+    };
+    std::vector<WavePoint> points;
+
+  private:
+    void WavePlacementAid();
 };
 
 // The shared stage background, or null.
@@ -56,6 +72,10 @@ std::shared_ptr<TBackground>& CurrentBackground();
 // multiplies its own alpha by it, so a screen can fade its whole background.
 float BackgroundAlpha();
 
+// The pool the appearing glows of fading-in objects go to: the upgrade shop lends one of
+// its firework pools while it is shown, so the glow is only seen there.
+TParticlePackage*& BackgroundGlowPool();
+
 // The folder of stage 1..5 ("" for any other stage).
 std::string StageBackgroundFolder(int stage);
 // Frees the shared background, describes the one in `folder` and puts it in the slot
@@ -63,6 +83,10 @@ std::string StageBackgroundFolder(int stage);
 std::shared_ptr<TBackground> MakeCurrentBackground(const std::string& folder);
 // True when the shared slot does not hold the background of that stage.
 bool StageBackgroundOutdated(int stage);
+// The developer preview ("testbackground.txt"): the background alone on the screen until
+// Escape or the window closes; L reloads it from its file.
+void PreviewBackground(const std::shared_ptr<TBackground>& background);
+
 // Puts the stage's background in the slot, loaded, unless it is already there. The
 // caller then applies the profile's upgrades.
 void LoadStageBackground(int stage);

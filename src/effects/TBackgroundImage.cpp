@@ -62,3 +62,9 @@ void TBackgroundImage::Draw() {
         Graphics::SetBlend(Blend::Alpha);
     }
 }
+
+void TBackgroundImage::UpdateShowEffect() {
+    if (!Picture) return;
+    GlowOver(Dim.x - Picture->HandleX(), Dim.y - Picture->HandleY(), static_cast<float>(Picture->Width()),
+             static_cast<float>(Picture->Height()));
+}

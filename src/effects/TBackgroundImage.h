@@ -14,12 +14,13 @@ class TBackgroundImage : public TBackgroundObject {
     void Free() override;
     void Update() override;
     void Draw() override;
+    void UpdateShowEffect() override;
 
     int Flags = -1;
     std::shared_ptr<Image> Picture;
     float Speed = 0;  // units per 60 Hz frame; 0 = still
     float MoveX = 0;
 
-  private:
+  protected:
     void DrawCopies();
 };

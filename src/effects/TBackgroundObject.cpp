@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "core/FrameStep.h"
+#include "core/GameClock.h"
+#include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "effects/BackgroundMotion.h"
+#include "effects/ParticleRecipes.h"
+#include "effects/TBackground.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/TextEncoding.h"
+#include "resources/ImageCache.h"
 
 namespace {
 // A full fade takes 200 frames of 60 Hz.
@@ -45,4 +52,29 @@ bool TBackgroundObject::UpdateObjAlpha(bool hold) {
         UpdateHideEffect();
     }
     return arrived;
+}
+
+std::shared_ptr<Image> TBackgroundObject::LoadPicture(const std::string& path, int flags) {
+    return ImageCache::Get(path, flags);
+}
+
+void TBackgroundObject::DrawAt(Image& picture, float x, float y, float hx, float hy) {
+    picture.SetHandle(hx, hy);
+    Graphics::DrawImage(picture, x, y);
+}
+
+void TBackgroundObject::DrawCentred(Image& picture, float x, float y) {
+    DrawAt(picture, x, y, static_cast<float>(picture.Width()) * 0.5f,
+           static_cast<float>(picture.Height()) * 0.5f);
+}
+
+void TBackgroundObject::GlowOver(float x, float y, float w, float h) {
+    TParticlePackage* pool = BackgroundGlowPool();
+    if (!pool) return;
+    const int64_t now = GameTimeNow();
+    if (now <= ShowEffectPartTime) return;
+    ShowEffectPartTime = now + 50;
+    auto& rnd = Random::Cosmetic();
+    GlowShow(BackgroundMotion::Whole(x) + rnd.Int(0, BackgroundMotion::Whole(w)),
+             BackgroundMotion::Whole(y) + rnd.Int(0, BackgroundMotion::Whole(h)), pool);
 }

@@ -13,6 +13,8 @@
 #include "ui/TRGB.h"
 #include "ui/TTFR.h"
 
+class Image;
+
 class TBackgroundObject {
   public:
     virtual ~TBackgroundObject() = default;
@@ -42,6 +44,21 @@ class TBackgroundObject {
     void ShowNow() { dObjAlpha = ObjAlpha = 1; }
     void FinishShowingAndHiding() { ObjAlpha = dObjAlpha; }
     bool IsFading() const { return ObjAlpha != dObjAlpha; }
+
+    // False when the description left the object nothing to show (no pictures, no
+    // points); such an object is reported and left out of the background.
+    virtual bool Usable() const { return true; }
+
+    // A picture of the background, or null when it is missing (reported once).
+    static std::shared_ptr<Image> LoadPicture(const std::string& path, int flags);
+    // Draws with the handle (hx, hy); pictures are shared, so the handle is set each time.
+    static void DrawAt(Image& picture, float x, float y, float hx, float hy);
+    // Draws with the handle in the middle of the picture.
+    static void DrawCentred(Image& picture, float x, float y);
+
+    // The appearing glow: every 50 ms of game time one glow pair at a random point of
+    // the rectangle, into the pool the shop lends (nothing while none is lent).
+    void GlowOver(float x, float y, float w, float h);
 
     std::string Id;  // upper-cased
     std::string Url;

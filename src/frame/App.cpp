@@ -120,6 +120,10 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
         throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");
 
+    if (!Switches().testBackground.empty() && parts.previewBackground) {
+        parts.previewBackground(Switches().testBackground);
+        return gExitCode;
+    }
     Control::BuildLoadQueue();
 
     Control::Setup();

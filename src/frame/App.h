@@ -47,6 +47,9 @@ class App {
         // program ends (before the settings).
         std::function<void()> loadProfiles;
         std::function<void()> saveProfiles;
+        // The developer's background preview ("testbackground.txt" names the folder): runs
+        // instead of the game once the window is open.
+        std::function<void(const std::string&)> previewBackground;
     };
 
     // Runs start-up, the main loop and shut-down; returns the process exit code.

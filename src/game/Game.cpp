@@ -24,12 +24,15 @@
 #include "campaign/TUpgradeScreen.h"
 #include "campaign/TYesOrNo.h"
 #include "campaign/UpgradeBackground.h"
+#include "core/Log.h"
 #include "effects/ParticleImages.h"
+#include "effects/TBackground.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
 #include "frame/TLoadingScreen.h"
 #include "frame/TOlympPopUp.h"
 #include "frame/TSplash.h"
+#include "platform/AppDirs.h"
 #include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "play/TScreenFairie.h"
@@ -139,6 +142,19 @@ App::Parts Game::Parts() {
         ProfileList::Load();
     };
     parts.saveProfiles = [] { ProfileList::Save(); };
+    parts.previewBackground = [](const std::string& name) {
+        // A plain folder name only: the switch file must not reach outside the backgrounds.
+        const bool plain = !name.empty() && name.find_first_not_of(
+                                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789_-") == std::string::npos;
+        if (!plain) {
+            Log::Error("testbackground.txt does not name a background folder");
+            return;
+        }
+        auto background = std::make_shared<TBackground>(AppDirs::BaseDir() + "Gfx/backgrounds/" + name);
+        background->LoadData();
+        PreviewBackground(background);
+    };
     return parts;
 }
 

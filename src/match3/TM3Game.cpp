@@ -394,6 +394,8 @@ void TM3Game::SetMinMoves(float x, float y) {
 void TM3Game::SetLevel(std::shared_ptr<TM3Level> lvl) {
     ClearPairs();
     level = std::move(lvl);
+    lockedChar = nullptr;
+    flags_.EnemyEncounter = nullptr;
     pTile = nullptr;
     dropsList.Clear();
     lastOverTile = overTile = oTile = nullptr;

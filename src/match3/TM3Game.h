@@ -32,12 +32,15 @@ struct M3Move {
 };
 
 // The board's one-frame flags, which the screen, the shop and the tutorial read.
+class TM3Character;
+
 struct M3EventFlags {
     int ChangedOverTile = 0;
     int SomethingIsHappening = 0;
-    int NothingHappeningStarts = 0;  // the board has just come to rest
-    int ObstacleRemove = 0;          // type of the last obstacle removed, 0 when none
-    int SwapPerformed = 0;           // set even when no pair could be made
+    int NothingHappeningStarts = 0;          // the board has just come to rest
+    int ObstacleRemove = 0;                  // type of the last obstacle removed, 0 when none
+    int SwapPerformed = 0;                   // set even when no pair could be made
+    TM3Character* EnemyEncounter = nullptr;  // the character the player walked into
 };
 
 class TM3Game {
@@ -206,6 +209,14 @@ class TM3Game {
     void EVENT_SwapPerformed() { flags_.SwapPerformed = 1; }
     void EVENT_ObstacleRemove(int typ) { flags_.ObstacleRemove = typ; }
     void EVENT_SomethingIsHappening() { flags_.SomethingIsHappening = 1; }
+    void EVENT_EnemyEncounter(TM3Character* character) { flags_.EnemyEncounter = character; }
+
+    // ---- board characters ----
+    // The camera follows the character (null: it stays where it is).
+    void CenterLockAtCharacter(TM3Character* character);
+    // A character leaving the level is no longer followed or reported.
+    void ForgetCharacter(const TM3Character* character);
+    TM3Character* lockedChar = nullptr;
     // This frame's flags: set during a frame, cleared when the next frame's update begins.
     const M3EventFlags& EventFlags() const { return flags_; }
     // Recomputed every frame: the sum of every base layer's younger id; 0 when no tile
@@ -257,6 +268,7 @@ class TM3Game {
     TImgPtr chipLight;
 
   private:
+    void _updateLocked();
     void _updateTiles();
     void _updateTileFall(TM3Tile& tile);
     void _updateChips();

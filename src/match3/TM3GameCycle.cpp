@@ -4,6 +4,7 @@
 
 #include "core/RandomStream.h"
 #include "match3/GroupMatchFinder.h"
+#include "match3/TM3Character.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
@@ -90,10 +91,32 @@ void TM3Game::update() {
     const int wasHappening = flags_.SomethingIsHappening;
     ResetEvents();
     if (!level) return;
+    _updateLocked();
     _updateTiles();
     _updateChips();
     _updatePairs();
+    // Characters may leave the level as they act: walk a snapshot.
+    std::vector<TM3Character*> walkers;
+    for (auto& ch : level->characters) walkers.push_back(ch.get());
+    for (TM3Character* ch : walkers) ch->update();
     if (!flags_.SomethingIsHappening && wasHappening) EVENT_NothingHappeningStarts();
+}
+
+void TM3Game::_updateLocked() {
+    if (lockedChar) level->CenterAtPosition(lockedChar->CountAtLevelPosX(), lockedChar->CountAtLevelPosY());
+}
+
+void TM3Game::CenterLockAtCharacter(TM3Character* character) {
+    lockedChar = character;
+    if (level) {
+        _updateLocked();
+        level->InitCharacters();
+    }
+}
+
+void TM3Game::ForgetCharacter(const TM3Character* character) {
+    if (lockedChar == character) lockedChar = nullptr;
+    if (flags_.EnemyEncounter == character) flags_.EnemyEncounter = nullptr;
 }
 
 void TM3Game::_updateTiles() {
@@ -375,4 +398,5 @@ void TM3Game::draw() {
     for (auto& t : level->tiles)
         if (!t->myM3FlyingTile) t->drawObstacles();
     for (auto& p : pairsList) p->draw();
+    for (auto& ch : level->characters) ch->draw();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
@@ -179,9 +180,30 @@ void TM3Level::_loadCreators(const TRCMFile& f) {
 }
 
 void TM3Level::_loadCharacters(const TRCMFile& f) {
-    // The game loads no character kinds, so characters could never be shown or moved.
-    if (f.getInt("level::characters::i", 0) > 0)
-        Problem(LineOf(f, "level::characters::i"), "board characters are not supported in levels");
+    characters.clear();
+    // A level names at most as many characters as it has cells.
+    const int n = std::clamp(f.getInt("level::characters::i", 0), 0, std::max(0, rows * cols));
+    for (int k = 1; k <= n; ++k) {
+        const std::string key = "level::characters::char" + std::to_string(k);
+        const int kind = f.getInt(key + "::charData", 0);
+        auto ch = std::make_unique<TM3Character>(myM3Game, kind, f.getInt(key + "::id", 0));
+        // The character stays, without a kind: it stands and draws nothing.
+        if (!ch->cd)
+            Log::Warning(DataProblem{path, LineOf(f, key + "::charData"), "NO CHAR: " + std::to_string(kind)}
+                             .ToString());
+        ch->hp = f.getInt(key + "::hp", 0);
+        ch->maxHp = f.getInt(key + "::maxHp", 0);
+        ch->maxMana = f.getInt(key + "::maxMana", 0);
+        ch->r = f.getInt(key + "::position", 0);
+        ch->c = f.getInt(key + "::position", 1);
+        ch->actDir = std::clamp(f.getInt(key + "::dir", 0), 0, 3);
+        for (int i = 0; i < 4; ++i)
+            ch->cechy[static_cast<size_t>(i)] = f.getInt(key + "::c" + std::to_string(i), 0);
+        ch->isPlayer = f.getInt(key + "::isPlayer", 0);
+        ch->myM3Level = this;
+        ch->CountStats();
+        characters.push_back(std::move(ch));
+    }
 }
 
 // ---------------------------------------------------------------- initialisation
@@ -204,7 +226,57 @@ void TM3Level::Init(int) {
     InitData();
     InitPositions();
     InitFrame();
+    InitCharacters();
     InitTrace();
+}
+
+void TM3Level::InitCharacters() {
+    // Marked and swept: removing while walking the list would skip the next character.
+    for (auto& ch : characters) {
+        TM3Tile* tile = nullptr;
+        if (ch->r == 0 || ch->c == 0) {
+            if (ch->isPlayer) tile = GetRouteStartTile();
+            if (tile) ch->r = tile->r, ch->c = tile->c;
+        } else {
+            tile = GetTileByPosition(ch->r, ch->c);
+        }
+        if (!tile) {
+            ch.reset();
+            continue;
+        }
+        ch->myTile = tile;
+        tile->SetCharacter(ch.get(), 0);
+    }
+    std::erase_if(characters, [](const std::unique_ptr<TM3Character>& ch) { return !ch; });
+}
+
+TM3Character* TM3Level::GetPlayerCharacter() const {
+    for (const auto& ch : characters)
+        if (ch->isPlayer) return ch.get();
+    return nullptr;
+}
+
+TM3Character* TM3Level::GetFirstNPCCharacter() const {
+    for (const auto& ch : characters)
+        if (!ch->isPlayer) return ch.get();
+    return nullptr;
+}
+
+void TM3Level::DeleteCharacter(TM3Character* character) {
+    if (!character) return;
+    if (character->myTile && character->myTile->character == character)
+        character->myTile->character = nullptr;
+    if (myM3Game) myM3Game->ForgetCharacter(character);
+    std::erase_if(characters,
+                  [character](const std::unique_ptr<TM3Character>& ch) { return ch.get() == character; });
+}
+
+void TM3Level::PutCharacter(std::unique_ptr<TM3Character> character) {
+    if (!character || (character->isPlayer && GetPlayerCharacter())) return;
+    character->myM3Level = this;
+    character->myM3Game = myM3Game;
+    characters.push_back(std::move(character));
+    InitCharacters();
 }
 
 void TM3Level::InitData() {
@@ -269,6 +341,9 @@ void TM3Level::InitTrace() {
 }
 
 void TM3Level::Free() {
+    if (myM3Game)
+        for (auto& ch : characters) myM3Game->ForgetCharacter(ch.get());
+    characters.clear();
     myM3Game = nullptr;
     availableChips.clear();
     for (auto& t : tiles) t->Free();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datafiles/DataProblem.h"
+#include "match3/TM3Character.h"
 
 class TM3ChipData;
 class TM3Game;
@@ -45,6 +46,9 @@ class TM3Level {
     int GetLevelHeight() const;
     TM3Tile* GetRouteStartTile() const;
     TM3Tile* GetRouteEndTile() const;
+    // The first player character / the first other character, or null.
+    TM3Character* GetPlayerCharacter() const;
+    TM3Character* GetFirstNPCCharacter() const;
     // Distinct chip kinds among the available chips.
     int CountDistinctKinds() const;
 
@@ -55,6 +59,10 @@ class TM3Level {
     // Puts the centre of the whole grid at (x, y).
     void CenterLevelCenterAt(float x, float y);
     void CountTotalCoins();
+    // Takes the character off its tile and out of the level.
+    void DeleteCharacter(TM3Character* character);
+    // Adds a character and places it (a second player character is refused).
+    void PutCharacter(std::unique_ptr<TM3Character> character);
     void AddSecond() { ++Seconds; }
 
     // ---- initialisation steps ----
@@ -63,10 +71,14 @@ class TM3Level {
     void InitPositions();
     void InitFrame();
     void InitTrace();
+    // Puts every character on its tile; a player without a place starts on the route's
+    // start, any other character without one leaves the level.
+    void InitCharacters();
 
     TM3Game* myM3Game = nullptr;
     std::vector<TM3ChipData*> availableChips;
     std::vector<std::unique_ptr<TM3Tile>> tiles;  // row-major, rows x cols
+    std::vector<std::unique_ptr<TM3Character>> characters;
     int rows = 0, cols = 0;
     int width = 0, height = 0;
     float mx = 0, my = 0;

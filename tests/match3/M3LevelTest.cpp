@@ -100,8 +100,6 @@ TEST_F(M3LevelTest, InvalidLevelsAreRefused) {
          "row 0, column 1 \"2|3|4 2\": at most two tile layers"},
         {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", "\t\trow0 = \"0\", \"0\"\n"),
          "only holes"},
-        {Level("\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 2\n", ok, "\tcharacters {\n\t\ti = 1\n\t}\n"),
-         "characters"},
         {"level {\n\tdata {\n\t\tsize = 1, 1\n\t}\n", "braces do not balance"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@ BIG = 1000          # pictures this wide (full-screen layers) are shown at half 
 BG = "#7a7a7a"
 LABEL_H = 16
 MAX_H = 16000      # ImageMagick refuses taller pictures (16 KP), and widening past this costs area
+MAX_AREA = 120000000  # ImageMagick's policy here refuses pictures of more than 128 megapixels
 
 
 def sizes(paths):
@@ -89,13 +90,13 @@ def board_layers(game, x0, y0, cell=60):
     return args, cols * cell + 12, rows * cell + 12
 
 
-def layout(rels, paths, dims, bh, sheet_w):
+def layout(rels, paths, dims, bh, sheet_w, big=BIG):
     """Places the pictures in rows, folder by folder; returns them, the headings and the height."""
     x, y, row_h = 16, bh + 80, 0
     placed, headings, folder = [], [], None
     for rel, path, (w, h) in zip(rels, paths, dims):
         name = os.path.basename(rel)
-        half = w >= BIG
+        half = w >= big
         if half:
             w, h, name = w // 2, h // 2, name + " (1/2)"
         if os.path.dirname(rel) != folder:          # each folder starts a row under its own heading
@@ -118,10 +119,14 @@ def main(argv):
     paths = [os.path.join(game, p) for p in rels]
     dims = sizes(paths)
     board_args, bw, bh = board_layers(game, 24, 40)
-    # ImageMagick refuses pictures taller than 16000 pixels: the sheet widens instead.
-    for sheet_w in range(SHEET_W, 16000, 800):
-        placed, headings, total_h = layout(rels, paths, dims, bh, sheet_w)
-        if total_h < MAX_H:
+    # ImageMagick refuses pictures taller than 16000 pixels: the sheet widens instead; and
+    # when it grows past the area it may have, wide pictures are shown at half size sooner.
+    for big in (BIG, 500, 250):
+        for sheet_w in range(SHEET_W, 16000, 800):
+            placed, headings, total_h = layout(rels, paths, dims, bh, sheet_w, big)
+            if total_h < MAX_H:
+                break
+        if sheet_w * total_h < MAX_AREA:
             break
     cmd = ["/usr/bin/convert", "-size", "%dx%d" % (sheet_w, total_h), "xc:" + BG, "-font", font, "-pointsize", "11"]
     cmd += ["-fill", "#26313a", "-draw", "rectangle 16,32 %d,%d" % (bw + 32, bh + 48)]

@@ -367,20 +367,170 @@ def scene(fn):
     return _scenes[fn]
 
 
+def obj(kind, **keys):
+    """One object block of Background.txt; a list value is written as repeated entries, a dict
+    as a sub-block of entries (its values lists of entries)."""
+    out = ["\t%s {" % kind]
+    for k, v in keys.items():
+        if isinstance(v, dict):
+            out.append("\t\t%s {" % k)
+            for name, entries in v.items():
+                out += ["\t\t\t%s = %s" % (name, e) for e in entries]
+            out.append("\t\t}")
+        elif isinstance(v, list):
+            out += ["\t\t%s = %s" % (k, e) for e in v]
+        else:
+            out.append("\t\t%s = %s" % (k, v))
+    return out + ["\t}"]
+
+
+def q(text):
+    return '"%s"' % text
+
+
+def track(points):
+    """A ROUTE track through (x, y) points in the wide space, evenly spaced in position."""
+    n = len(points) - 1
+    return q("|".join("%d,%d,0,0,0,0,0,0,%s" % (x, y, fmt(i / n)) for i, (x, y) in enumerate(points)))
+
+
+def clouds(url_list, dim, speed=("0.2", "0.35"), emission="14000, 26000, 1", alpha="0.7, 0.95"):
+    return obj("CLOUDAREA", Dim=q(dim), Speed=", ".join(speed), Alpha=alpha, Emission=emission,
+               Images={"url": [q(u) for u in url_list]})
+
+
+def birds(urls, dim, target, speed="0.0016, 0.0026", emission="5000, 12000, 1500, 1, 3"):
+    return obj("BIRDROUTE", Dim=q(dim), TargetDim=q(target), Speed=speed, Rotation="0", Emission=emission,
+               Images={"url": [q(u) for u in urls]})
+
+
+def fairy(url, time, cases, rgb=None):
+    """FAIRIE: its flights' areas are given in the wide space and written in the game area's."""
+    out = ["\tFAIRIE {", "\t\tUrl = %s" % q(url), "\t\tTime = %s" % time]
+    if rgb:
+        out.append("\t\tRGB = %s" % q(rgb))
+    for start, control, end, speed, rot in cases:
+        out.append("\t\tCase {")
+        for key, (x, y, w, h) in (("Dim", start), ("Mod", control), ("Target", end)):
+            out.append("\t\t\t%s = %s" % (key, q("%d, %d, %d, %d" % (x - 171, y, w, h))))
+        out += ["\t\t\tSpeed = %s" % speed, "\t\t\tRotation = %s" % rot, "\t\t}"]
+    return out + ["\t}"]
+
+
+def game_dim(x, y, w, h):
+    """A rectangle the kind reads unshifted (BIRDROUTE's target), from the wide space."""
+    return "%d, %d, %d, %d" % (x - 171, y, w, h)
+
+
+# What lives in each stage, in four layers: in the sky (over Sky.jpg), on the land (over
+# Far.png, under the upgrades), figures standing among the upgrades, and in front (over
+# Near.png). Coordinates are the scene's: the wide space.
+LIVING = {
+    "Forest": {
+        "sky": clouds(["Cloud1.png", "Cloud2.png"], "260, 20, 1100, 150")
+        + birds(["Lark1.png", "Lark2.png"], "-60, 120, 40, 160", game_dim(1400, 30, 60, 120)),
+        "land": obj("WATERFLOW", Particles="360", Emission="90, 2", LifeTime="1800, 2600", Size="0", Alpha="0.8",
+                    Dim=q("60, 456, 8, 3"), Target=q("275, 532, 10, 4"))
+        + obj("WATERFLOW", Particles="360", Emission="90, 2", LifeTime="1600, 2400", Size="0", Alpha="0.8",
+              Dim=q("275, 532, 10, 4"), Target=q("365, 661, 12, 4"))
+        + obj("WATERFLOW", Particles="300", Emission="90, 2", LifeTime="1200, 1800", Size="0", Alpha="0.8",
+              Dim=q("365, 661, 12, 4"), Target=q("330, 780, 14, 4"))
+        + obj("WATERFIELD", Particles="120", Emission="160, 2", Dim=q("300, 600, 80, 150"))
+        + obj("ROUTE", Track=track([(52, 452), (170, 482), (275, 532), (360, 601), (365, 661), (340, 720),
+                                    (332, 790)]),
+              Speed="0.0011", Emission="2500, 6000", AlphaBorder="0.06, 0.92",
+              Images={"url": ['"Leaf1.png", 9, 6', '"Leaf2.png", 9, 6']}),
+        "near": obj("BUTTERFLYS", Dim=q("1000, 610, 300, 110"), Count="3",
+                    Images={"url": [q("Butterfly1.png"), q("Butterfly2.png"), q("Butterfly3.png")]})
+        + obj("BUTTERFLYS", Dim=q("40, 650, 240, 90"), Count="2",
+              Images={"url": [q("Butterfly2.png"), q("Butterfly3.png")]})
+        + fairy("Fairy.png", "3000, 8000", rgb="255, 255, 255, 0.3", cases=[((20, 330, 80, 120), (400, 200, 300, 100), (1240, 320, 100, 140),
+                                              "0.0025", "-10, 10"),
+                                             ((1240, 320, 100, 140), (700, 220, 300, 100), (20, 330, 80, 120),
+                                              "0.0025", "10, -10")]),
+    },
+    "Mountain": {
+        "sky": clouds(["Cloud1.png"], "300, 30, 1000, 120", emission="16000, 30000, 1")
+        + birds(["Eagle1.png", "Eagle2.png"], "1400, 60, 40, 120", game_dim(-80, 20, 40, 160),
+                speed="0.0010, 0.0016", emission="12000, 22000, 0, 1, 1"),
+        "land": obj("SPARKS", Particles="80", Emission="120, 3",
+                    SparkDim=["440, 500", "500, 487", "620, 487", "680, 500", "620, 513", "500, 513"])
+        + obj("FOG", Dim=q("200, 440, 900, 200"), Speed="0.08, 0.2", Alpha="0.35, 0.6", Scale="0.9, 1.4",
+              Emission="3500, 6000, 1", LifeTime="8000, 14000", Images={"url": [q("Fog1.png"), q("Fog2.png")]}),
+        "figures": obj("AME", Dim=q("700, 420")),
+        "near": sum([obj("SNOW", Particles="400", Distance="600, 860", move="40, 140", LifeTime="7000, 10000",
+                         Emission="150, 1", Dim=q("%d, -20, 300, 20" % x)) for x in (230, 683, 1140)], []),
+    },
+    "Town": {
+        "sky": clouds(["Cloud1.png"], "280, 20, 1100, 140")
+        + birds(["Pigeon1.png", "Pigeon2.png"], "-60, 200, 40, 120", game_dim(1400, 120, 60, 160),
+                emission="7000, 15000, 800, 2, 4"),
+        "land": obj("SMOKE", Particles="200", Distance="60, 90", Spread="0", LifeTime="3000, 4500",
+                    Emission="260, 1", Size="0", Dim=q("1284, 370, 2, 2"))
+        + obj("WINDOWCHAR", Url=q("WindowFace.png"), Dim=q("1302, 446"))
+        + obj("WALKINGHUMAN", Url=q("Walker.png"), Handle="12, 44",
+              Points={"Point": ["560, 560, 0.004, 1500, 3000", "820, 600, 0.003, 500, 1500",
+                                "700, 640, 0.004, 2000, 4000"]}),
+        "figures": obj("DWARF", Dim=q("940, 470"))
+        + obj("BARD", Dim=q("780, 420"))
+        + obj("OLDLADY", Dim=q("690, 520")),
+        "near": obj("SINGLEBUTTERFLY", Dim=q("40, 520"), n="0")
+        + obj("SINGLEBUTTERFLY", Dim=q("1300, 540"), n="1", ScaleFactor="-1"),
+    },
+    "Orcs": {
+        "sky": obj("STARFIELD", Particles="120", Emission="300, 700, 2", Dim=q("0, 0, 1366, 230"))
+        + clouds(["Cloud1.png"], "300, 40, 1000, 160", speed=("0.15", "0.3"))
+        + birds(["Crow1.png", "Crow2.png"], "1400, 160, 40, 160", game_dim(-80, 80, 40, 160),
+                emission="8000, 16000, 1200, 2, 3"),
+        "land": obj("FIREPLACE", Particles="300", Type="1", Emission="70, 2", EmissionDir="-12, 12",
+                    EmissionDistance="10, 22", Dim=q("444, 474, 10, 3"))
+        + obj("FIREPLACE", Particles="300", Type="1", Emission="70, 2", EmissionDir="-12, 12",
+              EmissionDistance="10, 22", Dim=q("864, 474, 10, 3"))
+        + obj("SMOKE", Particles="200", Distance="90, 140", Spread="0", LifeTime="3500, 5000", Emission="220, 1",
+              Size="0", Dim=q("444, 462, 4, 2"))
+        + obj("SMOKE", Particles="200", Distance="90, 140", Spread="0", LifeTime="3500, 5000", Emission="220, 1",
+              Size="0", Dim=q("864, 462, 4, 2"))
+        + obj("FOG", Dim=q("100, 520, 1100, 160"), Speed="0.1, 0.25", Alpha="0.25, 0.45", Scale="1, 1.6",
+              Emission="4000, 7000, 1", LifeTime="9000, 15000", Images={"url": [q("Smoke1.png")]}),
+        "figures": obj("CHICKEN", Dim=q("640, 660")),
+    },
+    "Imperial": {
+        "sky": obj("STARFIELD", Particles="160", Emission="250, 600, 2", Dim=q("0, 0, 1366, 260"))
+        + clouds(["Cloud1.png"], "300, 40, 1000, 160"),
+        "land": obj("SHINES", Particles="60", Emission="900, 1800, 1",
+                    Point=["846, 322", "1014, 294", "1060, 316", "1232, 330", "620, 370"])
+        + obj("PULSEIMAGE", Url=q("LampGlow.png"), Dim=q("422, 470"), Pulse="0.55, 0.35, 0.012",
+              BLEND=q("LIGHTBLEND"))
+        + obj("PULSEIMAGE", Url=q("LampGlow.png"), Dim=q("852, 470"), Pulse="0.55, 0.35, 0.009",
+              BLEND=q("LIGHTBLEND"))
+        + obj("FLAG", Dim=q("60, 292"), FlagIndex="0")
+        + obj("FLAG", Dim=q("1330, 292"), FlagIndex="0"),
+        "figures": obj("GUARD", Dim=q("560, 660"), Dist="220", Speed="0.0025")
+        + obj("HORSEMEN", Dim=q("720, 560")),
+    },
+}
+
+
 def background_txt(folder):
     for name, sid, fn, spots in STAGES:
         if name != folder:
             continue
+        living = LIVING.get(name, {})
         out = ["Objects {"]
-        # The block format has no comments: sky, far land, the five upgrades, then the near frame.
-        for url, y in (("Sky.jpg", 0), ("Far.png", FAR_TOP)):
-            out += ["\tIMAGE {", '\t\tUrl = "%s"' % url, '\t\tDim = "0, %d"' % y, "\t}"]
+        # The block format has no comments: sky, its life, far land and its life, the five
+        # upgrades, then the near frame and what moves in front of it.
+        out += ["\tIMAGE {", '\t\tUrl = "Sky.jpg"', '\t\tDim = "0, 0"', "\t}"]
+        out += living.get("sky", [])
+        out += ["\tIMAGE {", '\t\tUrl = "Far.png"', '\t\tDim = "0, %d"' % FAR_TOP, "\t}"]
+        out += living.get("land", [])
         for k, maker, (px, py) in spots:
             p = maker()
             out += ["\tIMAGE {", '\t\tid = "UPGRADE-%d"' % k, '\t\tUrl = "Upgrade-%d.png"' % k,
                     '\t\tDim = "%d, %d"' % (p.x, p.y), "\t\tUpgradePointer = %d, %d" % (px, py), "\t}"]
-        out += ["\tIMAGE {", '\t\tUrl = "Near.png"', '\t\tDim = "0, 0"', "\t}",
-                "}", "Data {", "\tBackgroundId = %d" % sid, "}"]
+        out += living.get("figures", [])
+        out += ["\tIMAGE {", '\t\tUrl = "Near.png"', '\t\tDim = "0, 0"', "\t}"]
+        out += living.get("near", [])
+        out += ["}", "Data {", "\tBackgroundId = %d" % sid, "}"]
         return "\n".join(out) + "\n"
     raise SystemExit("no stage " + folder)
 
