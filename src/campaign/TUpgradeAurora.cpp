@@ -1,7 +1,11 @@
 #include "campaign/TUpgradeAurora.h"
 
+#include <algorithm>
+
 #include "campaign/TBand.h"
+#include "campaign/TDialogsPopUp.h"
 #include "datafiles/GlobalVars.h"
+#include "frame/Control.h"
 #include "platform/Graphics.h"
 #include "resources/VectorLoader.h"
 
@@ -64,7 +68,17 @@ void TUpgradeAurora::OnDraw() {
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetRotation(0);
     Graphics::SetScale(1, 1);
-    Graphics::SetAlpha(Alpha);
+    // She steps aside while a dialog plays over the shop (she may be one of its speakers),
+    // fading as the shop darkens under it.
+    float shown = 1;
+    auto screen = Control::CurrScreen();
+    auto dialogs = TDialogsPopUp::Find();
+    if (screen && dialogs &&
+        std::find(screen->ShowedPopUps.begin(), screen->ShowedPopUps.end(), dialogs) !=
+            screen->ShowedPopUps.end())
+        shown = 1 - screen->PopUpFade;
+    if (shown <= 0) return;
+    Graphics::SetAlpha(Alpha * shown);
     DrawVectorObject(*figure_->Obj, FeetX, FeetY);
     Graphics::SetAlpha(1);
 }

@@ -1,7 +1,5 @@
 #include "campaign/TUpgradeScreen.h"
 
-#include <algorithm>
-
 #include "audio/GlobalSnd.h"
 #include "audio/SoundEvents.h"
 #include "campaign/PlayShine.h"
@@ -244,13 +242,6 @@ void TUpgradeScreen::OnUpdate() {
         }
     }
     UpdateChant();
-    // Aurora steps aside while a dialog plays over the shop: she may be one of its speakers.
-    if (Aurora) {
-        const auto dialogs = TDialogsPopUp::Find();
-        const bool talking =
-            dialogs && std::find(ShowedPopUps.begin(), ShowedPopUps.end(), dialogs) != ShowedPopUps.end();
-        Aurora->Alpha = Approach(Aurora->Alpha, talking ? 0.0f : 1.0f, kFadeSpeed, -1);
-    }
     CheckTutorial();
     UpdateFireworks();
     UpdateRockets();
