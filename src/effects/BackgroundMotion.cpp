@@ -6,6 +6,7 @@
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/RandomStream.h"
+#include "platform/Graphics.h"
 
 namespace BackgroundMotion {
 int Rand(int lo, int hi) {
@@ -30,6 +31,14 @@ Point InEllipse(const TDim& d) {
 Point InRect(const TDim& d) {
     return {static_cast<float>(Rand(Whole(d.x), Whole(d.x + d.w))),
             static_cast<float>(Rand(Whole(d.y), Whole(d.y + d.h)))};
+}
+
+void Plain(float alpha) {
+    Graphics::SetColor(255, 255, 255);
+    Graphics::SetScale(1, 1);
+    Graphics::SetRotation(0);
+    Graphics::SetBlend(Blend::Alpha);
+    Graphics::SetAlpha(alpha);
 }
 }  // namespace BackgroundMotion
 

@@ -20,6 +20,9 @@ struct Point {
 Point InEllipse(const TDim& d);
 // A random whole point of the rectangle d.
 Point InRect(const TDim& d);
+// The drawing state a background sprite starts from: white, unscaled, unturned, alpha
+// blending at `alpha`.
+void Plain(float alpha);
 }  // namespace BackgroundMotion
 
 // Keeps the game time of the next batch; the first batch leaves on the first update.

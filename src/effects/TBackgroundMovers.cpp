@@ -14,6 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 
+using BackgroundMotion::Plain;
 using BackgroundMotion::Point;
 using BackgroundMotion::Rand;
 using BackgroundMotion::RandReal;
@@ -22,14 +23,6 @@ namespace Keys = BackgroundKeys;
 namespace {
 constexpr float kMaxSpeed = 10;
 constexpr float kMaxAngle = 360;
-
-void Plain(float alpha) {
-    Graphics::SetColor(255, 255, 255);
-    Graphics::SetScale(1, 1);
-    Graphics::SetRotation(0);
-    Graphics::SetBlend(Blend::Alpha);
-    Graphics::SetAlpha(alpha);
-}
 
 // The object's own blend, colour and scale (not its colour's alpha).
 void Standard(const TBackgroundObject& o, float alpha, float rotation) {

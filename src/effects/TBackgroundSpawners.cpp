@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 
+using BackgroundMotion::Plain;
 using BackgroundMotion::Point;
 using BackgroundMotion::Rand;
 using BackgroundMotion::RandReal;
@@ -20,14 +21,6 @@ constexpr int kFlags = 6;
 constexpr int kMaxInterval = 600000;
 constexpr int kMaxBatch = 100;
 constexpr float kMaxSpeed = 1000;
-
-void Plain(float alpha) {
-    Graphics::SetColor(255, 255, 255);
-    Graphics::SetScale(1, 1);
-    Graphics::SetRotation(0);
-    Graphics::SetBlend(Blend::Alpha);
-    Graphics::SetAlpha(alpha);
-}
 
 Point Cubic(const Point& a, const Point& b, const Point& c, const Point& d, float t) {
     const float u = 1 - t;
