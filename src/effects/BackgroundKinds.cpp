@@ -8,6 +8,7 @@
 #include "effects/TBackgroundImage.h"
 #include "effects/TBackgroundMovers.h"
 #include "effects/TBackgroundSpawners.h"
+#include "effects/TBackgroundVectorFigures.h"
 #include "platform/TextEncoding.h"
 
 namespace {
@@ -47,6 +48,9 @@ constexpr std::pair<const char*, Maker> kKinds[] = {
     {"WALKINGHUMAN", Make<TWalkingHuman>},
     {"WINDOWCHAR", Make<TBackgroundWindowChar>},
     {"GUARD", Make<TBackgroundGuard>},
+    {"DRAGON", Make<TBackDragon>},
+    {"DRUNKORC", Make<TBackDrunkOrc>},
+    {"DRUMORC", Make<TBackDrumOrc>},
     {"AME", Make<TBackgroundAme>},
     {"DWARF", Make<TBackgroundDwarf>},
     {"BARD", Make<TBackgroundBard>},

@@ -481,7 +481,8 @@ LIVING = {
         "sky": obj("STARFIELD", Particles="120", Emission="300, 700, 2", Dim=q("0, 0, 1366, 230"))
         + clouds(["Cloud1.png"], "300, 40, 1000, 160", speed=("0.15", "0.3"))
         + birds(["Crow1.png", "Crow2.png"], "1400, 160, 40, 160", game_dim(-80, 80, 40, 160),
-                emission="8000, 16000, 1200, 2, 3"),
+                emission="8000, 16000, 1200, 2, 3")
+        + obj("DRAGON", Url=q("Dragon"), Dim=q("975, 190"), Move="20"),
         "land": obj("FIREPLACE", Particles="300", Type="1", Emission="70, 2", EmissionDir="-12, 12",
                     EmissionDistance="10, 22", Dim=q("444, 474, 10, 3"))
         + obj("FIREPLACE", Particles="300", Type="1", Emission="70, 2", EmissionDir="-12, 12",
@@ -492,7 +493,9 @@ LIVING = {
               Size="0", Dim=q("864, 462, 4, 2"))
         + obj("FOG", Dim=q("100, 520, 1100, 160"), Speed="0.1, 0.25", Alpha="0.25, 0.45", Scale="1, 1.6",
               Emission="4000, 7000, 1", LifeTime="9000, 15000", Images={"url": [q("Smoke1.png")]}),
-        "figures": obj("CHICKEN", Dim=q("640, 660")),
+        "figures": obj("CHICKEN", Dim=q("640, 660"))
+        + obj("DRUNKORC", Url=q("DrunkOrc"), Dim=q("958, 536"), HandAngle="55", HandSpeed="0.015")
+        + obj("DRUMORC", Url=q("DrumOrc"), Dim=q("1130, 520")),
     },
     "Imperial": {
         "sky": obj("STARFIELD", Particles="160", Emission="250, 600, 2", Dim=q("0, 0, 1366, 260"))
