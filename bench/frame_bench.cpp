@@ -5,8 +5,8 @@
 // chooser play on (the frames with chips falling, with their particles, are counted), and
 // prints per screen:
 //   CPU ms per frame of the whole process (every thread: SDL's and the GL rasteriser's),
-//   wall ms per frame, overdraw (pixels written / window pixels), draw calls and texture
-//   switches per frame, and the peak resident memory while the screen ran.
+//   wall ms per frame and of the slowest frame, overdraw (pixels written / window pixels), draw calls and
+//   texture switches per frame, and the peak resident memory while the screen ran.
 // Then, in real time (the system clock, 60 frames a second), when the first frame was
 // shown and when the main menu took its first click, counted from the process' start.
 //
@@ -93,33 +93,41 @@ double SecondsSinceProcessStart() {
 struct Phase {
     std::string name;
     int frames = 0;
-    double cpu0 = 0, cpu = 0, wall = 0, pixels = 0, draws = 0, switches = 0, peakRss = 0;
-    Clock::time_point t0;
+    double cpu = 0, wall = 0, worst = 0, pixels = 0, draws = 0, switches = 0, peakRss = 0;
+    double cpuMark = 0;
+    Clock::time_point wallMark;
 
     void Start(const std::string& n) {
         name = n;
         frames = 0;
-        pixels = draws = switches = 0;
+        cpu = wall = worst = pixels = draws = switches = 0;
         ResetPeakRss();
-        cpu0 = CpuMs();
-        t0 = Clock::now();
+        Mark();
     }
+    // A frame measured: its time is the time since the last mark, so work the bench does
+    // between frames (choosing the next move) is left out when it marks after it.
     void Count() {
         const Graphics::FrameStats& s = Graphics::LastFrameStats();
         frames++;
         pixels += s.Overdraw();
         draws += s.drawCalls;
         switches += s.textureSwitches;
+        const double frameWall = std::chrono::duration<double, std::milli>(Clock::now() - wallMark).count();
+        cpu += CpuMs() - cpuMark;
+        wall += frameWall;
+        worst = std::max(worst, frameWall);
+        Mark();
     }
-    void Stop() {
-        cpu = CpuMs() - cpu0;
-        wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        peakRss = PeakRssMiB();
+    void Mark() {
+        cpuMark = CpuMs();
+        wallMark = Clock::now();
     }
+    void Stop() { peakRss = PeakRssMiB(); }
     void Print(const std::string& renderer) const {
         const double n = frames > 0 ? frames : 1;
-        std::printf("%-9s %-22s %6d %9.2f %9.2f %9.2f %8.1f %9.1f %9.1f\n", renderer.c_str(), name.c_str(),
-                    frames, cpu / n, wall / n, pixels / n, draws / n, switches / n, peakRss);
+        std::printf("%-9s %-22s %6d %9.2f %9.2f %9.2f %9.2f %8.1f %9.1f %9.1f\n", renderer.c_str(),
+                    name.c_str(), frames, cpu / n, wall / n, worst, pixels / n, draws / n, switches / n,
+                    peakRss);
     }
 };
 
@@ -267,7 +275,9 @@ void RunScreens(const Args& a, const std::string& renderer) {
                 }
                 break;
             case Stage::GameCascade: {
-                // The chooser plays on and on; only frames with chips falling are counted.
+                // The chooser plays on and on. Only frames with chips falling count, each
+                // from the end of the bench's work after the frame before: the chooser's
+                // search is not a frame's cost.
                 auto* game = dynamic_cast<TMainGame*>(Control::GetScreenByName(TMainGame::kName).get());
                 if (game && game->Engine().ChipsAreMoving()) phase.Count();
                 if (!script.empty()) {
@@ -276,6 +286,7 @@ void RunScreens(const Args& a, const std::string& renderer) {
                 } else if (game && game->State() == GameState::Normal && game->Engine().isBoardAtRest()) {
                     script = chooser.Choose(game->Engine());
                 }
+                phase.Mark();
                 if (phase.frames == a.frames || !game || game->State() != GameState::Normal) {
                     phase.Stop();
                     done.push_back(phase);
@@ -404,8 +415,8 @@ int main(int argc, char** argv) {
         "scaled into it (a window of its own size crashes SDL's software renderer there)\n"
         "%d measured frames a screen, fixed step; %ld cores\n",
         a.windowW, a.windowH, a.frames, sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("%-9s %-22s %6s %9s %9s %9s %8s %9s %9s\n", "renderer", "screen", "frames", "cpu ms/f",
-                "wall ms/f", "overdraw", "draws/f", "switch/f", "peak MiB");
+    std::printf("%-9s %-22s %6s %9s %9s %9s %9s %8s %9s %9s\n", "renderer", "screen", "frames", "cpu ms/f",
+                "wall ms/f", "worst ms", "overdraw", "draws/f", "switch/f", "peak MiB");
     int failed = 0;
     for (const std::string& r : a.renderers) {
         if (a.backgroundsOnly) break;
