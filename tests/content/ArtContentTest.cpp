@@ -249,7 +249,21 @@ TEST(ArtContent, BackgroundFoldersNameTheirPicturesAndUpgrades) {
         std::set<std::string> upgrades;
         for (const TBlockFilePtr& obj : GetAllBlocks(objects)) {
             const std::string url = ReadString(obj, "Url");
-            if (!url.empty()) {
+            const bool figure = obj->name == "DRUNKORC" || obj->name == "DRUMORC" || obj->name == "DRAGON";
+            if (figure) {
+                // A jointed figure's folder: its three block files and every picture they list.
+                const std::string fig = dir + url + "/";
+                for (const char* file : {"gfxs.avo", "vectors.avo", "Anims.avo"})
+                    EXPECT_TRUE(std::ifstream(AppDirs::BaseDir() + fig + file)) << fig << file;
+                TBlockFilePtr gfx =
+                    FindPathNoNew(LoadBlockFile(AppDirs::BaseDir() + fig + "gfxs.avo"), "GFX");
+                ASSERT_TRUE(gfx) << fig;
+                const int count = ReadInt(gfx, "gfxs");
+                EXPECT_GT(count, 0) << fig;
+                for (int i = 0; i < count; ++i)
+                    EXPECT_TRUE(Load(fig + "images/" + ReadString(gfx, "Img" + std::to_string(i))))
+                        << fig << i;
+            } else if (!url.empty()) {
                 EXPECT_TRUE(Load(dir + url)) << url;
             }
             const std::string id = ReadString(obj, "id");
