@@ -2,8 +2,10 @@
 // of a background drawn alone are saved as PNGs, and a strip of them side by side can be
 // made with any image tool.
 //
-//   background_strip <out folder> [seconds] [step] [background...]
+//   background_strip <out folder> [seconds] [step] [background...] [--whole-frames] [--opengl]
 //
+// --whole-frames draws pictures' clear parts too, to compare with the frames as drawn;
+// --opengl draws with OpenGL offscreen instead of the software renderer.
 // Backgrounds are folder names under Game/gfx/backgrounds/ (all seven by default).
 
 #include <algorithm>
@@ -25,11 +27,22 @@ int main(int argc, char** argv) {
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int step = argc > 3 ? std::max(1, std::atoi(argv[3])) : 60;
     std::vector<std::string> folders;
-    for (int i = 4; i < argc; ++i) folders.push_back(argv[i]);
+    bool whole = false;
+    std::string renderer = "software";
+    for (int i = 4; i < argc; ++i) {
+        if (std::string(argv[i]) == "--whole-frames") {
+            whole = true;
+        } else if (std::string(argv[i]) == "--opengl") {
+            renderer = "opengl";
+        } else {
+            folders.push_back(argv[i]);
+        }
+    }
     if (folders.empty()) folders = BackgroundFolders();
-    PickRenderer("software");
+    PickRenderer(renderer);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!OpenForBackgrounds(std::string(LARKSPIRE_SOURCE_DIR) + "/Game/")) return 1;
+    if (whole) Graphics::SetTrimClearMargins(false);
     std::filesystem::create_directories(out);
     int failed = 0;
     for (const std::string& folder : folders) {

@@ -407,42 +407,51 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
     }
     if (!tex) return;
     const Image::Cell& cell = image.FrameCell(frame);
-    float qx[4] = {lx[0], lx[1], lx[2], lx[3]};
-    float qy[4] = {ly[0], ly[1], ly[2], ly[3]};
     // Where a transparent texel leaves the target as it was, only the frame's visible box
-    // is drawn: large pictures with wide clear margins (the backgrounds' far layers, the
-    // menu's land) cost their visible part only. A solid draw writes its clear texels too.
+    // (or, for a large frame, the pieces it is cut into) is drawn: large pictures with wide
+    // clear parts (the backgrounds' layers, the menu's land) cost their visible part only.
+    // A solid draw writes its clear texels too.
     // Only texels laid 1:1 (unturned, unscaled): a renderer maps a cut, scaled quad's
     // texels with other rounding, which would move its edges by a texel here and there.
     const bool oneToOne =
         gS.rotation == 0 && gS.scaleX == 1 && gS.scaleY == 1 && lx[1] - lx[0] == sw && ly[2] - ly[0] == sh;
-    if (gS.trim && oneToOne && mode != SDL_BLENDMODE_NONE && sw > 0 && sh > 0) {
-        const float cx0 = std::max(sx, static_cast<float>(cell.x0)),
-                    cx1 = std::min(sx + sw, static_cast<float>(cell.x1));
-        const float cy0 = std::max(sy, static_cast<float>(cell.y0)),
-                    cy1 = std::min(sy + sh, static_cast<float>(cell.y1));
-        if (cx1 <= cx0 || cy1 <= cy0) return;
-        if (cx0 > sx || cx1 < sx + sw || cy0 > sy || cy1 < sy + sh) {
-            // The local quad is the axis-aligned rectangle lx[0]..lx[1] x ly[0]..ly[2].
-            const float kx = (lx[1] - lx[0]) / sw, ky = (ly[2] - ly[0]) / sh;
-            const float ax = lx[0] + (cx0 - sx) * kx, bx = lx[0] + (cx1 - sx) * kx;
-            const float ay = ly[0] + (cy0 - sy) * ky, by = ly[0] + (cy1 - sy) * ky;
-            qx[0] = qx[3] = ax;
-            qx[1] = qx[2] = bx;
-            qy[0] = qy[1] = ay;
-            qy[2] = qy[3] = by;
-            sx = cx0;
-            sw = cx1 - cx0;
-            sy = cy0;
-            sh = cy1 - cy0;
-        }
-    }
     const float tw = static_cast<float>(image.TextureWidth()), th = static_cast<float>(image.TextureHeight());
+    // Draws the source rectangle [cx0, cx1) x [cy0, cy1) of the frame (inside sx, sy, sw, sh)
+    // where the whole quad would have put it.
+    auto part = [&](float cx0, float cy0, float cx1, float cy1) {
+        // The local quad is the axis-aligned rectangle lx[0]..lx[1] x ly[0]..ly[2].
+        const float kx = (lx[1] - lx[0]) / sw, ky = (ly[2] - ly[0]) / sh;
+        const float ax = lx[0] + (cx0 - sx) * kx, bx = lx[0] + (cx1 - sx) * kx;
+        const float ay = ly[0] + (cy0 - sy) * ky, by = ly[0] + (cy1 - sy) * ky;
+        const float px[4] = {ax, bx, bx, ax}, py[4] = {ay, ay, by, by};
+        const float u0 = (cell.x + cx0) / tw, u1 = (cell.x + cx1) / tw;
+        const float v0 = (cell.y + cy0) / th, v1 = (cell.y + cy1) / th;
+        const float u[4] = {u0, u1, u1, u0};
+        const float v[4] = {v0, v0, v1, v1};
+        Quad(tex, mode, px, py, x, y, u, v, VertexColor(opaque));
+    };
+    if (gS.trim && oneToOne && mode != SDL_BLENDMODE_NONE && sw > 0 && sh > 0) {
+        // Only what can show, clipped to the source rectangle asked for.
+        auto clipped = [&](float x0, float y0, float x1, float y1) {
+            const float cx0 = std::max(sx, x0), cx1 = std::min(sx + sw, x1);
+            const float cy0 = std::max(sy, y0), cy1 = std::min(sy + sh, y1);
+            if (cx1 > cx0 && cy1 > cy0) part(cx0, cy0, cx1, cy1);
+        };
+        if (cell.pieces.empty()) {
+            clipped(static_cast<float>(cell.x0), static_cast<float>(cell.y0), static_cast<float>(cell.x1),
+                    static_cast<float>(cell.y1));
+        } else {
+            for (const Image::Cell::Piece& p : cell.pieces)
+                clipped(static_cast<float>(p.x0), static_cast<float>(p.y0), static_cast<float>(p.x1),
+                        static_cast<float>(p.y1));
+        }
+        return;
+    }
     const float u0 = (cell.x + sx) / tw, u1 = (cell.x + sx + sw) / tw;
     const float v0 = (cell.y + sy) / th, v1 = (cell.y + sy + sh) / th;
     const float u[4] = {u0, u1, u1, u0};
     const float v[4] = {v0, v0, v1, v1};
-    Quad(tex, mode, qx, qy, x, y, u, v, VertexColor(opaque));
+    Quad(tex, mode, lx, ly, x, y, u, v, VertexColor(opaque));
 }
 }  // namespace
 

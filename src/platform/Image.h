@@ -63,11 +63,17 @@ class Image {
 
     // Platform internals: the frame's rectangle in the texture and the textures per use.
     struct Cell {
-        int x, y;
+        int x = 0, y = 0;
         // The part of the frame that can show, frame-relative, [x0, x1) x [y0, y1): every
         // texel with alpha above 0 plus one transparent texel round it, so filtered sampling
         // at its edge reads what it read before. Empty when the frame is all transparent.
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // Large frames only: the box cut down to the rectangles that can show, frame-relative
+        // like the box (empty when the box itself is the best cut).
+        struct Piece {
+            int x0, y0, x1, y1;
+        };
+        std::vector<Piece> pieces;
     };
     const Cell& FrameCell(int frame) const;
     int TextureWidth() const { return sheet_ ? sheet_->texW_ : texW_; }

@@ -31,10 +31,10 @@ class Drawing : public DrawingSurface<> {
         return {px[0], px[1], px[2]};
     }
 
-    static void Background(Rgb c) {
+    static void Background(Rgb c, int size = 64) {
         Graphics::SetBlend(Blend::Solid);
         Graphics::SetColor(c[0], c[1], c[2]);
-        Graphics::DrawRect(0, 0, 64, 64);
+        Graphics::DrawRect(0, 0, static_cast<float>(size), static_cast<float>(size));
         Graphics::SetColor(255, 255, 255);
     }
 
@@ -138,6 +138,55 @@ TEST_F(Drawing, TextIsDrawnAndMeasuredInTheSelectedFont) {
     for (size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128;
     EXPECT_GT(lit, 200);
     Graphics::SetImageFont(nullptr);
+}
+
+// A large layer of scenery round a clear middle (a stage's near layer) is drawn in the pieces
+// that can show, and looks the same as drawn whole.
+TEST_F(Drawing, ALargePictureWithAClearMiddleDrawsOnlyItsPiecesAndLooksTheSame) {
+    constexpr int W = 400, H = 300;
+    std::vector<uint8_t> rgba(W * H * 4, 0);
+    auto put = [&](int x, int y, uint8_t a) {
+        uint8_t* p = &rgba[(y * W + x) * 4];
+        p[0] = uint8_t(x * 7), p[1] = uint8_t(y * 3), p[2] = uint8_t(x ^ y), p[3] = a;
+    };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool frame = x < 37 || x >= W - 45 || y >= H - 50;     // sides and ground
+            const bool star = std::abs(x - 201) + std::abs(y - 96) < 3;  // one lone glint
+            if (frame || star) put(x, y, star ? 120 : uint8_t(255 - (x % 5) * 30));
+        }
+    auto img = Image::FromPixels(W, H, rgba, ImageFlags::Filtered);
+    ASSERT_TRUE(img);
+    EXPECT_FALSE(img->FrameCell(0).pieces.empty());
+    auto draw = [&](bool trim, float x, float y, std::vector<uint8_t>& out) {
+        Background({90, 120, 150}, W + 20);
+        Graphics::SetTrimClearMargins(trim);
+        Graphics::SetBlend(Blend::Alpha);
+        Graphics::SetAlpha(0.8f);
+        Graphics::FlushDraws();
+        const double before = Graphics::CurrentFrameStats().pixels;
+        Graphics::DrawImage(*img, x, y);
+        Graphics::FlushDraws();
+        const double pixels = Graphics::CurrentFrameStats().pixels - before;
+        ResetDrawingSurface();
+        Graphics::SetTrimClearMargins(true);
+        EXPECT_TRUE(Graphics::ReadPixels(0, 0, W + 20, H + 20, out));
+        return pixels;
+    };
+    for (const float at : {7.0f, 7.5f}) {
+        SCOPED_TRACE(at);
+        std::vector<uint8_t> whole, pieces;
+        const double wholePixels = draw(false, at, at, whole);
+        const double piecePixels = draw(true, at, at, pieces);
+        ASSERT_EQ(whole.size(), pieces.size());
+        int differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            if (whole[i] != pieces[i] && differing++ == 0) first = i / 4;
+        EXPECT_EQ(differing, 0) << "first at " << first % (W + 20) << ", " << first / (W + 20);
+        // Only the pieces are written: the frame and the glint are about half the picture.
+        EXPECT_LT(piecePixels / wholePixels, 0.65);
+    }
 }
 
 TEST_F(Drawing, APictureWithClearMarginsDrawsOnlyItsVisibleBoxAndLooksTheSame) {
