@@ -11,13 +11,21 @@
 namespace {
 enum Variant { kNormal = 0, kMask = 1, kShade = 2 };
 
-SDL_Surface* LoadRgba(const std::string& path) {
-    const std::string resolved = FileSystem::Resolve(path);
-    SDL_Surface* raw = IMG_Load(resolved.c_str());
+SDL_Surface* ToRgba(SDL_Surface* raw) {
     if (!raw) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return rgba;
+}
+
+SDL_Surface* LoadRgba(const std::string& path) {
+    return ToRgba(IMG_Load(FileSystem::Resolve(path).c_str()));
+}
+
+SDL_Surface* DecodeRgba(const std::string& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? ToRgba(IMG_Load_RW(rw, 1)) : nullptr;
 }
 bool AllOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -162,12 +170,44 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
 }
 
 std::shared_ptr<Image> Image::Load(const std::string& path, int flags) {
-    return FromSurface(LoadRgba(path), 0, 0, 0, 1, flags);
+    return LoadAnim(path, 0, 0, 0, 1, flags);
 }
 
 std::shared_ptr<Image> Image::LoadAnim(const std::string& path, int cellW, int cellH, int first, int count,
                                        int flags) {
-    return FromSurface(LoadRgba(path), cellW, cellH, first, count, flags);
+    auto img = FromSurface(LoadRgba(path), cellW, cellH, first, count, flags);
+    if (!img) return nullptr;
+    // Only what the picture's frames are is kept; the pixels are decoded again when it is
+    // first drawn, so pictures of screens not yet shown take no memory.
+    img->decode_ = [path] { return LoadRgba(path); };
+    img->ReleaseSurface();
+    return img;
+}
+
+std::shared_ptr<Image> Image::FromFileBytes(std::string bytes, int flags) {
+    auto img = FromSurface(DecodeRgba(bytes), 0, 0, 0, 1, flags);
+    if (!img) return nullptr;
+    img->decode_ = [kept = std::move(bytes)] { return DecodeRgba(kept); };
+    img->ReleaseSurface();
+    return img;
+}
+
+bool Image::EnsureSurface() {
+    if (surface_) return true;
+    if (!decode_) return false;
+    surface_ = decode_();
+    if (surface_ && (surface_->w != texW_ || surface_->h != texH_)) {
+        // The file changed under us: draw nothing rather than cells of another picture.
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    return surface_ != nullptr;
+}
+
+void Image::ReleaseSurface() {
+    if (!decode_ || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vector<uint8_t>& rgba, int flags) {
@@ -192,8 +232,9 @@ bool Image::SavePNG(const std::string& path, int width, int height, const std::v
 }
 
 int Image::AlphaAt(int frame, int x, int y) const {
-    if (!surface_ || frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_)
-        return 0;
+    if (frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= frameW_ || y >= frameH_) return 0;
+    // Pixels let go are decoded again (and held until the next texture is made).
+    if (!const_cast<Image*>(this)->EnsureSurface()) return 0;
     const Cell& c = frames_[frame];
     const auto* row =
         static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(c.y + y) * surface_->pitch;
@@ -211,7 +252,7 @@ std::shared_ptr<Image> Image::Pack(const std::vector<std::shared_ptr<Image>>& im
     constexpr int kGap = 2;
     std::vector<Image*> members;
     for (const auto& img : images)
-        if (img && img->surface_ && !img->sheet_ && img->surface_->w + kGap <= maxSize &&
+        if (img && !img->sheet_ && img->EnsureSurface() && img->surface_->w + kGap <= maxSize &&
             img->surface_->h + kGap <= maxSize && (members.empty() || img->flags_ == members[0]->flags_) &&
             std::find(members.begin(), members.end(), img.get()) == members.end())
             members.push_back(img.get());
@@ -281,6 +322,7 @@ std::shared_ptr<Image> Image::Pack(const std::vector<std::shared_ptr<Image>>& im
         m.sheet_ = sheetImage;
         // A picture drawn smooth before packing keeps the sheet smooth.
         if (m.smooth_) sheetImage->smooth_ = true;
+        m.ReleaseSurface();  // it draws from the sheet now
     }
     return sheetImage;
 }
@@ -320,13 +362,14 @@ SDL_Texture* Image::ShadeTexture() {
 SDL_Texture* Image::MakeTexture(int variant) {
     if (sheet_) return sheet_->MakeTexture(variant);
     SDL_Renderer* r = Graphics::Renderer();
-    if (!r || !surface_) return nullptr;
+    if (!r) return nullptr;
     if (rendererGeneration_ != Graphics::RendererGeneration()) {
         // Textures of an earlier renderer died with it.
         std::fill(std::begin(textures_), std::end(textures_), nullptr);
         rendererGeneration_ = Graphics::RendererGeneration();
     }
     if (textures_[variant]) return textures_[variant];
+    if (!EnsureSurface()) return nullptr;
 
     SDL_Surface* src = surface_;
     SDL_Surface* copy = nullptr;
@@ -355,5 +398,6 @@ SDL_Texture* Image::MakeTexture(int variant) {
     const bool filtered = variant != kMask && smooth_ && WantsFilter(flags_);
     SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[variant] = tex;
+    ReleaseSurface();  // the renderer holds the pixels now
     return tex;
 }

@@ -3,6 +3,7 @@
 // handle (the point of a frame placed at the drawing position). Without a renderer (tests,
 // tools) an image still knows its real size, so layout code works headless.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class Image {
     // A picture made in memory from RGBA pixels (row-major, 4 bytes a pixel).
     static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                              int flags = ImageFlags::Default);
+    // A picture decoded from the bytes of a PNG or JPEG file (kept, compressed, to decode
+    // again when needed); null when they are not one.
+    static std::shared_ptr<Image> FromFileBytes(std::string bytes, int flags = ImageFlags::Default);
 
     // Copies the pictures into one shared sheet so that draws of different pictures in a
     // row stay in one batch (particles mix a dozen small pictures by the thousand). Each
@@ -58,8 +62,13 @@ class Image {
     // True when every pixel is fully opaque (such pictures are drawn without blending).
     bool IsOpaque() const { return opaque_; }
 
-    // Alpha (0..255) of a pixel of a frame; 0 outside the frame. Kept for hit tests.
+    // Alpha (0..255) of a pixel of a frame; 0 outside the frame.
     int AlphaAt(int frame, int x, int y) const;
+    // True while the decoded pixels are held. A picture read from a file or from file bytes
+    // holds only what its frames are until it is first drawn, decodes its pixels then and
+    // lets them go once its texture is made (the renderer holds them); it decodes them
+    // again if ever they are needed (another renderer, a masked or shaded variant).
+    bool HoldsPixels() const { return surface_ != nullptr; }
 
     // Platform internals: the frame's rectangle in the texture and the textures per use.
     struct Cell {
@@ -96,8 +105,12 @@ class Image {
     static std::shared_ptr<Image> FromSurface(SDL_Surface* surface, int cellW, int cellH, int first,
                                               int count, int flags);
     SDL_Texture* MakeTexture(int variant);
+    // The decoded pixels, decoded again from the source when they were let go.
+    bool EnsureSurface();
+    void ReleaseSurface();
 
-    SDL_Surface* surface_ = nullptr;  // RGBA32 copy of the file, kept for alpha tests and variants
+    SDL_Surface* surface_ = nullptr;        // RGBA32 pixels, while held
+    std::function<SDL_Surface*()> decode_;  // decodes them again; empty for pictures made in memory
     SDL_Texture* textures_[3] = {nullptr, nullptr, nullptr};
     unsigned rendererGeneration_ = 0;
     std::vector<Cell> frames_;

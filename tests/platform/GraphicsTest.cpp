@@ -12,6 +12,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Window.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 
 namespace {
 using Rgb = std::array<int, 3>;
@@ -138,6 +139,56 @@ TEST_F(Drawing, TextIsDrawnAndMeasuredInTheSelectedFont) {
     for (size_t i = 0; i < px.size(); i += 4) lit += px[i] > 128;
     EXPECT_GT(lit, 200);
     Graphics::SetImageFont(nullptr);
+}
+
+// A picture read from a file holds no decoded pixels until it is drawn, lets them go once
+// its texture is made, and decodes them again for a variant, for its alpha or for a new
+// renderer. One made in memory keeps them: there is nothing to decode it from.
+TEST_F(Drawing, APictureFromAFileLetsItsPixelsGoOnceDrawnAndDecodesThemAgainWhenNeeded) {
+    TempDir dir;
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {200, 60, 30, uint8_t(i < 8 ? 255 : 0)});
+    ASSERT_TRUE(Image::SavePNG(dir / "half.png", 4, 4, rgba));
+    auto fromFile = Image::Load(dir / "half.png");
+    auto fromBytes = Image::FromFileBytes(FileBytes(dir / "half.png"));
+    auto inMemory = Image::FromPixels(4, 4, rgba);
+    ASSERT_TRUE(fromFile && fromBytes && inMemory);
+    EXPECT_FALSE(fromFile->HoldsPixels());
+    EXPECT_FALSE(fromBytes->HoldsPixels());
+    EXPECT_TRUE(inMemory->HoldsPixels());
+    auto drawAll = [&](int blend) {
+        Background({100, 150, 200});
+        Graphics::SetBlend(blend);
+        Graphics::DrawImage(*fromFile, 10, 10);
+        Graphics::DrawImage(*fromBytes, 20, 10);
+        Graphics::DrawImage(*inMemory, 30, 10);
+        Graphics::FlushDraws();
+    };
+    auto expectDrawn = [&](const Rgb& top, const std::string& what) {
+        for (int x : {11, 21, 31}) {
+            ExpectNear(Pixel(x, 10), top, what + " top");
+            ExpectNear(Pixel(x, 13), {100, 150, 200}, what + " clear bottom");
+        }
+    };
+    drawAll(Blend::Alpha);
+    expectDrawn({200, 60, 30}, "drawn");
+    EXPECT_FALSE(fromFile->HoldsPixels());
+    EXPECT_FALSE(fromBytes->HoldsPixels());
+    EXPECT_TRUE(inMemory->HoldsPixels());
+    for (Image* img : {fromFile.get(), fromBytes.get()}) {
+        EXPECT_EQ(img->AlphaAt(0, 1, 1), 255);
+        EXPECT_EQ(img->AlphaAt(0, 1, 3), 0);
+    }
+    // A shaded variant needs the pixels again.
+    drawAll(Blend::Shade);
+    expectDrawn({100 * 200 / 255, 150 * 60 / 255, 200 * 30 / 255}, "shaded");
+    EXPECT_FALSE(fromFile->HoldsPixels());
+    // Another renderer: the textures died with the old one.
+    Window::Close();
+    ASSERT_TRUE(Window::Open(ScreenGeometry::kWideWidth, ScreenGeometry::kWideHeight, false));
+    ResetDrawingSurface();
+    drawAll(Blend::Alpha);
+    expectDrawn({200, 60, 30}, "new renderer");
 }
 
 // A large layer of scenery round a clear middle (a stage's near layer) is drawn in the pieces
