@@ -1,6 +1,7 @@
 #include "campaign/DialogScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -13,6 +14,15 @@
 namespace DialogScript {
 
 namespace {
+// A condition as the dialog file can hold it. Known conditions are words and numbers; an
+// unknown one (already reported) may hold quotes, "=" or braces, which would break the
+// block the game reads, so only letters, digits, signs and spaces are kept.
+std::string BlockSafe(const std::string& text) {
+    std::string out;
+    for (char ch : text)
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == ' ' || ch == '-' || ch == '+') out += ch;
+    return out;
+}
 
 // A whole decimal number, nothing else.
 bool ReadNumber(std::string_view word, int& out) {
@@ -86,7 +96,7 @@ class Compiler {
         int text = 1;
         for (const Dialog& d : dialogs_) {
             out.dialogs += "Dialog {\n\tid = " + std::to_string(d.id) + "\n\tShowCondition = \"" +
-                           TextEncoding::Trim(d.condition) + "\"\n";
+                           BlockSafe(TextEncoding::Trim(d.condition)) + "\"\n";
             for (const Step& s : d.steps) {
                 switch (s.kind) {
                     case Step::ShowLeft:

@@ -180,3 +180,18 @@ TEST(DialogScript, StoredTextReadsBackUnchanged) {
     EXPECT_EQ(DialogScript::VoiceFileName(45), "045.ogg");
     EXPECT_EQ(DialogScript::VoiceFileName(120), "120.ogg");
 }
+
+// A script with mistakes still compiles into a dialog file the game's block reader takes
+// whole: a condition holding quotes, "=" or braces is reported and stored without them.
+TEST(DialogScript, AMistakenConditionCannotBreakTheDialogFile) {
+    for (const char* condition : {"=", "BUILD = 1", "x\"y", "{ a }", "a; b"}) {
+        SCOPED_TRACE(condition);
+        const auto out = Compile(std::string("SHOWCONDITION \"") + condition +
+                                 "\"\nSHOWLEFTCHAR Aurora\nSHOWRIGHTCHAR Fennel\nAurora# hello\n");
+        EXPECT_NE(Problems(out.problems).find(":1: the condition"), std::string::npos)
+            << Problems(out.problems);
+        const TBlockFilePtr root = ParseBlockText(out.dialogs, "DIALOGS", "dialogs");
+        EXPECT_EQ(Problems(BlockProblems(root)), "");
+        EXPECT_EQ(GetBlocks(root, "Dialog").size(), 1u);
+    }
+}
