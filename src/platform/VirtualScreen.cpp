@@ -83,6 +83,7 @@ const VirtualLayout& VirtualScreen::Current() {
 void VirtualScreen::Reset() {
     gLayout = VirtualLayout{};
     gMode = 0;
+    WideScreen = false;
 }
 int VirtualScreen::Mode() {
     return gMode;

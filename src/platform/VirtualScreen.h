@@ -28,7 +28,7 @@ class VirtualScreen {
     static float VirtualMouseY();
 
     static const VirtualLayout& Current();
-    // Back to no letterbox offsets and mode 0 (a fresh start in tests).
+    // Back to no letterbox offsets, mode 0 and the 4:3 layout (a fresh start in tests).
     static void Reset();
     static int Mode();
     static int BorderR, BorderG, BorderB;

@@ -68,6 +68,9 @@ const std::vector<std::string>& NamedTextClassNames() {
 }
 
 void LoadGameTextClasses() {
+    // The game's classes are the file's: read again, it replaces them rather than adding a
+    // second copy of each.
+    ClassManager::Clear();
     LoadTextClasses(AppDirs::BaseDir() + "Data/Classes.txt");
     NamedTextClasses& k = TextClasses();
     k.BuyCashNormal = Kept("BuyCashNormal");

@@ -43,5 +43,6 @@ NamedTextClasses& TextClasses();
 
 // The names above, as the class file spells them.
 const std::vector<std::string>& NamedTextClassNames();
-// Reads BaseDir + "Data/Classes.txt" and fills TextClasses().
+// Reads BaseDir + "Data/Classes.txt" in place of any classes read before, and fills
+// TextClasses().
 void LoadGameTextClasses();

@@ -101,7 +101,10 @@ TEST_F(TextClassFile, FontsComeFromTheCacheWithTheLanguageFolder) {
 
 TEST_F(TextClassFile, TheGameFileHasEveryClassTheCodeNames) {
     LoadGameTextClasses();
-    EXPECT_GE(ClassManager::Classes().size(), NamedTextClassNames().size());
+    const size_t count = ClassManager::Classes().size();
+    EXPECT_GE(count, NamedTextClassNames().size());
+    LoadGameTextClasses();  // read again, it replaces the classes rather than adding copies
+    EXPECT_EQ(ClassManager::Classes().size(), count);
     for (const std::string& name : NamedTextClassNames()) {
         SCOPED_TRACE(name);
         const TTextClassPtr found = GetTextClass(name);
