@@ -56,6 +56,10 @@ void TBackgroundVectorFigure::Free() {
     Obj.reset();
 }
 
+void TBackgroundVectorFigure::Draw() {
+    DrawFigure(Dim.x, Dim.y, 0);
+}
+
 TAppVector* TBackgroundVectorFigure::Part(std::string_view name) const {
     return Obj ? Obj->GetVector(name) : nullptr;
 }
@@ -128,10 +132,6 @@ void TBackDrunkOrc::Update() {
     body.Breathe(*Body);
 }
 
-void TBackDrunkOrc::Draw() {
-    DrawFigure(Dim.x, Dim.y, 0);
-}
-
 void TBackDrunkOrc::UpdateShowEffect() {
     if (Obj) GlowOver(Dim.x - 64, Dim.y - 128, 128, 130);
 }
@@ -192,10 +192,6 @@ void TBackDrumOrc::Update() {
     UpdateDrum();
     body.Breathe(*Body);
     body.Sway(*Body);
-}
-
-void TBackDrumOrc::Draw() {
-    DrawFigure(Dim.x, Dim.y, 0);
 }
 
 void TBackDrumOrc::UpdateShowEffect() {

@@ -21,6 +21,8 @@ class TBackgroundVectorFigure : public TBackgroundObject {
     ~TBackgroundVectorFigure() override;
     void Load() override;
     void Free() override;
+    // The figure at Dim, unturned.
+    void Draw() override;
     bool Loaded() const { return Obj != nullptr; }
     // The figure as loaded (null when it did not load or was left out).
     TAppVectorObj* Figure() const { return Obj.get(); }
@@ -51,7 +53,6 @@ class TBackDrunkOrc : public TBackgroundVectorFigure {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
-    void Draw() override;
     void UpdateShowEffect() override;
 
     std::array<int, 2> InterTime{4000, 7000};  // ms between drinks
@@ -76,7 +77,6 @@ class TBackDrumOrc : public TBackgroundVectorFigure {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
-    void Draw() override;
     void UpdateShowEffect() override;
 
     float HandSpeed = 0.2f;

@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/ImageBytes.h"
+#include "platform/TextBytes.h"
 #include "platform/TextEncoding.h"
 #include "resources/MissingFiles.h"
 #include "resources/VectorReader.h"
@@ -43,7 +43,7 @@ std::unique_ptr<TAppVectorObj> ReadFigure(const std::string& where, const ReadFi
     auto loadPicture = [&](TAVOImage& pic) {
         auto load = [&](const std::string& file) -> std::shared_ptr<Image> {
             auto bytes = read("images/" + file);
-            std::shared_ptr<Image> image = bytes ? ImageFromFileBytes(*bytes) : nullptr;
+            std::shared_ptr<Image> image = bytes ? Image::FromFileBytes(*bytes) : nullptr;
             if (!image) MissingFiles::Report("TEXTURE FILE NOT FOUND: ", where + "/images/" + file);
             return image;
         };

@@ -1,10 +1,6 @@
-#include "platform/ImageBytes.h"
+#include "platform/TextBytes.h"
 
 #include "platform/TextEncoding.h"
-
-std::shared_ptr<Image> ImageFromFileBytes(const std::string& bytes, int flags) {
-    return Image::FromFileBytes(bytes, flags);
-}
 
 std::string TextFromFileBytes(std::string_view b) {
     if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::SanitizeUtf8(b.substr(3));
