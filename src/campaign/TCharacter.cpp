@@ -33,6 +33,10 @@ const char* TCharacter::FolderOf(int id) {
     return id >= 1 && id <= kCount ? folders[id - 1] : "";
 }
 
+void TCharacter::WarmPictures() {
+    if (figure_ && figure_->obj) figure_->obj->WarmPictures();
+}
+
 TCharacter::TCharacter(int id_, std::string url_) : id(id_), url(std::move(url_)) {}
 TCharacter::~TCharacter() = default;
 

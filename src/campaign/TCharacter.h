@@ -34,6 +34,8 @@ class TCharacter {
     // `sway` (0..1) of its idle animation.
     void Draw(float x, float y, int side, float sway);
     bool HasFigure() const;
+    // Readies the figure's pictures before it comes on screen.
+    void WarmPictures();
 
     int CharX(int side) const { return side ? CharRightX : CharLeftX; }
     int TalkX(int side) const { return side ? TalkRightX : TalkLeftX; }

@@ -172,7 +172,12 @@ bool TDialogsPopUp::StartDialog(TDialog* dialog) {
 
 void TDialogsPopUp::OnShow() {
     if (Button) Button->SetA(1);
-    Control::FlushFrameTime();
+    // The dialog's characters get their pictures now rather than as they slide in (the
+    // pop-up then starts its clock afresh).
+    if (CurrDialog)
+        for (const auto& part : CurrDialog->Parts)
+            if (auto* show = dynamic_cast<TDialogShowChar*>(part.get()); show && show->Char.Character)
+                show->Char.Character->WarmPictures();
 }
 
 void TDialogsPopUp::OnHide() {

@@ -204,6 +204,13 @@ void TPopUp::ShowNow() {
     OnShow();
     if (screen) screen->ShowPopUpOnScreen(self);
     Calculate();
+    // Pictures decode on their first draw: drawn once here, unseen, the pop-up has them
+    // ready, and the time that took is not caught up in its slide.
+    if (Graphics::HasRenderer()) {
+        Graphics::DryRun unseen;
+        Draw();
+    }
+    Control::FlushFrameTime();
 }
 
 void TLoader::Init(int /*id*/, const std::string& name, bool /*registerIt*/) {

@@ -37,6 +37,7 @@ struct DrawState {
     bool software = false;
     bool trim = true;
     bool clearPending = false;
+    bool dryRun = false;
     SDL_Color pendingColor{0, 0, 0, 255};
 
     Graphics::FrameStats stats, lastStats;
@@ -288,6 +289,7 @@ void AppendPiecesForSoftware(SDL_Texture* tex, const SDL_Vertex* v, int n, doubl
 // Four corners in local units (relative to the drawing position) to one textured or plain quad.
 void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float ly[4], float x, float y,
           const float u[4], const float v[4], SDL_Color color) {
+    if (gS.dryRun) return;
     const Matrix m = CurrentMatrix();
     SDL_Vertex verts[4];
     for (int i = 0; i < 4; ++i) {
@@ -485,6 +487,14 @@ bool Graphics::TrimClearMargins() {
     return gS.trim;
 }
 
+Graphics::DryRun::DryRun() : was_(gS.dryRun) {
+    gS.dryRun = true;
+}
+
+Graphics::DryRun::~DryRun() {
+    gS.dryRun = was_;
+}
+
 void Graphics::FlushDraws() {
     FlushBatch();
 }
@@ -624,7 +634,7 @@ void Graphics::DrawRect(float x, float y, float w, float h) {
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
-    if (!gS.renderer) return;
+    if (!gS.renderer || gS.dryRun) return;
     const Matrix m = CurrentMatrix();
     const float dx = x2 - x1, dy = y2 - y1;
     const float ax = x1 + gS.originX, ay = y1 + gS.originY;

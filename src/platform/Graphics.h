@@ -95,6 +95,20 @@ class Graphics {
     static void SetTrimClearMargins(bool on);
     static bool TrimClearMargins();
 
+    // While one lives, draws make the textures they need (decoding their pictures) but put
+    // nothing on the target and count nothing: a pop-up drawn so before its first frame
+    // does not decode its pictures in the middle of its slide.
+    class DryRun {
+      public:
+        DryRun();
+        ~DryRun();
+        DryRun(const DryRun&) = delete;
+        DryRun& operator=(const DryRun&) = delete;
+
+      private:
+        bool was_;
+    };
+
     // --- what a frame cost the renderer ---
     // Counted as the draws are submitted: pixels covered (after clipping, clears and the
     // final copy to the window included), draw calls handed to SDL, and changes of

@@ -168,6 +168,9 @@ class TAppVectorObj : public TAppVector {
     void Draw();
     // Draws in state i and returns to the state selected before.
     void DrawState(int i);
+    // Makes every picture's texture (mirror images too) now, not at the first draw that
+    // shows it: for a figure about to come on screen.
+    void WarmPictures();
 
   protected:
     // The root takes its turn, size and alpha from the Base values and keeps the position

@@ -35,6 +35,12 @@ void DrawPart(const TAppVectorObj& root, const TAppVector& part) {
 }
 }  // namespace
 
+void TAppVectorObj::WarmPictures() {
+    for (const TAVOImage& g : gfx)
+        for (const auto& image : {g.image, g.mirrored})
+            if (image) image->Texture();
+}
+
 void TAppVectorObj::Draw() {
     for (const TAppVector* part : AllVectors) DrawPart(*this, *part);
 }

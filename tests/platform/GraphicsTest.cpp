@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -189,6 +190,34 @@ TEST_F(Drawing, APictureFromAFileLetsItsPixelsGoOnceDrawnAndDecodesThemAgainWhen
     ResetDrawingSurface();
     drawAll(Blend::Alpha);
     expectDrawn({200, 60, 30}, "new renderer");
+}
+
+// A pop-up is drawn once unseen before its first frame, so that its pictures are ready.
+TEST_F(Drawing, ADryRunDrawsNothingAndCountsNothingThenDrawingCarriesOn) {
+    TempDir dir;
+    std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+    ASSERT_TRUE(Image::SavePNG(dir / "white.png", 4, 4, rgba));
+    auto img = Image::Load(dir / "white.png");
+    ASSERT_TRUE(img);
+    Background({100, 150, 200});
+    Graphics::FlushDraws();
+    const double before = Graphics::CurrentFrameStats().pixels;
+    {
+        Graphics::DryRun unseen;
+        Graphics::SetBlend(Blend::Alpha);
+        Graphics::DrawImage(*img, 10, 10);
+        Graphics::DrawRect(20, 20, 8, 8);
+        Graphics::DrawLine(0, 40, 60, 40);
+        Graphics::DrawText("Aa", 0, 30);
+        Graphics::FlushDraws();
+    }
+    EXPECT_EQ(Graphics::CurrentFrameStats().pixels, before);
+    for (auto [x, y] : {std::pair{11, 11}, {21, 21}, {30, 40}, {2, 32}})
+        ExpectNear(Pixel(x, y), {100, 150, 200},
+                   "untouched at " + std::to_string(x) + "," + std::to_string(y));
+    Graphics::DrawImage(*img, 10, 10);
+    Graphics::FlushDraws();
+    ExpectNear(Pixel(11, 11), {255, 255, 255}, "drawn after");
 }
 
 // A large layer of scenery round a clear middle (a stage's near layer) is drawn in the pieces
