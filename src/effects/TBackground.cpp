@@ -102,12 +102,24 @@ void TBackground::Reload() {
 void TBackground::Draw() {
     gBackgroundAlpha = Graphics::GetAlpha();
     FadesFinished = 0;
-    for (auto& o : Objects) {
+    // What still, opaque pictures will cover, gathered from the top down: object i's draw
+    // may leave out the first coverAbove[i] areas (those of the objects after it).
+    cover_.clear();
+    coverAbove_.assign(Objects.size(), 0);
+    if (gBackgroundAlpha >= 1)
+        for (size_t i = Objects.size(); i-- > 0;) {
+            coverAbove_[i] = cover_.size();
+            Objects[i]->AddCover(cover_);
+        }
+    for (size_t i = 0; i < Objects.size(); ++i) {
+        auto& o = Objects[i];
         FadesFinished += o->UpdateObjAlpha(HoldFades) ? 1 : 0;
         o->Update();
         ResetDrawState();
+        Graphics::SetCovered(cover_.data(), coverAbove_[i]);
         o->Draw();
     }
+    Graphics::SetCovered(nullptr, 0);
     ResetDrawState();
     Graphics::SetRotation(0);
     if (!Switches().cheats) return;

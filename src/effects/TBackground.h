@@ -54,6 +54,11 @@ class TBackground {
     // Fades in that arrived during the last Draw.
     int FadesFinished = 0;
 
+  private:
+    std::vector<Graphics::Area> cover_;
+    std::vector<size_t> coverAbove_;
+
+  public:
     // Placements made with the wave placement aid (developer keys only).
     struct WavePoint {
         float x = 0, y = 0;  // in the wide space

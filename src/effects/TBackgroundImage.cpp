@@ -1,6 +1,7 @@
 #include "effects/TBackgroundImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Curves.h"
 #include "core/FrameStep.h"
@@ -61,6 +62,19 @@ void TBackgroundImage::Draw() {
         }
         Graphics::SetBlend(Blend::Alpha);
     }
+}
+
+void TBackgroundImage::AddCover(std::vector<Graphics::Area>& areas) const {
+    // Only a draw that lays opaque texels 1:1 and replaces what is under them.
+    const bool replaces = Blend == Blend::Alpha || Blend == Blend::Solid || Blend == Blend::Mask;
+    if (!Picture || Speed != 0 || IsFading() || ObjAlpha < 1 || RGB.a < 1 || !replaces || TFR.sx != 1 ||
+        TFR.sy != 1 || TFR.Rotation != 0)
+        return;
+    const float left = Dim.x - Picture->HandleX(), top = Dim.y - Picture->HandleY();
+    if (left != std::round(left) || top != std::round(top)) return;
+    for (const Image::Cell::Piece& s : Picture->FrameCell(0).solid)
+        areas.push_back({left + static_cast<float>(s.x0), top + static_cast<float>(s.y0),
+                         left + static_cast<float>(s.x1), top + static_cast<float>(s.y1)});
 }
 
 void TBackgroundImage::UpdateShowEffect() {

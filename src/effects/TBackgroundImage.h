@@ -15,6 +15,7 @@ class TBackgroundImage : public TBackgroundObject {
     void Update() override;
     void Draw() override;
     void UpdateShowEffect() override;
+    void AddCover(std::vector<Graphics::Area>& areas) const override;
 
     int Flags = -1;
     std::shared_ptr<Image> Picture;

@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datafiles/TBlockFile.h"
+#include "platform/Graphics.h"
 #include "ui/TDim.h"
 #include "ui/TRGB.h"
 #include "ui/TTFR.h"
@@ -48,6 +50,11 @@ class TBackgroundObject {
     // False when the description left the object nothing to show (no pictures, no
     // points); such an object is reported and left out of the background.
     virtual bool Usable() const { return true; }
+
+    // Adds the areas (drawing units) this object will fill with fully opaque pixels when it
+    // is drawn this frame; only what is certain before the frame's updates (a still picture
+    // that is not fading). What lies beneath then need not be drawn there.
+    virtual void AddCover(std::vector<Graphics::Area>& areas) const { (void)areas; }
 
     // A picture of the background, or null when it is missing (reported once).
     static std::shared_ptr<Image> LoadPicture(const std::string& path, int flags);

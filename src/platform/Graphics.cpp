@@ -38,6 +38,7 @@ struct DrawState {
     bool trim = true;
     bool clearPending = false;
     bool dryRun = false;
+    std::vector<Graphics::Area> covered;
     SDL_Color pendingColor{0, 0, 0, 255};
 
     Graphics::FrameStats stats, lastStats;
@@ -286,6 +287,39 @@ void AppendPiecesForSoftware(SDL_Texture* tex, const SDL_Vertex* v, int n, doubl
         }
 }
 
+// SDL's software renderer turns an upright textured rectangle into a blit whose source it
+// takes from the texture coordinates, truncated: a coordinate a rounding step short of a
+// texel edge moves the rectangle by a texel, and the pieces of a picture cut for drawing
+// would no longer meet. A rectangle laid texel for pixel on whole pixels is blitted here
+// with exact rectangles instead. `v` is upright (see MakeUprightForSoftware).
+bool BlitForSoftware(SDL_Texture* tex, SDL_BlendMode mode, const SDL_Vertex* v, const SDL_Rect& clip) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Vertex &tl = v[0], &br = v[2];
+    const float sx = tl.tex_coord.x * static_cast<float>(tw), sy = tl.tex_coord.y * static_cast<float>(th);
+    const float sw = br.tex_coord.x * static_cast<float>(tw) - sx,
+                sh = br.tex_coord.y * static_cast<float>(th) - sy;
+    const float dw = br.position.x - tl.position.x, dh = br.position.y - tl.position.y;
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-2f; };
+    if (!whole(sx) || !whole(sy) || !whole(tl.position.x) || !whole(tl.position.y) ||
+        std::abs(sw - dw) > 1e-2f || std::abs(sh - dh) > 1e-2f || !whole(dw) || !whole(dh))
+        return false;
+    const SDL_Rect src{static_cast<int>(std::round(sx)), static_cast<int>(std::round(sy)),
+                       static_cast<int>(std::round(dw)), static_cast<int>(std::round(dh))};
+    const SDL_Rect dst{static_cast<int>(std::round(tl.position.x)),
+                       static_cast<int>(std::round(tl.position.y)), src.w, src.h};
+    FlushBatch();
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, tl.color.r, tl.color.g, tl.color.b);
+    SDL_SetTextureAlphaMod(tex, tl.color.a);
+    SDL_RenderSetClipRect(gS.renderer, &clip);
+    SDL_RenderCopy(gS.renderer, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    CountDraw(tex, static_cast<double>(src.w) * src.h);
+    return true;
+}
+
 // Four corners in local units (relative to the drawing position) to one textured or plain quad.
 void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float ly[4], float x, float y,
           const float u[4], const float v[4], SDL_Color color) {
@@ -314,6 +348,7 @@ void Quad(SDL_Texture* tex, SDL_BlendMode mode, const float lx[4], const float l
             ClearNow();
     }
     const SDL_Rect clip{gS.vpX, gS.vpY, gS.vpW, gS.vpH};
+    if (gS.software && tex && !pieces && BlitForSoftware(tex, mode, clipped, clip)) return;
     const bool sameBatch = gBatch.open && gBatch.tex == tex && gBatch.mode == mode &&
                            gBatch.clip.x == clip.x && gBatch.clip.y == clip.y && gBatch.clip.w == clip.w &&
                            gBatch.clip.h == clip.h;
@@ -374,6 +409,34 @@ bool TexelsOnPixels(float left, float top, float w, float h, float sw, float sh)
            whole(top);
 }
 
+// A rectangle [x0, x1) x [y0, y1) of a frame's texels.
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+// `box` less the rectangles `cut`, appended to `out`: each cut splits what it overlaps into
+// the bands above and below it and the parts beside it.
+void SubtractBoxes(const Box& box, const std::vector<Box>& cut, std::vector<Box>& out) {
+    std::vector<Box> now{box}, next;
+    for (const Box& c : cut) {
+        next.clear();
+        for (const Box& r : now) {
+            if (c.x1 <= r.x0 || c.x0 >= r.x1 || c.y1 <= r.y0 || c.y0 >= r.y1) {
+                next.push_back(r);
+                continue;
+            }
+            const float my0 = std::max(r.y0, c.y0), my1 = std::min(r.y1, c.y1);
+            if (r.y0 < my0) next.push_back({r.x0, r.y0, r.x1, my0});
+            if (my1 < r.y1) next.push_back({r.x0, my1, r.x1, r.y1});
+            if (r.x0 < c.x0) next.push_back({r.x0, my0, c.x0, my1});
+            if (c.x1 < r.x1) next.push_back({c.x1, my0, r.x1, my1});
+        }
+        now.swap(next);
+        if (now.empty()) return;
+    }
+    out.insert(out.end(), now.begin(), now.end());
+}
+
 void DrawTexturedImage(Image& image, int frame, const float lx[4], const float ly[4], float x, float y,
                        float sx, float sy, float sw, float sh) {
     if (!gS.renderer || image.Frames() == 0) return;
@@ -432,14 +495,46 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
         const float v[4] = {v0, v0, v1, v1};
         Quad(tex, mode, px, py, x, y, u, v, VertexColor(opaque));
     };
-    if (gS.trim && oneToOne && mode != SDL_BLENDMODE_NONE && sw > 0 && sh > 0) {
-        // Only what can show, clipped to the source rectangle asked for.
+    // Source rectangles (frame-relative) hidden by what is drawn later, when the frame is laid
+    // on whole pixels; their edges then fall on pixel edges and the rest rasterises as before.
+    std::vector<Box> hidden;
+    if (gS.trim && oneToOne && sw > 0 && sh > 0 && !gS.covered.empty()) {
+        const float left = x + lx[0] - sx, top = y + ly[0] - sy;  // where source texel (0, 0) lands
+        auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+        if (whole(left) && whole(top) && whole(gS.originX) && whole(gS.originY)) {
+            for (const Graphics::Area& a : gS.covered)
+                if (a.x1 > a.x0 && a.y1 > a.y0)
+                    hidden.push_back({std::round(a.x0 - left), std::round(a.y0 - top),
+                                      std::round(a.x1 - left), std::round(a.y1 - top)});
+            // Hidden parts need no clear under them either: a solid draw over the whole target
+            // still stands in for the frame's clear.
+            if (gS.clearPending && mode == SDL_BLENDMODE_NONE) {
+                const float x0 = left + sx + gS.originX, y0 = top + sy + gS.originY;
+                if (x0 <= 0 && y0 <= 0 && x0 + sw >= static_cast<float>(gS.targetW) &&
+                    y0 + sh >= static_cast<float>(gS.targetH))
+                    gS.clearPending = false;
+            }
+        }
+    }
+    const bool trim = gS.trim && oneToOne && mode != SDL_BLENDMODE_NONE;
+    if ((trim || !hidden.empty()) && sw > 0 && sh > 0) {
+        // Only what can show, clipped to the source rectangle asked for, less what is hidden.
+        std::vector<Box> rest;
         auto clipped = [&](float x0, float y0, float x1, float y1) {
             const float cx0 = std::max(sx, x0), cx1 = std::min(sx + sw, x1);
             const float cy0 = std::max(sy, y0), cy1 = std::min(sy + sh, y1);
-            if (cx1 > cx0 && cy1 > cy0) part(cx0, cy0, cx1, cy1);
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            if (hidden.empty()) {
+                part(cx0, cy0, cx1, cy1);
+                return;
+            }
+            rest.clear();
+            SubtractBoxes({cx0, cy0, cx1, cy1}, hidden, rest);
+            for (const Box& r : rest) part(r.x0, r.y0, r.x1, r.y1);
         };
-        if (cell.pieces.empty()) {
+        if (!trim) {
+            clipped(sx, sy, sx + sw, sy + sh);
+        } else if (cell.pieces.empty()) {
             clipped(static_cast<float>(cell.x0), static_cast<float>(cell.y0), static_cast<float>(cell.x1),
                     static_cast<float>(cell.y1));
         } else {
@@ -485,6 +580,10 @@ void Graphics::SetTrimClearMargins(bool on) {
 }
 bool Graphics::TrimClearMargins() {
     return gS.trim;
+}
+
+void Graphics::SetCovered(const Area* areas, size_t count) {
+    gS.covered.assign(areas, areas + count);
 }
 
 Graphics::DryRun::DryRun() : was_(gS.dryRun) {

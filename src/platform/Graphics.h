@@ -91,9 +91,18 @@ class Graphics {
     static bool SavePNG(const std::string& path, int x, int y, int w, int h);
 
     // Draws that leave the target as it was where a texel is clear draw only the frame's
-    // visible box (on by default; the bench and a test compare it with whole frames).
+    // visible box, and draws leave out the areas set as covered (on by default; the bench
+    // and a test compare it with whole frames).
     static void SetTrimClearMargins(bool on);
     static bool TrimClearMargins();
+
+    // Areas, in drawing units (before the origin), that a later draw of this frame will fill
+    // with fully opaque pixels: a draw laid texel for pixel on whole pixels leaves them out
+    // (a sky under a land). Set for each draw that lies beneath; empty clears.
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    static void SetCovered(const Area* areas, size_t count);
 
     // While one lives, draws make the textures they need (decoding their pictures) but put
     // nothing on the target and count nothing: a pop-up drawn so before its first frame

@@ -59,41 +59,15 @@ void FindVisibleBox(const SDL_Surface* s, Image::Cell& cell, int w, int h) {
     cell.y1 = std::min(h, y1 + 1);
 }
 
-// A large frame's box is cut into tiles; a tile that holds a texel with alpha above 0, or
-// lies next to one, is kept (so the margin round every such texel stays), and the kept
-// tiles are joined into rectangles: runs along each row of tiles, and a run that repeats
-// in the next row grows down. A layer of scenery framing a clear middle (the stages' near
-// layers) then costs its scenery only.
-void FindVisiblePieces(const SDL_Surface* s, Image::Cell& cell) {
-    constexpr int kTile = 32;
-    cell.pieces.clear();
-    const int bw = cell.x1 - cell.x0, bh = cell.y1 - cell.y0;
-    if (bw < 4 * kTile || bh < 4 * kTile) return;  // the box is cut fine enough
-    const int cols = (bw + kTile - 1) / kTile, rows = (bh + kTile - 1) / kTile;
-    auto alpha = [&](int x, int y) {  // box-relative
-        return static_cast<const uint8_t*>(s->pixels)[static_cast<size_t>(cell.y + cell.y0 + y) * s->pitch +
-                                                      static_cast<size_t>(cell.x + cell.x0 + x) * 4 + 3];
-    };
-    std::vector<bool> keep(static_cast<size_t>(cols * rows));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            // The tile grown by one texel each way: a visible texel there needs this tile.
-            const int tx0 = std::max(0, c * kTile - 1), tx1 = std::min(bw, (c + 1) * kTile + 1);
-            const int ty0 = std::max(0, r * kTile - 1), ty1 = std::min(bh, (r + 1) * kTile + 1);
-            bool any = false;
-            for (int y = ty0; y < ty1 && !any; ++y)
-                for (int x = tx0; x < tx1 && !any; ++x) any = alpha(x, y) != 0;
-            keep[static_cast<size_t>(r * cols + c)] = any;
-        }
+// Joins the kept tiles of a cols x rows grid into rectangles: runs along each row of tiles,
+// and a run that repeats in the next row grows down. `emit(c0, r0, c1, r1)` gets each one in
+// tiles, ends excluded.
+template <typename Emit>
+void JoinTiles(const std::vector<bool>& keep, int cols, int rows, Emit emit) {
     struct Open {
         int c0, c1, r0;
     };
     std::vector<Open> open, next;
-    auto close = [&](const Open& o, int r1) {
-        cell.pieces.push_back({cell.x0 + o.c0 * kTile, cell.y0 + o.r0 * kTile,
-                               std::min(cell.x1, cell.x0 + o.c1 * kTile),
-                               std::min(cell.y1, cell.y0 + r1 * kTile)});
-    };
     for (int r = 0; r <= rows; ++r) {
         next.clear();
         for (int c = 0; r < rows && c < cols;) {
@@ -113,9 +87,52 @@ void FindVisiblePieces(const SDL_Surface* s, Image::Cell& cell) {
             }
             c = e;
         }
-        for (const Open& o : open) close(o, r);
+        for (const Open& o : open) emit(o.c0, o.r0, o.c1, r);
         open.swap(next);
     }
+}
+
+constexpr int kTile = 32;
+
+// A large frame's box is cut into tiles; a tile that holds a texel with alpha above 0, or
+// lies next to one, is kept (so the margin round every such texel stays), and the kept
+// tiles are joined into rectangles. A layer of scenery framing a clear middle (the stages'
+// near layers) then costs its scenery only. The tiles wholly opaque are joined likewise
+// into the frame's solid rectangles.
+void FindVisiblePieces(const SDL_Surface* s, Image::Cell& cell) {
+    cell.pieces.clear();
+    cell.solid.clear();
+    const int bw = cell.x1 - cell.x0, bh = cell.y1 - cell.y0;
+    if (bw < 4 * kTile || bh < 4 * kTile) return;  // the box is cut fine enough
+    const int cols = (bw + kTile - 1) / kTile, rows = (bh + kTile - 1) / kTile;
+    auto alpha = [&](int x, int y) {  // box-relative
+        return static_cast<const uint8_t*>(s->pixels)[static_cast<size_t>(cell.y + cell.y0 + y) * s->pitch +
+                                                      static_cast<size_t>(cell.x + cell.x0 + x) * 4 + 3];
+    };
+    std::vector<bool> keep(static_cast<size_t>(cols * rows)), solid(keep.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            // The tile grown by one texel each way: a visible texel there needs this tile.
+            const int tx0 = std::max(0, c * kTile - 1), tx1 = std::min(bw, (c + 1) * kTile + 1);
+            const int ty0 = std::max(0, r * kTile - 1), ty1 = std::min(bh, (r + 1) * kTile + 1);
+            bool any = false;
+            for (int y = ty0; y < ty1 && !any; ++y)
+                for (int x = tx0; x < tx1 && !any; ++x) any = alpha(x, y) != 0;
+            keep[static_cast<size_t>(r * cols + c)] = any;
+            bool full = any;
+            for (int y = r * kTile; full && y < std::min(bh, (r + 1) * kTile); ++y)
+                for (int x = c * kTile; full && x < std::min(bw, (c + 1) * kTile); ++x)
+                    full = alpha(x, y) == 255;
+            solid[static_cast<size_t>(r * cols + c)] = full;
+        }
+    auto box = [&](std::vector<Image::Cell::Piece>& out) {
+        return [&out, &cell](int c0, int r0, int c1, int r1) {
+            out.push_back({cell.x0 + c0 * kTile, cell.y0 + r0 * kTile,
+                           std::min(cell.x1, cell.x0 + c1 * kTile), std::min(cell.y1, cell.y0 + r1 * kTile)});
+        };
+    };
+    JoinTiles(keep, cols, rows, box(cell.pieces));
+    JoinTiles(solid, cols, rows, box(cell.solid));
     const bool whole = cell.pieces.size() == 1 && cell.pieces[0].x0 == cell.x0 &&
                        cell.pieces[0].y0 == cell.y0 && cell.pieces[0].x1 == cell.x1 &&
                        cell.pieces[0].y1 == cell.y1;
@@ -160,6 +177,7 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface, int cellW, int c
         if (img->opaque_) {
             cell.x1 = cellW;
             cell.y1 = cellH;
+            cell.solid.push_back({0, 0, cellW, cellH});
         } else {
             FindVisibleBox(surface, cell, cellW, cellH);
             FindVisiblePieces(surface, cell);

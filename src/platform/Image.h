@@ -83,6 +83,10 @@ class Image {
             int x0, y0, x1, y1;
         };
         std::vector<Piece> pieces;
+        // Rectangles every texel of which is fully opaque, frame-relative: the whole frame of
+        // a picture without transparency; the joined 32-texel tiles of a large frame's box.
+        // A draw laid 1:1 over others hides them there.
+        std::vector<Piece> solid;
     };
     const Cell& FrameCell(int frame) const;
     int TextureWidth() const { return sheet_ ? sheet_->texW_ : texW_; }

@@ -166,6 +166,86 @@ TEST_F(Background, AScrollingStripWrapsWithoutAJump) {
     EXPECT_EQ(Pixel(0, 10), (std::array<int, 3>{0, 0, 255}));
 }
 
+// A still, opaque land over a sky: the sky is not drawn where the land will cover it, and
+// the frame is the one drawn whole; a land that may not cover (fading, see-through, added as
+// light, the whole background fading) hides nothing.
+TEST_F(Background, ASkyIsLeftOutOnlyWhereAStillOpaqueLandWillCoverIt) {
+    constexpr int W = 1366, H = 768;
+    std::vector<uint8_t> sky(W * H * 4), land(W * H * 4, 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            uint8_t* s = &sky[(static_cast<size_t>(y) * W + x) * 4];
+            s[0] = uint8_t(x / 6), s[1] = uint8_t(y / 4), s[2] = 200, s[3] = 255;
+            // The land: a ragged ridge, solid below it; its top edge soft.
+            const int ridge = 420 + static_cast<int>(40 * std::sin(x / 90.0));
+            if (y >= ridge) {
+                uint8_t* l = &land[(static_cast<size_t>(y) * W + x) * 4];
+                l[0] = 60, l[1] = uint8_t(90 + x % 40), l[2] = 40, l[3] = y < ridge + 3 ? 140 : 255;
+            }
+        }
+    ASSERT_TRUE(Image::SavePNG(Folder() + "/sky.png", W, H, sky));
+    ASSERT_TRUE(Image::SavePNG(Folder() + "/land.png", W, H, land));
+    struct Case {
+        const char* what;
+        const char* landKeys;
+        bool hideLand;     // fading out
+        float sceneAlpha;  // the whole background
+        bool leavesOut;
+    };
+    const Case cases[] = {
+        {"still and opaque", "", false, 1, true},
+        {"fading out", "", true, 1, false},
+        {"see-through", "RGB = \"255,255,255,0.6\";", false, 1, false},
+        {"added as light", "BLEND = \"LIGHTBLEND\";", false, 1, false},
+        {"whole background fading", "", false, 0.5f, false},
+    };
+    // What the trimmed draws cost: the land's clear top is left out in every case, the sky
+    // under the solid land only where it will be covered.
+    std::vector<double> leavingOut, drawingAll;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Describe(std::string(R"(Objects {
+    Image { Url = "sky.png"; Dim = "0,0" }
+    Image { Url = "strip.png"; Dim = "600,600" }
+    Image { Url = "land.png"; Dim = "0,0"; )") +
+                 c.landKeys + " }\n}");
+        TBackground bg(Folder());
+        bg.LoadData();
+        bg.Load();
+        auto frame = [&](bool leaveOut, double& pixels) {
+            ResetDrawingSurface();
+            Graphics::SetOrigin(171, 0);
+            Graphics::SetTrimClearMargins(leaveOut);
+            Graphics::SetClsColor(255, 0, 255);
+            Graphics::Cls();
+            if (c.hideLand) {
+                bg.Objects[2]->ShowNow();
+                bg.Objects[2]->Hide();
+            }
+            Graphics::SetAlpha(c.sceneAlpha);
+            Graphics::FlushDraws();
+            const double before = Graphics::CurrentFrameStats().pixels;
+            bg.Draw();
+            Graphics::FlushDraws();
+            pixels = Graphics::CurrentFrameStats().pixels - before;
+            Graphics::SetTrimClearMargins(true);
+            std::vector<uint8_t> px;
+            EXPECT_TRUE(Graphics::ReadPixels(0, 0, W, H, px));
+            return px;
+        };
+        double wholePixels = 0, leftOutPixels = 0;
+        const auto whole = frame(false, wholePixels);
+        const auto leftOut = frame(true, leftOutPixels);
+        ASSERT_EQ(whole.size(), leftOut.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != leftOut[i];
+        EXPECT_EQ(differing, 0u);
+        (c.leavesOut ? leavingOut : drawingAll).push_back(leftOutPixels);
+    }
+    ASSERT_EQ(leavingOut.size(), 1u);
+    for (double all : drawingAll) EXPECT_LT(leavingOut[0], all - 0.25 * W * H);
+}
+
 TEST_F(Background, AMissingPictureOrDescriptionIsReportedAndDrawsTheRest) {
     Describe(R"(Objects {
     Image { Url = "gone.png"; Dim = "171,0" }
