@@ -54,11 +54,6 @@ class TBackground {
     // Fades in that arrived during the last Draw.
     int FadesFinished = 0;
 
-  private:
-    std::vector<Graphics::Area> cover_;
-    std::vector<size_t> coverAbove_;
-
-  public:
     // Placements made with the wave placement aid (developer keys only).
     struct WavePoint {
         float x = 0, y = 0;  // in the wide space
@@ -69,6 +64,11 @@ class TBackground {
 
   private:
     void WavePlacementAid();
+
+    // What still, opaque pictures will cover this frame, and how many of those areas lie
+    // above each object (see Draw).
+    std::vector<Graphics::Area> cover_;
+    std::vector<size_t> coverAbove_;
 };
 
 // The shared stage background, or null.

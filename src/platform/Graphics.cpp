@@ -287,6 +287,11 @@ void AppendPiecesForSoftware(SDL_Texture* tex, const SDL_Vertex* v, int n, doubl
         }
 }
 
+// Whether a coordinate lies on a whole pixel, within `slack`.
+bool OnWholePixel(float v, float slack = 1e-3f) {
+    return std::abs(v - std::round(v)) < slack;
+}
+
 // SDL's software renderer turns an upright textured rectangle into a blit whose source it
 // takes from the texture coordinates, truncated: a coordinate a rounding step short of a
 // texel edge moves the rectangle by a texel, and the pieces of a picture cut for drawing
@@ -300,7 +305,8 @@ bool BlitForSoftware(SDL_Texture* tex, SDL_BlendMode mode, const SDL_Vertex* v, 
     const float sw = br.tex_coord.x * static_cast<float>(tw) - sx,
                 sh = br.tex_coord.y * static_cast<float>(th) - sy;
     const float dw = br.position.x - tl.position.x, dh = br.position.y - tl.position.y;
-    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-2f; };
+    // Clipping and the texture coordinates' division leave rounding steps on every value.
+    auto whole = [](float f) { return OnWholePixel(f, 1e-2f); };
     if (!whole(sx) || !whole(sy) || !whole(tl.position.x) || !whole(tl.position.y) ||
         std::abs(sw - dw) > 1e-2f || std::abs(sh - dh) > 1e-2f || !whole(dw) || !whole(dh))
         return false;
@@ -404,9 +410,8 @@ void MakeTarget() {
 // Whether a draw lays the texels of its source 1:1 on whole pixels: not turned, not
 // scaled, its top-left corner on a pixel corner.
 bool TexelsOnPixels(float left, float top, float w, float h, float sw, float sh) {
-    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
-    return gS.rotation == 0 && gS.scaleX == 1 && gS.scaleY == 1 && w == sw && h == sh && whole(left) &&
-           whole(top);
+    return gS.rotation == 0 && gS.scaleX == 1 && gS.scaleY == 1 && w == sw && h == sh && OnWholePixel(left) &&
+           OnWholePixel(top);
 }
 
 // A rectangle [x0, x1) x [y0, y1) of a frame's texels.
@@ -417,7 +422,8 @@ struct Box {
 // `box` less the rectangles `cut`, appended to `out`: each cut splits what it overlaps into
 // the bands above and below it and the parts beside it.
 void SubtractBoxes(const Box& box, const std::vector<Box>& cut, std::vector<Box>& out) {
-    std::vector<Box> now{box}, next;
+    static std::vector<Box> now, next;  // kept between calls, as the draws' own lists
+    now.assign(1, box);
     for (const Box& c : cut) {
         next.clear();
         for (const Box& r : now) {
@@ -497,11 +503,12 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
     };
     // Source rectangles (frame-relative) hidden by what is drawn later, when the frame is laid
     // on whole pixels; their edges then fall on pixel edges and the rest rasterises as before.
-    std::vector<Box> hidden;
+    // Scratch lists kept between draws: a background's draws pass here every frame.
+    static std::vector<Box> hidden, rest;
+    hidden.clear();
     if (gS.trim && oneToOne && sw > 0 && sh > 0 && !gS.covered.empty()) {
         const float left = x + lx[0] - sx, top = y + ly[0] - sy;  // where source texel (0, 0) lands
-        auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
-        if (whole(left) && whole(top) && whole(gS.originX) && whole(gS.originY)) {
+        if (OnWholePixel(left) && OnWholePixel(top) && OnWholePixel(gS.originX) && OnWholePixel(gS.originY)) {
             for (const Graphics::Area& a : gS.covered)
                 if (a.x1 > a.x0 && a.y1 > a.y0)
                     hidden.push_back({std::round(a.x0 - left), std::round(a.y0 - top),
@@ -519,7 +526,6 @@ void DrawTexturedImage(Image& image, int frame, const float lx[4], const float l
     const bool trim = gS.trim && oneToOne && mode != SDL_BLENDMODE_NONE;
     if ((trim || !hidden.empty()) && sw > 0 && sh > 0) {
         // Only what can show, clipped to the source rectangle asked for, less what is hidden.
-        std::vector<Box> rest;
         auto clipped = [&](float x0, float y0, float x1, float y1) {
             const float cx0 = std::max(sx, x0), cx1 = std::min(sx + sw, x1);
             const float cy0 = std::max(sy, y0), cy1 = std::min(sy + sh, y1);
