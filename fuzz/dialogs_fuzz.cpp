@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/DialogScript.h"
+#include "campaign/dialogs/DialogScript.h"
 #include "core/Log.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTxtFile.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/TProfile.h"
 #include "core/Log.h"
 #include "datafiles/GlobalVars.h"
 #include "platform/TextEncoding.h"

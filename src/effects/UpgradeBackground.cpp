@@ -1,4 +1,4 @@
-#include "campaign/UpgradeBackground.h"
+#include "effects/UpgradeBackground.h"
 
 #include <string>
 

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <random>
 
-#include "campaign/ProfileList.h"
-#include "campaign/TAuroraEffect.h"
-#include "campaign/TDialogsPopUp.h"
-#include "campaign/TStory.h"
-#include "campaign/TTutorialPopUp.h"
-#include "campaign/TUpgradeBuyWindow.h"
-#include "campaign/TUpgradeScreen.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/shop/TAuroraEffect.h"
+#include "campaign/shop/TUpgradeBuyWindow.h"
+#include "campaign/shop/TUpgradeScreen.h"
+#include "campaign/story/TStory.h"
+#include "campaign/tutorial/TTutorialPopUp.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/DialogScript.h"
-#include "campaign/TTalk.h"
+#include "campaign/dialogs/DialogScript.h"
+#include "campaign/dialogs/TTalk.h"
 #include "datafiles/IniFile.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTL.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/FrameStep.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/Settings.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TMainMenu.h"
-#include "campaign/TSummary.h"
+#include "campaign/level/TSummary.h"
+#include "campaign/menus/TMainMenu.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
 #include "frame/App.h"

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "campaign/ProfileList.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/profiles/TProfile.h"
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "campaign/DialogScript.h"
+#include "campaign/dialogs/DialogScript.h"
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "campaign/DialogScript.h"
+#include "campaign/dialogs/DialogScript.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "campaign/TProfile.h"
+#include "campaign/profiles/TProfile.h"
 #include "datafiles/IniFile.h"
 #include "datafiles/TTL.h"
 #include "platform/TextEncoding.h"

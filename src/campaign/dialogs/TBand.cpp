@@ -1,4 +1,4 @@
-#include "campaign/TBand.h"
+#include "campaign/dialogs/TBand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "campaign/TCharacter.h"
+#include "campaign/dialogs/TCharacter.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "campaign/TDialog.h"
+#include "campaign/dialogs/TDialog.h"
 
 #include <algorithm>
 
-#include "campaign/TDialogsPopUp.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "platform/AppDirs.h"

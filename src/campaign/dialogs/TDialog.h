@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "campaign/DialogScript.h"
-#include "campaign/TCharacter.h"
-#include "campaign/TTalk.h"
+#include "campaign/dialogs/DialogScript.h"
+#include "campaign/dialogs/TCharacter.h"
+#include "campaign/dialogs/TTalk.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTxtFile.h"
 

@@ -1,10 +1,10 @@
-#include "campaign/TDialogScreen.h"
+#include "campaign/dialogs/TDialogScreen.h"
 
 #include "audio/GlobalSnd.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TDialogsPopUp.h"
-#include "campaign/UpgradeBackground.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
+#include "campaign/profiles/ProfileList.h"
 #include "effects/TBackground.h"
+#include "effects/UpgradeBackground.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 

@@ -1,9 +1,8 @@
-#include "campaign/TDialogsPopUp.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
 
 #include "audio/GlobalSnd.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TDialogScreen.h"
-#include "campaign/TUpgradeScreen.h"
+#include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/FrameStep.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
@@ -98,7 +97,7 @@ bool TDialogsPopUp::CheckDialogsScreen() const {
     if (!screen) return false;
     const std::string& name = screen->Name;
     return name == TMainGame::kName || name == "MapScreen" || name == TDialogScreen::kName ||
-           name == TUpgradeScreen::kName;
+           name == "UpgradeScreen";
 }
 
 bool TDialogsPopUp::isBlocked() const {

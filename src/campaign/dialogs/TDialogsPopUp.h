@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/TDialog.h"
+#include "campaign/dialogs/TDialog.h"
 #include "frame/TScreen.h"
 
 class TUILightButton;

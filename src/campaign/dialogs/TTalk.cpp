@@ -1,4 +1,4 @@
-#include "campaign/TTalk.h"
+#include "campaign/dialogs/TTalk.h"
 
 #include "audio/SoundEvents.h"
 #include "audio/TAppSound.h"

@@ -1,10 +1,10 @@
 // The campaign flow: which screen follows which. Screens only call these. The resume point
 // (CurrScreen) moves together with the stage and level counters, so a game closed at any
 // moment resumes where its counters say, neither paying a level twice nor skipping one.
-#include "campaign/ProfileList.h"
-#include "campaign/TDialogScreen.h"
-#include "campaign/TProfile.h"
-#include "campaign/TUpgradeScreen.h"
+#include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/profiles/TProfile.h"
+#include "campaign/shop/TUpgradeScreen.h"
 #include "core/Log.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"

@@ -1,6 +1,6 @@
-#include "campaign/LevelRestart.h"
+#include "campaign/level/LevelRestart.h"
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "frame/TCrosser.h"
 #include "play/TMainGame.h"
 

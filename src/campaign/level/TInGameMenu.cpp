@@ -1,7 +1,7 @@
-#include "campaign/TInGameMenu.h"
+#include "campaign/level/TInGameMenu.h"
 
-#include "campaign/LevelRestart.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/level/LevelRestart.h"
+#include "campaign/menus/TYesOrNo.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "platform/Input.h"

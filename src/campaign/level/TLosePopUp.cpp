@@ -1,6 +1,6 @@
-#include "campaign/TLosePopUp.h"
+#include "campaign/level/TLosePopUp.h"
 
-#include "campaign/LevelRestart.h"
+#include "campaign/level/LevelRestart.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"

@@ -1,11 +1,11 @@
-#include "campaign/TSummary.h"
+#include "campaign/level/TSummary.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "campaign/LevelRestart.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TBand.h"
+#include "campaign/dialogs/TBand.h"
+#include "campaign/level/LevelRestart.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"

@@ -1,4 +1,4 @@
-#include "campaign/TMapInfoText.h"
+#include "campaign/map/TMapInfoText.h"
 
 #include <algorithm>
 

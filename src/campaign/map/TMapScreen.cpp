@@ -1,12 +1,12 @@
-#include "campaign/TMapScreen.h"
+#include "campaign/map/TMapScreen.h"
 
 #include <cmath>
 
 #include "audio/SoundEvents.h"
-#include "campaign/PlayShine.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TMapInfoText.h"
-#include "campaign/TTutorialPopUp.h"
+#include "campaign/map/TMapInfoText.h"
+#include "campaign/menus/PlayShine.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/tutorial/TTutorialPopUp.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"

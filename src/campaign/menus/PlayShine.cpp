@@ -1,4 +1,4 @@
-#include "campaign/PlayShine.h"
+#include "campaign/menus/PlayShine.h"
 
 #include "core/FrameStep.h"
 #include "platform/AppDirs.h"

@@ -1,4 +1,4 @@
-#include "campaign/TCredits.h"
+#include "campaign/menus/TCredits.h"
 
 #include "audio/SoundEvents.h"
 #include "core/FrameStep.h"

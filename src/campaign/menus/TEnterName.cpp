@@ -1,8 +1,8 @@
-#include "campaign/TEnterName.h"
+#include "campaign/menus/TEnterName.h"
 
-#include "campaign/ProfileFile.h"
+#include "campaign/profiles/ProfileFile.h"
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/GameClock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"

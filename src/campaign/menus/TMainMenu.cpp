@@ -1,12 +1,12 @@
-#include "campaign/TMainMenu.h"
+#include "campaign/menus/TMainMenu.h"
 
 #include <cmath>
 
 #include "audio/SoundEvents.h"
-#include "campaign/PlayShine.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TProfiles.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/PlayShine.h"
+#include "campaign/menus/TProfiles.h"
+#include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "effects/ParticleRecipes.h"

@@ -1,9 +1,9 @@
-#include "campaign/TOptions.h"
+#include "campaign/menus/TOptions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "campaign/TCredits.h"
+#include "campaign/menus/TCredits.h"
 #include "datafiles/Settings.h"
 #include "frame/Control.h"
 #include "frame/OpenedGraphics.h"

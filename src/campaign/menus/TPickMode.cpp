@@ -1,6 +1,6 @@
-#include "campaign/TPickMode.h"
+#include "campaign/menus/TPickMode.h"
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "ui/TUIImage.h"

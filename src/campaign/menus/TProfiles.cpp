@@ -1,8 +1,8 @@
-#include "campaign/TProfiles.h"
+#include "campaign/menus/TProfiles.h"
 
-#include "campaign/ProfileList.h"
-#include "campaign/TEnterName.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/TEnterName.h"
+#include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/ProfileList.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
 #include "platform/AppDirs.h"

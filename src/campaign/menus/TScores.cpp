@@ -1,8 +1,8 @@
-#include "campaign/TScores.h"
+#include "campaign/menus/TScores.h"
 
 #include <algorithm>
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "frame/Control.h"
 #include "ui/ClassManager.h"
 #include "ui/TGameUI.h"

@@ -1,4 +1,4 @@
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/TYesOrNo.h"
 
 #include "core/Log.h"
 #include "frame/Control.h"

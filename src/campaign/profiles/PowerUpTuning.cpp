@@ -1,9 +1,9 @@
-#include "campaign/PowerUpTuning.h"
+#include "campaign/profiles/PowerUpTuning.h"
 
 #include <algorithm>
 #include <string>
 
-#include "campaign/TProfile.h"
+#include "campaign/profiles/TProfile.h"
 #include "datafiles/GlobalVars.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "campaign/ProfileFile.h"
+#include "campaign/profiles/ProfileFile.h"
 
 #include <algorithm>
 #include <locale>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/TProfile.h"
+#include "campaign/profiles/TProfile.h"
 
 class ProfileFile {
   public:

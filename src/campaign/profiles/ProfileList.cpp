@@ -1,9 +1,9 @@
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "campaign/ProfileFile.h"
+#include "campaign/profiles/ProfileFile.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
 #include "platform/AppDirs.h"

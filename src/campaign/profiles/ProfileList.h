@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/TProfile.h"
 
 class ProfileList {
   public:

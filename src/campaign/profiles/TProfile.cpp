@@ -1,4 +1,4 @@
-#include "campaign/TProfile.h"
+#include "campaign/profiles/TProfile.h"
 
 #include <algorithm>
 

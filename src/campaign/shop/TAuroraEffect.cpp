@@ -1,4 +1,4 @@
-#include "campaign/TAuroraEffect.h"
+#include "campaign/shop/TAuroraEffect.h"
 
 #include <algorithm>
 #include <array>

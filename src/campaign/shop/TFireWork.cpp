@@ -1,4 +1,4 @@
-#include "campaign/TFireWork.h"
+#include "campaign/shop/TFireWork.h"
 
 #include <cmath>
 

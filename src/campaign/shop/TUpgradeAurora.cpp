@@ -1,9 +1,9 @@
-#include "campaign/TUpgradeAurora.h"
+#include "campaign/shop/TUpgradeAurora.h"
 
 #include <algorithm>
 
-#include "campaign/TBand.h"
-#include "campaign/TDialogsPopUp.h"
+#include "campaign/dialogs/TBand.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
 #include "platform/Graphics.h"

@@ -1,6 +1,6 @@
-#include "campaign/TUpgradeBuyButton.h"
+#include "campaign/shop/TUpgradeBuyButton.h"
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/RandomStream.h"

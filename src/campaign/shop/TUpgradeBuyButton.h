@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "campaign/UpgradeCatalogue.h"
+#include "campaign/shop/UpgradeCatalogue.h"
 
 class Image;
 class TBackgroundObject;

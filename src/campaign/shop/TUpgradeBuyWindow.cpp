@@ -1,10 +1,10 @@
-#include "campaign/TUpgradeBuyWindow.h"
+#include "campaign/shop/TUpgradeBuyWindow.h"
 
 #include <string>
 
 #include "audio/TAppSound.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TUpgradeBuyButton.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/shop/TUpgradeBuyButton.h"
 #include "core/FrameStep.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/TBlockFile.h"

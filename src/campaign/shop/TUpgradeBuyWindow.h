@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "campaign/UpgradeCatalogue.h"
+#include "campaign/shop/UpgradeCatalogue.h"
 #include "ui/TAppObj.h"
 
 class TAppSound;

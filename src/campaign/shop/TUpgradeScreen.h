@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/TFireWork.h"
-#include "campaign/TUpgradeBuyButton.h"
-#include "campaign/UpgradeCatalogue.h"
+#include "campaign/shop/TFireWork.h"
+#include "campaign/shop/TUpgradeBuyButton.h"
+#include "campaign/shop/UpgradeCatalogue.h"
 #include "frame/TScreen.h"
 
 class TAuroraEffect;

@@ -1,9 +1,9 @@
-#include "campaign/UpgradeCatalogue.h"
+#include "campaign/shop/UpgradeCatalogue.h"
 
 #include <set>
 #include <utility>
 
-#include "campaign/TProfile.h"
+#include "campaign/profiles/TProfile.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTxtFile.h"
 #include "platform/AppDirs.h"

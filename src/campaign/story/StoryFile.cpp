@@ -1,4 +1,4 @@
-#include "campaign/StoryFile.h"
+#include "campaign/story/StoryFile.h"
 
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"

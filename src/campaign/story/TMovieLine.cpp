@@ -1,4 +1,4 @@
-#include "campaign/TMovieLine.h"
+#include "campaign/story/TMovieLine.h"
 
 #include <algorithm>
 #include <cmath>

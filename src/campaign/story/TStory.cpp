@@ -1,13 +1,13 @@
-#include "campaign/TStory.h"
+#include "campaign/story/TStory.h"
 
 #include <algorithm>
 
 #include "audio/GlobalSnd.h"
 #include "audio/SoundEvents.h"
-#include "campaign/ProfileList.h"
-#include "campaign/StoryFile.h"
-#include "campaign/TCredits.h"
-#include "campaign/TStoryScene.h"
+#include "campaign/menus/TCredits.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/story/StoryFile.h"
+#include "campaign/story/TStoryScene.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"

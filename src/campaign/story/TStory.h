@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/TMovieLine.h"
+#include "campaign/story/TMovieLine.h"
 #include "frame/TScreen.h"
 
 class Image;

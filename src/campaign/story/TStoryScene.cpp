@@ -1,4 +1,4 @@
-#include "campaign/TStoryScene.h"
+#include "campaign/story/TStoryScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/StoryFile.h"
+#include "campaign/story/StoryFile.h"
 #include "ui/TDim.h"
 #include "ui/TTFR.h"
 

@@ -1,4 +1,4 @@
-#include "campaign/TTip.h"
+#include "campaign/tutorial/TTip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "campaign/TTutorialPopUp.h"
+#include "campaign/tutorial/TTutorialPopUp.h"
 
 #include <algorithm>
 
-#include "campaign/ProfileList.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/profiles/TProfile.h"
 #include "core/GameClock.h"
 #include "datafiles/Settings.h"
 #include "frame/Control.h"

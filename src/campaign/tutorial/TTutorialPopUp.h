@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/TTip.h"
+#include "campaign/tutorial/TTip.h"
 #include "frame/TScreen.h"
 
 class TTutorialPopUp : public TPopUp {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "audio/GlobalSnd.h"
-#include "campaign/TAuroraEffect.h"
-#include "campaign/TBand.h"
-#include "campaign/TFireWork.h"
+#include "campaign/dialogs/TBand.h"
+#include "campaign/shop/TAuroraEffect.h"
+#include "campaign/shop/TFireWork.h"
 #include "core/Clock.h"
 #include "core/GameClock.h"
 #include "core/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/DialogScript.h"
+#include "campaign/dialogs/DialogScript.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TTxtFile.h"
 #include "platform/FileSystem.h"

@@ -7,8 +7,8 @@
 
 #include "audio/GlobalSnd.h"
 #include "campaign/MenuHarness.h"
-#include "campaign/TCharacter.h"
-#include "campaign/TDialogsPopUp.h"
+#include "campaign/dialogs/TCharacter.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
 #include "core/Clock.h"
 #include "core/GameClock.h"
 #include "core/Log.h"

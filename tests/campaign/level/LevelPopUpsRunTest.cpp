@@ -5,13 +5,13 @@
 // starts a timed campaign through the intro to the map.
 #include <gtest/gtest.h>
 
-#include "campaign/ProfileList.h"
-#include "campaign/TInGameMenu.h"
-#include "campaign/TLosePopUp.h"
-#include "campaign/TPickMode.h"
-#include "campaign/TStory.h"
-#include "campaign/TSummary.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/level/TInGameMenu.h"
+#include "campaign/level/TLosePopUp.h"
+#include "campaign/level/TSummary.h"
+#include "campaign/menus/TPickMode.h"
+#include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/story/TStory.h"
 #include "datafiles/DevSwitches.h"
 #include "frame/TCrosser.h"
 #include "game/Game.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "campaign/TMapInfoText.h"
+#include "campaign/map/TMapInfoText.h"
 #include "core/Clock.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"

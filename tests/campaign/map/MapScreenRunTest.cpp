@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "campaign/ProfileList.h"
-#include "campaign/TDialogScreen.h"
-#include "campaign/TMapInfoText.h"
-#include "campaign/TMapScreen.h"
+#include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/map/TMapInfoText.h"
+#include "campaign/map/TMapScreen.h"
+#include "campaign/profiles/ProfileList.h"
 #include "frame/TCrosser.h"
 #include "game/Game.h"
 #include "play/TMainGame.h"

@@ -1,5 +1,5 @@
 // The credits: rows and their text classes from the credits file, whatever its line ends.
-#include "campaign/TCredits.h"
+#include "campaign/menus/TCredits.h"
 
 #include <gtest/gtest.h>
 

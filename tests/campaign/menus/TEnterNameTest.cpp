@@ -1,6 +1,6 @@
 // The name pop-up: typed letters, the length limit, Backspace, Return, and a refused name
 // keeping the pop-up open with its reason.
-#include "campaign/TEnterName.h"
+#include "campaign/menus/TEnterName.h"
 
 #include <string>
 #include <vector>

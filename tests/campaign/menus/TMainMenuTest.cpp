@@ -1,12 +1,12 @@
 // The main menu: the sparkle area, the greeting that follows the current player, and Quit
 // with its question.
-#include "campaign/TMainMenu.h"
+#include "campaign/menus/TMainMenu.h"
 
 #include <string>
 #include <vector>
 
 #include "campaign/MenuHarness.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/TYesOrNo.h"
 #include "ui/TUIText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The options pop-up: volume steps stay within 0..1 and every change reaches Settings.txt
 // at once; each on/off pair shows the button of the setting's state.
-#include "campaign/TOptions.h"
+#include "campaign/menus/TOptions.h"
 
 #include <array>
 #include <string>

@@ -1,13 +1,13 @@
 // The players' pop-up: the greyed twins at six and at one player, a click on a row, and
 // deleting after the question.
-#include "campaign/TProfiles.h"
+#include "campaign/menus/TProfiles.h"
 
 #include <string>
 #include <vector>
 
 #include "campaign/MenuHarness.h"
-#include "campaign/TEnterName.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/TEnterName.h"
+#include "campaign/menus/TYesOrNo.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 

@@ -1,5 +1,5 @@
 // The hall of fame: six rows from the players, highest first, fillers after.
-#include "campaign/TScores.h"
+#include "campaign/menus/TScores.h"
 
 #include <string>
 #include <vector>

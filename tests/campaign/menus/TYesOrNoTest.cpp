@@ -1,5 +1,5 @@
 // The question pop-up: the answer's function runs once, after the pop-up has slid away.
-#include "campaign/TYesOrNo.h"
+#include "campaign/menus/TYesOrNo.h"
 
 #include <functional>
 #include <string>

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "campaign/PowerUpTuning.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/PowerUpTuning.h"
+#include "campaign/profiles/TProfile.h"
 #include "core/Log.h"
 #include "datafiles/GlobalVars.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/TProfile.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/TProfile.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/GlobalVars.h"
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/ProfileList.h"
-#include "campaign/TDialogScreen.h"
-#include "campaign/TProfile.h"
-#include "campaign/TUpgradeScreen.h"
+#include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/profiles/TProfile.h"
+#include "campaign/shop/TUpgradeScreen.h"
 #include "core/Log.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"

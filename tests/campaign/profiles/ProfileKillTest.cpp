@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/ProfileFile.h"
-#include "campaign/ProfileList.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"

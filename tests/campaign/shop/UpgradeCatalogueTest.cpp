@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "campaign/TProfile.h"
-#include "campaign/UpgradeCatalogue.h"
+#include "campaign/profiles/TProfile.h"
+#include "campaign/shop/UpgradeCatalogue.h"
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "support/TempDir.h"

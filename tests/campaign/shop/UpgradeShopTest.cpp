@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "campaign/MenuHarness.h"
-#include "campaign/ProfileFile.h"
-#include "campaign/TMapInfoText.h"
-#include "campaign/TUpgradeBuyWindow.h"
-#include "campaign/TUpgradeScreen.h"
-#include "campaign/TYesOrNo.h"
+#include "campaign/map/TMapInfoText.h"
+#include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/shop/TUpgradeBuyWindow.h"
+#include "campaign/shop/TUpgradeScreen.h"
 #include "core/Clock.h"
 #include "core/GameClock.h"
 #include "core/Log.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "campaign/MenuHarness.h"
-#include "campaign/TStory.h"
-#include "campaign/TStoryScene.h"
+#include "campaign/story/TStory.h"
+#include "campaign/story/TStoryScene.h"
 #include "core/Log.h"
 #include "ui/TUIImage.h"
 

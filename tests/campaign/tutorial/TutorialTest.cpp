@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "campaign/TProfile.h"
-#include "campaign/TTip.h"
-#include "campaign/TTutorialPopUp.h"
+#include "campaign/profiles/TProfile.h"
+#include "campaign/tutorial/TTip.h"
+#include "campaign/tutorial/TTutorialPopUp.h"
 #include "core/FrameStep.h"
 #include "core/Log.h"
 #include "datafiles/DataProblem.h"
