@@ -7,7 +7,6 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
-#include "effects/TLightningBolt.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3ChipFantom.h"
@@ -52,10 +51,7 @@ bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
     Delta = 1.0f;
     Random::SeedAll(seed);
     chooser_.Seed(seed);
-    ghosts_.clear();
-    effects_.Clear();
-    bolts_.clear();
-    drops_.Clear();
+    pieces_.Clear();
     script_.clear();
     frames_ = frameMsRemainder_ = reshuffles_ = shufflesInARow_ = 0;
     stuck_ = false;
@@ -76,24 +72,9 @@ bool M3AutoPlayer::Load(const std::string& levelPath, uint64_t seed) {
 
 void M3AutoPlayer::OnEvent(const M3Event& event) {
     PlayBoardSound(event);
-    const int64_t now = GameTimeNow();
-    switch (event.kind) {
-        case M3EventKind::TileCrushed:
-            effects_.CrushTile(event.id, event.x, event.y, now);
-            break;
-        case M3EventKind::ObstacleBroken:
-            effects_.ObstacleBroken(event.id, event.x, event.y, now);
-            break;
-        case M3EventKind::CoinLaunched:
-            // No coin flies here: it pays at once.
-            if (level_) ++level_->Cash;
-            break;
-        case M3EventKind::LightningBolt:
-            bolts_.push_back(TLightningBolt::BetweenChips(event.x, event.y, event.toX, event.toY, now));
-            break;
-        default:
-            break;
-    }
+    if (pieces_.OnEvent(event, GameTimeNow())) return;
+    // No coin flies here: it pays at once.
+    if (event.kind == M3EventKind::CoinLaunched && level_) ++level_->Cash;
 }
 
 void M3AutoPlayer::AddScore(int points, float, float) {
@@ -101,11 +82,11 @@ void M3AutoPlayer::AddScore(int points, float, float) {
 }
 
 void M3AutoPlayer::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
-    if (ghost) ghosts_.push_back(std::move(ghost));
+    pieces_.AddGhost(std::move(ghost));
 }
 
 void M3AutoPlayer::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
-    drops_.Add(chip, x, y, this, GameTimeNow());
+    pieces_.DropChip(chip, x, y, this, GameTimeNow());
 }
 
 // ---------------------------------------------------------------- frames
@@ -125,13 +106,8 @@ void M3AutoPlayer::Frame() {
     Delta = 1.0f;
     engine_.update();
     engine_.CONTROL_INTERFACE();
-    for (auto& g : ghosts_) g->Update();
-    std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
     // The screen's board pieces; nothing is drawn, but their lives run as in the game.
-    const int64_t now = GameTimeNow();
-    effects_.Update(now);
-    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->Update(now); });
-    drops_.Update(now, this);
+    pieces_.Update(GameTimeNow(), this);
     ++frames_;
     Mix(trace_, BoardHash());
     if (drawing_) Draw();
@@ -140,15 +116,13 @@ void M3AutoPlayer::Frame() {
 void M3AutoPlayer::Draw() const {
     const Random::DrawingScope drawing;
     engine_.draw();
-    for (const auto& g : ghosts_) g->Draw();
-    effects_.Draw();
-    for (const auto& b : bolts_) b->draw();
-    drops_.Draw();
+    pieces_.DrawOnBoard();
+    pieces_.DrawDrops();
 }
 
 bool M3AutoPlayer::isWon() const {
     return level_ && frames_ > 0 && engine_.UnclearedTiles() == 0 && !engine_.ChipsAreMoving() &&
-           effects_.empty();
+           pieces_.DebrisGone();
 }
 
 uint64_t M3AutoPlayer::BoardHash() const {

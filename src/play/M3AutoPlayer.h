@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "effects/BoardEffects.h"
-#include "match3/TM3Drop.h"
 #include "match3/TM3Host.h"
+#include "play/BoardPieces.h"
 #include "play/M3MoveChooser.h"
 
-class TM3ChipFantom;
 class TM3Game;
 class TM3Level;
-class TLightningBolt;
 
 struct M3PlayResult {
     bool won = false;
@@ -60,9 +57,7 @@ class M3AutoPlayer : public TM3Host {
     static uint64_t TraceStart();
     static void MixTrace(uint64_t& trace, uint64_t boardHash);
     const TM3Level* Level() const { return level_.get(); }
-    const BoardEffects& Effects() const { return effects_; }
-    const TM3DropList& Drops() const { return drops_; }
-    size_t BoltCount() const { return bolts_.size(); }
+    const BoardPieces& Pieces() const { return pieces_; }
 
     // ---- the screen's part of the board ----
     // The board's sounds, debris, bolts and coins, as the game screen has them.
@@ -77,10 +72,7 @@ class M3AutoPlayer : public TM3Host {
 
     TM3Game& engine_;
     std::shared_ptr<TM3Level> level_;
-    std::vector<std::unique_ptr<TM3ChipFantom>> ghosts_;
-    BoardEffects effects_;
-    std::vector<std::unique_ptr<TLightningBolt>> bolts_;
-    TM3DropList drops_;
+    BoardPieces pieces_;
     std::vector<M3MouseStep> script_;  // input still to give, one step per frame
     M3MoveChooser chooser_;
     int frames_ = 0;

@@ -277,11 +277,7 @@ void TMainGame::PrepareClearings() {
     if (mainPackage_) mainPackage_->Clear();
     if (secondPackage_) secondPackage_->Clear();
     if (timeLinePackage_) timeLinePackage_->Clear();
-    effects_.Clear();
-    drops_.Clear();
-    bolts_.clear();
-    for (auto& g : ghosts_) g->Destroy();
-    ghosts_.clear();
+    pieces_.Clear();
     ClearCaptions();
     fly_.ClearFlyObjects();
 }
@@ -303,11 +299,7 @@ void TMainGame::OnLeave() {
     // board goes.
     fly_.ReleaseFlyObjects();
     currHint_.reset();
-    for (auto& g : ghosts_) g->Destroy();
-    ghosts_.clear();
-    drops_.Clear();
-    bolts_.clear();
-    effects_.Clear();
+    pieces_.Clear();
     engine_.SetLevel(nullptr);
 }
 
@@ -401,14 +393,9 @@ void TMainGame::PanelsOut() {
 void TMainGame::OnEvent(const M3Event& event) {
     PlayBoardSound(event);
     const int64_t now = GameTimeNow();
+    if (pieces_.OnEvent(event, now)) return;
     const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
     switch (event.kind) {
-        case M3EventKind::TileCrushed:
-            effects_.CrushTile(event.id, event.x, event.y, now);
-            break;
-        case M3EventKind::ObstacleBroken:
-            effects_.ObstacleBroken(event.id, event.x, event.y, now);
-            break;
         case M3EventKind::CoinLaunched:
             LaunchCoin(event.x, event.y);
             break;
@@ -422,9 +409,6 @@ void TMainGame::OnEvent(const M3Event& event) {
         case M3EventKind::SmallBombFired:
             RayBurstStaggered(x, y, 96, 0, 700, 20, 255, 180, 80, 1.5f, secondPackage_.get());
             break;
-        case M3EventKind::LightningBolt:
-            bolts_.push_back(TLightningBolt::BetweenChips(event.x, event.y, event.toX, event.toY, now));
-            break;
         default:
             break;
     }
@@ -435,11 +419,11 @@ void TMainGame::AddScore(int points, float, float) {
 }
 
 void TMainGame::DropChip(const std::shared_ptr<TM3Chip>& chip, float x, float y) {
-    drops_.Add(chip, x, y, this, GameTimeNow());
+    pieces_.DropChip(chip, x, y, this, GameTimeNow());
 }
 
 void TMainGame::AddGhost(std::unique_ptr<TM3ChipFantom> ghost) {
-    if (ghost) ghosts_.push_back(std::move(ghost));
+    pieces_.AddGhost(std::move(ghost));
 }
 
 // A shuffled chip flies once round the screen's centre and comes back as its new kind.
@@ -493,7 +477,7 @@ void TMainGame::DrawBoard() {
     engine_.draw();
     DrawBoardLife();
     if (mainPackage_) mainPackage_->draw();
-    drops_.Draw();
+    pieces_.DrawDrops();
 }
 
 void TMainGame::OnDrawEnd() {

@@ -15,17 +15,15 @@
 #include <utility>
 #include <vector>
 
-#include "effects/BoardEffects.h"
 #include "effects/TParticlePackage.h"
 #include "frame/TScreen.h"
-#include "match3/TM3Drop.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
+#include "play/BoardPieces.h"
 #include "play/FlightPatterns.h"
 #include "play/FlyList.h"
 #include "play/TPowerUpObj.h"
 
-class TLightningBolt;
 class TM3ChipFantom;
 class TM3Level;
 class TM3Tile;
@@ -281,10 +279,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     int64_t noMoreMovesTime_ = 0;
 
     std::unique_ptr<TSwapHint> currHint_;
-    BoardEffects effects_;
-    std::vector<std::unique_ptr<TLightningBolt>> bolts_;
-    std::vector<std::unique_ptr<TM3ChipFantom>> ghosts_;
-    TM3DropList drops_;
+    BoardPieces pieces_;
     std::unique_ptr<TParticlePackage> mainPackage_, secondPackage_, timeLinePackage_;
     std::shared_ptr<TUIStar> stars_[3];
     PowerUpBank bank_;

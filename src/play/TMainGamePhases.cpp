@@ -10,12 +10,10 @@
 #include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
-#include "effects/TLightningBolt.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/TM3Chip.h"
-#include "match3/TM3ChipFantom.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
@@ -146,7 +144,7 @@ void TMainGame::UpdateMode() {
         return;
     }
     engine_.CONTROL_INTERFACE();
-    if (effects_.empty() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) WIN();
+    if (pieces_.DebrisGone() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) WIN();
 }
 
 void TMainGame::UpdateTime() {
@@ -300,22 +298,17 @@ void TMainGame::Cheats() {
 // ---------------------------------------------------------------- what lives on the board
 
 void TMainGame::UpdateBoardLife(int64_t now) {
-    for (auto& g : ghosts_) g->Update();
-    std::erase_if(ghosts_, [](const std::unique_ptr<TM3ChipFantom>& g) { return g->isDone(); });
-    effects_.Update(now);
-    std::erase_if(bolts_, [now](const std::unique_ptr<TLightningBolt>& b) { return b->Update(now); });
-    drops_.Update(now, this);
+    pieces_.Update(now, this);
     if (currHint_ && currHint_->Update()) currHint_.reset();
     UpdateCaptions();
 }
 
 void TMainGame::DrawBoardLife() const {
     if (currHint_) currHint_->Draw();
-    for (const auto& g : ghosts_) g->Draw();
-    effects_.Draw();
+    pieces_.DrawOnBoard();
 }
 
-// Over the panels too: the amulet's bolts start at its slot.
+// Over the panels: the amulet's bolts start at its slot.
 void TMainGame::DrawBolts() const {
-    for (const auto& b : bolts_) b->draw();
+    pieces_.DrawOverPanels();
 }

@@ -122,9 +122,9 @@ void TMainGame::UsePowerUp_Amuleth() {
     const int64_t now = GameTimeNow();
     for (TM3Tile* t : engine_.PowerTargets(TM3Game::kAmuletChips)) {
         t->CountDrawPosition();
-        bolts_.push_back(std::make_unique<TLightningBolt>(p->GetPwrX(), p->GetPwrY(), t->ActDrawX,
-                                                          t->actDrawY, 0.2f, 255, 255, 0, kAmuletBoltMs,
-                                                          HeatUpLater(t->chip), now));
+        pieces_.AddBoltOverPanels(std::make_unique<TLightningBolt>(p->GetPwrX(), p->GetPwrY(), t->ActDrawX,
+                                                                   t->actDrawY, 0.2f, 255, 255, 0,
+                                                                   kAmuletBoltMs, HeatUpLater(t->chip), now));
     }
     Sfx::Lightning();
 }

@@ -68,12 +68,12 @@ TEST(M3AutoPlayer, TheWinWaitsForTheDebrisOfTheLastCrush) {
         if (cleared < 0 && engine.UnclearedTiles() == 0) {
             cleared = r.frames;
             // The last layer has just crushed: its shards are still flying.
-            EXPECT_FALSE(player.Effects().empty());
+            EXPECT_FALSE(player.Pieces().Effects().empty());
             EXPECT_FALSE(r.won);
         }
     }
     ASSERT_TRUE(r.won);
-    EXPECT_TRUE(player.Effects().empty());
+    EXPECT_TRUE(player.Pieces().Effects().empty());
     // A shard lives 1.5 s, about 90 frames.
     EXPECT_GE(r.frames - cleared, 85);
 }
