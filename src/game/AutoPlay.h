@@ -9,6 +9,10 @@
 // there is none) through every screen a player passes, clicking its way on: the menu's
 // Play, the mode choice, the map, the level, the summary, the shop, and on; it saves as
 // the game saves, so a second run continues where the first stopped.
+//
+// One class in parts: AutoPlay.cpp (the frame loop), AutoPlayLevels.cpp (the level
+// runner), AutoPlayCampaign.cpp (the campaign walker), AutoPlayShots.cpp and
+// AutoPlayReport.cpp.
 
 #include <array>
 #include <cstdint>
@@ -69,6 +73,19 @@ class AutoPlay {
 
   private:
     enum class Phase { Start, Menu, Entering, Playing, Ending, Onward, Leaving, Navigating, Done };
+    // A screen or pop-up that takes longer than this to come is not coming.
+    static constexpr int kWaitFrames = 60 * 60;
+    // Frames a settled pop-up is left alone before its button is clicked.
+    static constexpr int kPopUpRest = 20;
+    // The summary is read, as a player would, once its stars and values have come in: its
+    // button is pressed and its shot taken only then.
+    static constexpr int kSummaryRest = 150;
+    // Frames a dialog line stays up before the autoplayer clicks on.
+    static constexpr int kDialogReadFrames = 12;
+    // Frames a pop-up keeps still before it counts as settled.
+    static constexpr int kStillFrames = 3;
+    // The mid-level shot is taken as this many swaps have gone ahead.
+    static constexpr int kMidShotMoves = 3;
     struct Planned {
         int level = 0, seed = 0;
     };
@@ -116,6 +133,13 @@ class AutoPlay {
     TMainGame* Screen() const;
     bool Settled() const;
     bool OnTheBeat() const;
+    static std::shared_ptr<TPopUp> TopPopUp();
+    // Names compare without regard to letter case, as the game's do.
+    static bool NamedAs(const std::shared_ptr<TPopUp>& popUp, const char* name);
+    // The report.
+    void PrintHeader() const;
+    void PrintRow(const AutoPlayRow& row) const;
+    void PrintClosing(int frames, double seconds) const;
 
     CommandLine line_;
     std::FILE* out_;
