@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Version.h"
 #include "game/AutoPlay.h"
 #include "game/Game.h"
 
@@ -16,6 +17,14 @@ int main(int argc, char** argv) {
     if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
         std::fprintf(stderr, "larkspire: %s\n%s\n", error.c_str(), CommandLineUsage());
         return 2;
+    }
+    if (line.help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("Larkspire %s\n", GameVersion());
+        return 0;
     }
     if (line.autoplay) return AutoPlay(line).Run(options);
     ApplyFrameOptions(line, options);

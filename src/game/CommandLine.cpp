@@ -1,8 +1,35 @@
 #include "game/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+struct Option {
+    const char* name;
+    const char* value;  // null: a switch
+    const char* what;
+};
+
+// Every option, in the order --help lists them.
+constexpr Option kOptions[] = {
+    {"--help", nullptr, "print this help and exit"},
+    {"--version", nullptr, "print the version and exit"},
+    {"--fast", nullptr,
+     "run on the fixed 60 Hz step without waiting for real time, drawing only what is captured"},
+    {"--draw-every", "N", "draw every Nth frame"},
+    {"--profile-dir", "DIR", "keep settings and profiles in DIR instead of the per-user folder"},
+    {"--autoplay", "LEVELS", "play by itself: STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign or campaign:N"},
+    {"--seed", "N", "with --autoplay: the first seed (default 1)"},
+    {"--seeds", "N", "with --autoplay: play each level with N seeds"},
+    {"--shots", "DIR", "with --autoplay: write a PNG of each screen and pop-up passed into DIR"},
+};
+
+const Option* FindOption(const std::string& name) {
+    for (const Option& o : kOptions)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
 bool ReadInt(const std::string& text, int& value) {
     if (text.empty() || text.size() > 6) return false;
     for (char c : text)
@@ -32,8 +59,21 @@ bool ReadLevels(const std::string& text, CommandLine& line) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
+    return "usage: larkspire [--help] [--version] [--autoplay "
+           "STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
            "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
+}
+
+std::string CommandLineHelp() {
+    std::string text = "Larkspire, a story-driven match-3 puzzle game.\n";
+    text += CommandLineUsage();
+    text += "\n\noptions:\n";
+    for (const Option& o : kOptions) {
+        std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+        left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+        text += left + o.what + "\n";
+    }
+    return text;
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
@@ -42,10 +82,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
+        const Option* option = FindOption(a);
+        if (!option) {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
         if (a == "--fast") {
             line.fast = true;
-        } else if (a == "--autoplay" || a == "--seed" || a == "--seeds" || a == "--shots" ||
-                   a == "--draw-every" || a == "--profile-dir") {
+        } else if (a == "--help") {
+            line.help = true;
+        } else if (a == "--version") {
+            line.version = true;
+        } else if (option->value) {
             if (!hasValue) {
                 error = a + " needs a value";
                 return false;
@@ -86,9 +134,6 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                 error = "bad frame count \"" + v + "\"";
                 return false;
             }
-        } else {
-            error = "unknown argument \"" + a + "\"";
-            return false;
         }
     }
     if (!line.autoplay && (seedsGiven || seedGiven || !line.shotsDir.empty())) {

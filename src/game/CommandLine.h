@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: the options any run may take (--fast, --draw-every,
-// --profile-dir) and the autoplayer's (--autoplay, --seed, --seeds, --shots).
+// The program's command line: --version and --help, the options any run may take (--fast,
+// --draw-every, --profile-dir) and the autoplayer's (--autoplay, --seed, --seeds, --shots).
+// One table of options gives both the parser's names and the help.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 
 // What the command line asks for.
 struct CommandLine {
+    // --version and --help print and end the program before anything starts.
+    bool version = false;
+    bool help = false;
     bool autoplay = false;
     // --autoplay campaign[:N]: the campaign from the current profile, N levels (0: all).
     bool campaign = false;
@@ -31,5 +35,7 @@ struct CommandLine {
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
 // The usage line for bad arguments.
 const char* CommandLineUsage();
+// --help: the usage line and every option with one line each.
+std::string CommandLineHelp();
 // --fast, --draw-every and --profile-dir on the program's options.
 void ApplyFrameOptions(const CommandLine& line, App::Options& options);

@@ -1,7 +1,11 @@
 #include "campaign/menus/TCredits.h"
 
+#include <string>
+#include <string_view>
+
 #include "audio/SoundEvents.h"
 #include "core/FrameStep.h"
+#include "core/Version.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -26,6 +30,10 @@ void TCreditData::Draw(float y, float alpha) const {
     DrawClassText(txt, static_cast<float>(512 - half), y);
 }
 
+namespace {
+constexpr const char* kVersionMark = "[VERSION]";
+}  // namespace
+
 std::vector<TCreditData> ParseCredits(const TTxtFile& file) {
     std::vector<TCreditData> rows;
     for (std::string line : file.txt) {
@@ -38,6 +46,9 @@ std::vector<TCreditData> ParseCredits(const TTxtFile& file) {
             line.erase(0, 1);
             if (!line.empty() && line.back() == marker) line.pop_back();
         }
+        // The version is the build's, never typed into a translation.
+        if (const size_t at = line.find(kVersionMark); at != std::string::npos)
+            line.replace(at, std::string_view(kVersionMark).size(), GameVersion());
         row.txt = line;
         rows.push_back(std::move(row));
     }
