@@ -15,6 +15,15 @@ struct Where {
 Where At(const std::string& file, const char* group, int k, int id, int line) {
     return {file, line, std::string(group) + std::to_string(k) + " (id " + std::to_string(id) + ")"};
 }
+
+// Follows `next` from `first`; a chain longer than there are kinds can only be a loop.
+template <class T, class Next>
+bool ChainEnds(const T* first, Next next, size_t kinds) {
+    size_t steps = 0;
+    for (const T* k = first; k; k = next(*k))
+        if (++steps > kinds) return false;
+    return true;
+}
 }  // namespace
 
 DataProblems TM3Game::ValidateDefinitions() const {
@@ -43,11 +52,9 @@ DataProblems TM3Game::ValidateDefinitions() const {
         need(seen.insert(t.id).second, w, "id used twice");
         need(t.youngerId == 0 || t.younger, w,
              "YoungerTile " + std::to_string(t.youngerId) + " names no tile kind");
-        int steps = 0;
-        for (const TM3TileData* y = t.younger; y && steps <= static_cast<int>(tilesList.size());
-             y = y->younger)
-            ++steps;
-        need(steps <= static_cast<int>(tilesList.size()), w, "the YoungerTile chain never ends");
+        need(ChainEnds(
+                 t.younger, [](const TM3TileData& y) { return y.younger; }, tilesList.size()),
+             w, "the YoungerTile chain never ends");
         need(t.gfx != nullptr, w, "no picture (gfx)");
     }
 
@@ -80,11 +87,9 @@ DataProblems TM3Game::ValidateDefinitions() const {
              "LowerObstacle " + std::to_string(o.LowerId) + " names no obstacle");
         need(o.HigherId == 0 || o.HigherObstacle, w,
              "HigherObstacle " + std::to_string(o.HigherId) + " names no obstacle");
-        int steps = 0;
-        for (const TM3Obstacle* l = o.LowerObstacle; l && steps <= static_cast<int>(obstaclesList.size());
-             l = l->LowerObstacle)
-            ++steps;
-        need(steps <= static_cast<int>(obstaclesList.size()), w, "the LowerObstacle chain never ends");
+        need(ChainEnds(
+                 o.LowerObstacle, [](const TM3Obstacle& l) { return l.LowerObstacle; }, obstaclesList.size()),
+             w, "the LowerObstacle chain never ends");
         need(o.gfx != nullptr, w, "no picture (gfx)");
     }
     return problems;

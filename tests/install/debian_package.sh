@@ -17,23 +17,26 @@ command -v dpkg-deb > /dev/null || { echo "dpkg-deb is not installed"; exit 77; 
 
 version="$(sed -n 's/^project(Larkspire VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
 arch="$(dpkg --print-architecture)"
-(cd "$build" && cpack -G DEB -B "$work/out") > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+bindir="$(sed -n 's/^LARKSPIRE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
+program="/usr/${bindir:-bin}/larkspire"
+# gzip: quicker to make than the release's xz, and the contents are the same.
+(cd "$build" && cpack -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip -B "$work/out") > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 deb="$work/out/larkspire_${version}_${arch}.deb"
 [[ -f "$deb" ]] || fail "cpack made $(ls "$work/out"), not larkspire_${version}_${arch}.deb"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/files"
-for f in /usr/bin/larkspire /usr/share/larkspire/Game/local.txt /usr/share/larkspire/Game/gfx/icon.png \
+for f in "$program" /usr/share/larkspire/Game/local.txt /usr/share/larkspire/Game/gfx/icon.png \
     /usr/share/larkspire/Game/sfx/Sounds.txt /usr/share/larkspire/Game/data/dialogs.dat \
     /usr/share/applications/org.larkspire.Larkspire.desktop \
     /usr/share/metainfo/org.larkspire.Larkspire.metainfo.xml \
     /usr/share/icons/hicolor/128x128/apps/org.larkspire.Larkspire.png \
-    /usr/share/doc/larkspire/copyright /usr/share/doc/larkspire/changelog.gz; do
+    /usr/share/doc/larkspire/copyright /usr/share/doc/larkspire/changelog.gz /usr/share/man/man6/larkspire.6.gz; do
     grep -qx "$f" "$work/files" || fail "$f is not in the package"
 done
 stray="$(grep -E '\.(py|cpp|h|svg)$|CMakeLists\.txt$' "$work/files" | grep -v '/icons/hicolor/scalable/' || true)"
 [[ -z "$stray" ]] || fail "sources are in the package: $stray"
-outside="$(grep -vE '^/usr/(bin|share)/|^/$|^/usr/$' "$work/files" || true)"
-[[ -z "$outside" ]] || fail "files outside /usr/bin and /usr/share: $outside"
+outside="$(grep -vE '^/usr/(bin|games|share)/|^/$|^/usr/$' "$work/files" || true)"
+[[ -z "$outside" ]] || fail "files outside /usr/bin, /usr/games and /usr/share: $outside"
 
 # The dependencies are computed from the binary: the libraries it links must be there.
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -56,7 +59,7 @@ set +e
     cd "$work/elsewhere"
     env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/user" XDG_RUNTIME_DIR="$work/run" \
         LARKSPIRE_FRAMES="$frames" LARKSPIRE_NO_MESSAGE_BOX=1 ASAN_OPTIONS=detect_leaks=0 \
-        timeout 300 "$root/usr/bin/larkspire"
+        timeout 300 "$root$program"
 ) > "$work/game.log" 2>&1
 code=$?
 set -e
