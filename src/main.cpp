@@ -5,6 +5,7 @@
 
 #include "game/AutoPlay.h"
 #include "game/Game.h"
+#include "platform/AppDirs.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -17,7 +18,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "larkspire: %s\n%s\n", error.c_str(), CommandLineUsage());
         return 2;
     }
-    if (line.autoplay) return AutoPlay(line).Run(options);
+    if (line.autoplay) {
+        // Levels and folders the arguments name are checked before the game starts.
+        AppDirs::Discover();
+        if (!CheckAutoPlayTargets(line, error)) {
+            std::fprintf(stderr, "larkspire: %s\n", error.c_str());
+            return 2;
+        }
+        return AutoPlay(line).Run(options);
+    }
     ApplyFrameOptions(line, options);
     options.splash = true;
     return Game::Run(options);
