@@ -210,7 +210,8 @@ TEST_F(BackgroundKinds, NumbersOutOfRangeAreReportedWhereTheyStandAndClamped) {
          [](TBackground& bg) {
              EXPECT_EQ(Kind<TBackgroundStarfield>(bg, 0).EmitTime, (std::pair<int, int>{100, 900}));
          }},
-        {"WATERFALL {\n Particles = 10\n Size = 7 }", "WATERFALL Size: 7 is out of range, 3 is used",
+        {"WATERFALL {\n Particles = 10\n Emission = 100, 1\n Size = 7 }",
+         "WATERFALL Size: 7 is out of range, 3 is used",
          [](TBackground& bg) { EXPECT_EQ(Kind<TBackgroundWaterfall>(bg, 0).Size, 3); }},
         {"BUTTERFLYS {\n Count = -3\n Images { url = \"dot.png\" } }", "BUTTERFLYS Count: -3 is out of range",
          [](TBackground& bg) { EXPECT_TRUE(Kind<TBackgroundButterflys>(bg, 0).Flock.empty()); }},
@@ -307,10 +308,10 @@ TEST_F(BackgroundKinds, PicturePathsLeadingOutOfTheDataFolderAreRefusedWhereThey
     IMAGE { Url = "dot.png" })");
     ASSERT_EQ(bg->Objects.size(), 2u);  // the cloud keeps its good picture
     EXPECT_TRUE(Log::Has(LogLevel::Error,
-                         "Background.txt:3: Url: the picture \"../../../../../../etc/hostname\" "
+                         "Background.txt:3: url: the picture \"../../../../../../etc/hostname\" "
                          "leads out of the data folder and is refused"));
-    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:4: Url: the picture \"/etc/hostname\""));
-    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:5: Url: the picture \"sub\\..\\..\\dot.png\""));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:4: url: the picture \"/etc/hostname\""));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:5: url: the picture \"sub\\..\\..\\dot.png\""));
     EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:7: url: the picture \"C:/evil.png\""));
     EXPECT_EQ(Kind<TBackgroundCloudArea>(*bg, 0).Pictures.Urls.size(), 1u);
     EXPECT_EQ(Log::Count(LogLevel::Error), 4);

@@ -106,7 +106,7 @@ TEST(CommandLine, TheAutoplayersLevelsAndShotsFolderAreCheckedBeforeItStarts) {
     AppDirs::SetBaseDir(base.Path());
     for (int level = 1; level <= 3; ++level)
         base.Put("data/levels/stage-1/Level-" + std::to_string(level) + ".txt", "level");
-    const std::string aFile = base.Put("notes.txt", "a file, not a folder");
+    const std::string aFile = out.Put("notes.txt", "a file, not a folder");
     struct Case {
         std::vector<std::string> args;
         const char* says;  // "" when the arguments pass
