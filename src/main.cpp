@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "game/AutoPlay.h"
 #include "game/Game.h"
+#include "platform/AppDirs.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -26,7 +27,15 @@ int main(int argc, char** argv) {
         std::printf("Larkspire %s\n", GameVersion());
         return 0;
     }
-    if (line.autoplay) return AutoPlay(line).Run(options);
+    if (line.autoplay) {
+        // Levels and folders the arguments name are checked before the game starts.
+        AppDirs::Discover();
+        if (!CheckAutoPlayTargets(line, error)) {
+            std::fprintf(stderr, "larkspire: %s\n", error.c_str());
+            return 2;
+        }
+        return AutoPlay(line).Run(options);
+    }
     ApplyFrameOptions(line, options);
     options.splash = true;
     return Game::Run(options);

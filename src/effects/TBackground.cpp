@@ -46,7 +46,16 @@ void TBackground::LoadData() {
 }
 
 void TBackground::LoadDescription(const TBlockFilePtr& root, const std::string& file) {
-    for (const TBlockFilePtr& child : GetAllBlocks(FindPath(root, "Objects"))) {
+    if (!root || root->SubFiles.empty()) {
+        ReportDataProblem({file, 0, "the background description is empty"});
+        return;
+    }
+    const TBlockFilePtr objects = FindPathNoNew(root, "Objects");
+    if (!objects || objects->MyType != TBlockFile::BLOCK)
+        ReportDataProblem({file, 0, "the background description has no Objects block"});
+    // Particle slots taken so far, and the objects left out for passing the total.
+    int slots = 0, leftOut = 0, lastLeftOut = 0;
+    for (const TBlockFilePtr& child : GetAllBlocks(objects)) {
         if (child->MyType != TBlockFile::BLOCK) continue;
         std::unique_ptr<TBackgroundObject> object = MakeBackgroundObject(child->name);
         if (!object) {
@@ -54,15 +63,37 @@ void TBackground::LoadDescription(const TBlockFilePtr& root, const std::string& 
             ReportDataProblem({file, child->Line, "unknown background object kind \"" + child->name + "\""});
             continue;
         }
-        object->LoadStandard(Path, child);
+        if (!object->LoadStandard(Path, child)) continue;
         object->LoadData(child, Path);
         if (!object->Usable()) {
             ReportDataProblem({file, child->Line, child->name + " has nothing to show and is left out"});
             continue;
         }
+        const int wanted = object->ParticleSlots();
+        if (wanted > kMaxParticleSlots - slots) {
+            // The first is told where it stands; the rest are counted below.
+            if (leftOut++ == 0)
+                ReportDataProblem({file, child->Line,
+                                   child->name + " is left out: its " + std::to_string(wanted) +
+                                       " particles would take the background past " +
+                                       std::to_string(kMaxParticleSlots) + " in all"});
+            lastLeftOut = child->Line;
+            continue;
+        }
+        slots += wanted;
+        object->MakePools();
         Objects.push_back(std::move(object));
     }
-    id = ReadInt(FindPath(root, "Data"), "BackgroundId");
+    if (leftOut > 1)
+        ReportDataProblem(
+            {file, lastLeftOut,
+             std::to_string(leftOut) + " objects with particles were left out in all, the last here"});
+    const TBlockFilePtr data = FindPathNoNew(root, "Data");
+    if (!data || data->MyType != TBlockFile::BLOCK) {
+        ReportDataProblem({file, 0, "the background description has no Data block (BackgroundId)"});
+        return;
+    }
+    id = ReadInt(data, "BackgroundId");
     for (int i = 1; i <= 5; ++i) {
         const std::string sound = AppDirs::BaseDir() + "sfx/upgrades/Chapter-" + std::to_string(id) +
                                   "-Upgrade-" + std::to_string(i) + ".ogg";

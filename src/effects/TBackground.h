@@ -24,7 +24,8 @@ class TBackground {
 
     // Reads the description: creates and configures the objects, finds the upgrade sounds.
     void LoadData();
-    // The same from a description already read; `file` names it in reports.
+    // The same from a description already read; `file` names it in reports. An empty
+    // description, or one without its Objects or Data block, is reported.
     void LoadDescription(const TBlockFilePtr& root, const std::string& file);
     // Every object's motion for one frame without drawing (the fuzz target runs it).
     void Update();
@@ -42,6 +43,10 @@ class TBackground {
     // The same among objects that have an upgrade pointer.
     TBackgroundObject* GetObjectWithPointer(std::string_view id) const;
     void FinishShowingAndHiding();
+
+    // The particle slots all objects' pools may hold together (the stages use a few
+    // thousand); an object that would pass it is left out and reported.
+    static constexpr int kMaxParticleSlots = 10000;
 
     int id = 0;  // the stage it belongs to; 0 for none
     std::string Path;

@@ -35,8 +35,8 @@ void ReadEmission(const TBlockFilePtr& block, int& interval, int& count) {
 TBackgroundEmitter::TBackgroundEmitter() = default;
 TBackgroundEmitter::~TBackgroundEmitter() = default;
 
-void TBackgroundEmitter::MakePool(int slots) {
-    Package = NewPackage(slots);
+void TBackgroundEmitter::MakePools() {
+    Package = NewPackage(Slots);
 }
 
 void TBackgroundEmitter::Free() {
@@ -59,7 +59,7 @@ int TBackgroundEmitter::Live() const {
 
 // ------------------------------------------------------------------ WATERFIELD
 void TBackgroundWaterField::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     ReadEmission(block, EmitTime, EmitCount);
 }
 
@@ -73,7 +73,7 @@ void TBackgroundWaterField::Update() {
 
 // ------------------------------------------------------------------ WATERFALL
 void TBackgroundWaterfall::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     Dist = Keys::FloatRange(block, "Distance", 0, {0, 0}, -kMaxReach, kMaxReach);
     LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kMaxLife);
     ReadEmission(block, EmitTime, EmitCount);
@@ -93,7 +93,7 @@ void TBackgroundWaterfall::Update() {
 
 // ------------------------------------------------------------------ WATERFLOW
 void TBackgroundWaterFlow::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     ReadEmission(block, EmitTime, EmitCount);
     LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kMaxLife);
     Size = Keys::Int(block, "Size", 0, 0, 0, 3);
@@ -126,7 +126,7 @@ void TBackgroundWaterFlow::Update() {
 
 // ------------------------------------------------------------------ FIREPLACE
 void TBackgroundFirePlace::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     FireType = Keys::Int(block, "Type", 0, 0, 0, 2);
     ReadEmission(block, EmitTime, EmitPerOne);
     // 0 in the file points straight up.
@@ -224,7 +224,7 @@ void TBackgroundFirePlace::EmitSmoke() {
 
 // ------------------------------------------------------------------ STARFIELD
 void TBackgroundStarfield::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
     EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
 }
@@ -250,7 +250,7 @@ void TBackgroundStarfield::Update() {
 
 // ------------------------------------------------------------------ SHINES
 void TBackgroundShine::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
     EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
     for (const TBlockFilePtr& e : GetEntries(block, "Point"))
@@ -284,7 +284,7 @@ void TBackgroundShine::Update() {
 
 // ------------------------------------------------------------------ SNOW
 void TBackgroundSnow::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     Distance = Keys::IntRange(block, "Distance", 0, {0, 0}, -4000, 4000);
     Move = Keys::IntRange(block, "move", 0, {0, 0}, -4000, 4000);
     LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kMaxLife);
@@ -303,7 +303,7 @@ void TBackgroundSnow::Update() {
 
 // ------------------------------------------------------------------ SPARKS
 void TBackSparks::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     ReadEmission(block, EmitTime, EmitCount);
     for (const TBlockFilePtr& e : GetEntries(block, "SparkDim"))
         Corners.push_back({static_cast<float>(e->GetInt(0)), static_cast<float>(e->GetInt(1))});
@@ -342,7 +342,7 @@ void TBackSparks::Update() {
 
 // ------------------------------------------------------------------ SMOKE
 void TBackgroundSmoke::LoadData(const TBlockFilePtr& block, const std::string&) {
-    MakePool(Keys::PoolSize(block));
+    Slots = Keys::PoolSize(block);
     Distance = Keys::FloatRange(block, "Distance", 0, {0, 0}, -kMaxReach, kMaxReach);
     Spread = ReadFloat(block, "Spread");
     LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kMaxLife);
@@ -361,8 +361,8 @@ void TBackgroundSmoke::Update() {
 }
 
 // ------------------------------------------------------------------ FOUNTAIN
-void TBackgroundFountain::Load() {
-    MakePool(700);
+void TBackgroundFountain::LoadData(const TBlockFilePtr&, const std::string&) {
+    Slots = 700;
 }
 
 float TBackgroundFountain::PoolAlpha() const {

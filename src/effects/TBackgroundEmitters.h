@@ -1,7 +1,9 @@
 #pragma once
 // The particle kinds of a background: water, falls, streams, fire, stars, shines, snow,
 // sparks in a polygon, smoke and a fountain. Each owns a pool sized by its `Particles`
-// key and emits batches on a timer; the pool is drawn with the background's alpha.
+// key and emits batches on a timer; the pool is drawn with the background's alpha. An
+// emitter that can emit nothing (no slots, no batch, no points) is left out of the
+// background and never makes its pool.
 
 #include <memory>
 #include <utility>
@@ -18,14 +20,20 @@ class TBackgroundEmitter : public TBackgroundObject {
     ~TBackgroundEmitter() override;
     void Free() override;
     void Draw() override;
+    bool Usable() const override { return Slots > 0 && CanEmit(); }
+    int ParticleSlots() const override { return Slots; }
+    void MakePools() override;
     // Slots in use (tests and the bench).
     int Live() const;
 
     std::unique_ptr<TParticlePackage> Package;
     TEmitTimer Timer;
+    // The pool's size, read with the description; the pool is made by MakePools.
+    int Slots = 0;
 
   protected:
-    void MakePool(int slots);
+    // False when the kind's keys leave it nothing to emit.
+    virtual bool CanEmit() const { return true; }
     // The pool's alpha; the fountain leaves the background's alpha out.
     virtual float PoolAlpha() const;
 };
@@ -35,6 +43,7 @@ class TBackgroundWaterField : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0; }
     int EmitTime = 0, EmitCount = 0;
 };
 
@@ -43,6 +52,7 @@ class TBackgroundWaterfall : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0; }
     std::pair<float, float> Dist;
     std::pair<int, int> LifeTime;
     int EmitTime = 0, EmitCount = 0;
@@ -55,6 +65,7 @@ class TBackgroundWaterFlow : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0; }
     int EmitTime = 0, EmitCount = 0, Size = 0;
     std::pair<int, int> LifeTime;
     float Alpha = 1;
@@ -66,6 +77,7 @@ class TBackgroundFirePlace : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitPerOne > 0; }
     void Standard_Emit();
     void Small_Emit();
     void Tiny_Emit();
@@ -87,6 +99,7 @@ class TBackgroundStarfield : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0; }
     std::pair<int, int> EmitTime;
     int EmitCount = 0;
 };
@@ -96,6 +109,7 @@ class TBackgroundShine : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0 && !Points.empty(); }
     std::vector<BackgroundMotion::Point> Points;
     std::pair<int, int> EmitTime;
     int EmitCount = 0;
@@ -106,6 +120,7 @@ class TBackgroundSnow : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0; }
     std::pair<int, int> Distance, Move, LifeTime;
     int EmitTime = 0, EmitCount = 0;
 };
@@ -115,6 +130,7 @@ class TBackSparks : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0 && !Corners.empty(); }
     bool Inside(float x, float y) const;
     std::vector<BackgroundMotion::Point> Corners;  // in the wide space
     int EmitTime = 0, EmitCount = 0;
@@ -125,6 +141,7 @@ class TBackgroundSmoke : public TBackgroundEmitter {
   public:
     void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
+    bool CanEmit() const override { return EmitCount > 0 && Size == 0; }
     std::pair<float, float> Distance;
     std::pair<int, int> LifeTime;
     float Spread = 0;
@@ -134,7 +151,7 @@ class TBackgroundSmoke : public TBackgroundEmitter {
 // FOUNTAIN: spray thrown up and out from Dim, five drops every 20 ms.
 class TBackgroundFountain : public TBackgroundEmitter {
   public:
-    void Load() override;
+    void LoadData(const TBlockFilePtr& block, const std::string& folder) override;
     void Update() override;
 
   protected:

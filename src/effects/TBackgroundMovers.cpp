@@ -196,7 +196,6 @@ TBackgroundFairie::TBackgroundFairie() {
 TBackgroundFairie::~TBackgroundFairie() = default;
 
 void TBackgroundFairie::LoadData(const TBlockFilePtr& block, const std::string&) {
-    Package = NewPackage(300);
     for (const TBlockFilePtr& c : GetBlocks(block, "Case")) {
         TFairieCase fc;
         fc.start = NewDimFromString(ReadString(c, "Dim"));
@@ -214,6 +213,10 @@ void TBackgroundFairie::LoadData(const TBlockFilePtr& block, const std::string&)
         Keys::Report(block, "Case", "no flights");
     else
         StartFairie();
+}
+
+void TBackgroundFairie::MakePools() {
+    Package = NewPackage(kTrailSlots);
 }
 
 void TBackgroundFairie::Free() {
@@ -276,7 +279,6 @@ void TBackgroundFairie::Draw() {
 
 // ------------------------------------------------------------------ FAIRIE2
 void TBackgroundFairie2::LoadData(const TBlockFilePtr& block, const std::string&) {
-    Package = NewPackage(300);
     Angle = ReadSwing(block, "Angle");
     Jump = ReadSwing(block, "Jump");
     at = {Dim.x, Dim.y};

@@ -109,6 +109,9 @@ class TBackgroundFairie : public TBackgroundPicture {
     void Update() override;
     void Draw() override;
     bool Usable() const override { return !Cases.empty(); }
+    // The trail's pool.
+    int ParticleSlots() const override { return kTrailSlots; }
+    void MakePools() override;
     void StartFairie();
 
     std::vector<TFairieCase> Cases;
@@ -121,6 +124,7 @@ class TBackgroundFairie : public TBackgroundPicture {
     int64_t restUntil = 0, trailTime = 0;
 
   protected:
+    static constexpr int kTrailSlots = 300;
     void UpdateTrail();
     void DrawPool();
 };

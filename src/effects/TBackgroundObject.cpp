@@ -6,9 +6,11 @@
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/DataProblem.h"
 #include "effects/BackgroundMotion.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
+#include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/TextEncoding.h"
@@ -19,9 +21,29 @@ namespace {
 constexpr float kFadeStep = 0.005f;
 }  // namespace
 
-void TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFilePtr& block) {
+std::string TBackgroundObject::PicturePath(const std::string& folder, const TBlockFilePtr& entry, int index) {
+    const std::string path = entry ? entry->GetString(index) : std::string();
+    if (!FileSystem::LeavesFolder(path)) return folder + "/" + path;
+    const std::string text = "the picture \"" + path + "\" leads out of the data folder and is refused";
+    if (entry && entry->Source) {
+        entry->Source->Report(entry->Line, entry->name + ": " + text);
+    } else {
+        ReportDataProblem({folder + "/Background.txt", entry ? entry->Line : 0, text});
+    }
+    return {};
+}
+
+bool TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFilePtr& block) {
     Id = TextEncoding::ToUpper(ReadString(block, "id"));
-    Url = folder + "/" + ReadString(block, "Url");
+    // A missing Url stays the folder itself, as before: kinds without a picture ignore it.
+    const TBlockFilePtr url = block ? block->isBlock("Url") : nullptr;
+    const std::string named = url ? url->GetString(0) : std::string();
+    if (named.empty()) {
+        Url = folder + "/";
+    } else {
+        Url = PicturePath(folder, url, 0);
+        if (Url.empty()) return false;
+    }
     const std::string dim = ReadString(block, "Dim");
     Dim = dim.empty() ? TDim{} : NewDimFromString(dim);
     // Backgrounds are written in the wide space; everything else draws in the game area.
@@ -38,6 +60,7 @@ void TBackgroundObject::LoadStandard(const std::string& folder, const TBlockFile
         UpgradePointer = p;
     }
     ShowTheEffect = HasPath(block, "ShowEffect") ? ReadInt(block, "ShowEffect") : 1;
+    return true;
 }
 
 bool TBackgroundObject::UpdateObjAlpha(bool hold) {

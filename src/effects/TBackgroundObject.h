@@ -22,13 +22,19 @@ class TBackgroundObject {
     virtual ~TBackgroundObject() = default;
 
     // Reads the standard keys: id, Url (joined to the folder), Dim (x moved from the wide
-    // space into the game area), TFR, RGB, BLEND, UpgradePointer, ShowEffect.
-    void LoadStandard(const std::string& folder, const TBlockFilePtr& block);
+    // space into the game area), TFR, RGB, BLEND, UpgradePointer, ShowEffect. False, with
+    // a report at the key, when Url leads out of the folder: the object is then left out.
+    bool LoadStandard(const std::string& folder, const TBlockFilePtr& block);
     // The kind's own keys.
     virtual void LoadData(const TBlockFilePtr& block, const std::string& folder) {
         (void)block, (void)folder;
     }
-    // Pictures and pools; runs when the background is loaded.
+    // Particle slots the object's pools will hold. The background keeps the total of its
+    // objects within bounds and leaves out an object that would pass it.
+    virtual int ParticleSlots() const { return 0; }
+    // Makes the pools, once the background has taken the object in.
+    virtual void MakePools() {}
+    // Pictures; runs when the background is loaded.
     virtual void Load() {}
     virtual void Free() {}
     virtual void Update() {}
@@ -58,6 +64,9 @@ class TBackgroundObject {
 
     // A picture of the background, or null when it is missing (reported once).
     static std::shared_ptr<Image> LoadPicture(const std::string& path, int flags);
+    // `folder` + "/" + a picture path read from the entry's value `index`; "" (reported
+    // with the file and line of the entry) when the path leads out of the folder.
+    static std::string PicturePath(const std::string& folder, const TBlockFilePtr& entry, int index);
     // Draws with the handle (hx, hy); pictures are shared, so the handle is set each time.
     static void DrawAt(Image& picture, float x, float y, float hx, float hy);
     // Draws with the handle in the middle of the picture.

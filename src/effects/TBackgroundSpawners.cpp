@@ -33,7 +33,9 @@ Point Cubic(const Point& a, const Point& b, const Point& c, const Point& d, floa
 void TBackgroundPictureList::Read(const TBlockFilePtr& block, const std::string& folder) {
     for (const TBlockFilePtr& e : GetEntries(FindPath(block, "Images"), "url")) {
         if (e->GetString(0).empty()) continue;
-        Urls.push_back(folder + "/" + e->GetString(0));
+        std::string url = TBackgroundObject::PicturePath(folder, e, 0);
+        if (url.empty()) continue;
+        Urls.push_back(std::move(url));
         hx.push_back(e->GetFloat(1));
         hy.push_back(e->GetFloat(2));
     }

@@ -1,7 +1,17 @@
 #include "game/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "match3/TM3Level.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
 
 namespace {
 struct Option {
@@ -56,7 +66,73 @@ bool ReadLevels(const std::string& text, CommandLine& line) {
     return line.lastLevel >= line.firstLevel;
 }
 
+// The levels a stage has: Level-1 up to the first one missing.
+int LevelsOf(int stage) {
+    int count = 0;
+    while (count < 999999 && FileSystem::Exists(LevelFilePath(stage, count + 1))) ++count;
+    return count;
+}
+
+// True when `inner` is `outer` or lies inside it.
+bool Inside(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    std::error_code ec;
+    const std::string a = std::filesystem::weakly_canonical(inner, ec).generic_string() + "/";
+    const std::string b = std::filesystem::weakly_canonical(outer, ec).generic_string() + "/";
+    return a.rfind(b, 0) == 0;
+}
+
+// Makes the folder when it is missing, then writes and removes a file in it.
+bool Writable(const std::string& folder, std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        why = "cannot be made";
+        return false;
+    }
+    const std::string probe =
+        (std::filesystem::path(folder) / ".larkspire-shot-").string() + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = std::string("cannot be written (") + std::strerror(errno) + ")";
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
 }  // namespace
+
+bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
+    if (!line.campaign) {
+        const int levels = LevelsOf(line.stage);
+        if (levels == 0) {
+            error = "stage " + std::to_string(line.stage) + " has no levels";
+            return false;
+        }
+        if (line.lastLevel > levels) {
+            const std::string asked =
+                line.firstLevel == line.lastLevel
+                    ? std::to_string(line.firstLevel)
+                    : std::to_string(line.firstLevel) + "-" + std::to_string(line.lastLevel);
+            error = "stage " + std::to_string(line.stage) + " has levels 1-" + std::to_string(levels) +
+                    ", not " + asked + " (--autoplay " + std::to_string(line.stage) + ":1-" +
+                    std::to_string(levels) + " plays them all)";
+            return false;
+        }
+    }
+    if (line.shotsDir.empty()) return true;
+    // Checked before the folder is made: nothing is ever written inside the data folder.
+    if (Inside(line.shotsDir, AppDirs::BaseDir())) {
+        error = "shots may not go inside the game's data folder " + AppDirs::BaseDir();
+        return false;
+    }
+    std::string why;
+    if (!Writable(line.shotsDir, why)) {
+        error = "the shots folder " + line.shotsDir + " " + why;
+        return false;
+    }
+    return true;
+}
 
 const char* CommandLineUsage() {
     return "usage: larkspire [--help] [--version] [--autoplay "

@@ -33,6 +33,10 @@ struct CommandLine {
 // Reads the arguments after the program's name. False, with what is wrong, for an unknown
 // argument, a missing value or a bad one.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
+// What the autoplayer's arguments name, checked against the data folder and the disk
+// before anything starts: the levels asked for exist in their stage, and the shots folder
+// can be made and written. False, with what is wrong and what would do, otherwise.
+bool CheckAutoPlayTargets(const CommandLine& line, std::string& error);
 // The usage line for bad arguments.
 const char* CommandLineUsage();
 // --help: the usage line and every option with one line each.

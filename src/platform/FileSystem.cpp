@@ -163,6 +163,27 @@ FileType FileSystem::TypeOf(std::string_view path) {
     return FileType::None;
 }
 
+std::optional<uint64_t> FileSystem::SizeOf(std::string_view path) {
+    const std::string resolved = Resolve(path);
+    struct stat st {};
+    if (resolved.empty() || ::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+bool FileSystem::LeavesFolder(std::string_view relative) {
+    if (relative.empty()) return true;
+    if (relative.front() == '/' || relative.front() == '\\') return true;
+    if (relative.size() >= 2 && relative[1] == ':') return true;  // a drive letter
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        if (relative.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::optional<std::string> FileSystem::ReadBytes(std::string_view path) {
     const std::string resolved = Resolve(path);
     if (resolved.empty()) return std::nullopt;

@@ -20,6 +20,11 @@ class FileSystem {
 
     static FileType TypeOf(std::string_view path);
     static bool Exists(std::string_view path) { return TypeOf(path) != FileType::None; }
+    // The size of a plain file in bytes; nullopt when there is no such file.
+    static std::optional<uint64_t> SizeOf(std::string_view path);
+    // True when a path named inside a data file would lead out of the folder it is read
+    // against: empty, absolute, a drive letter, or any ".." component ('/' or '\\').
+    static bool LeavesFolder(std::string_view relative);
 
     // Whole file as bytes; nullopt when it cannot be read.
     static std::optional<std::string> ReadBytes(std::string_view path);

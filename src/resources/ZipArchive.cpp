@@ -6,21 +6,6 @@
 #include "platform/TextEncoding.h"
 
 namespace {
-// An entry that would land outside the folder the archive stands for.
-bool EscapesFolder(std::string_view name) {
-    if (name.empty()) return true;
-    if (name.front() == '/' || name.front() == '\\') return true;
-    if (name.size() >= 2 && name[1] == ':') return true;  // a drive letter
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 void Say(std::string* why, std::string text) {
     if (why) *why = std::move(text);
 }
@@ -34,12 +19,30 @@ struct FileCloser {
 }  // namespace
 
 std::unique_ptr<ZipArchive> ZipArchive::Open(const std::string& path, std::string* why) {
-    auto bytes = FileSystem::ReadBytes(FileSystem::Resolve(path));
-    if (!bytes) {
+    // The size is known before anything is read: libzip then reads the directory and the
+    // entries from the file itself.
+    const std::string resolved = FileSystem::Resolve(path);
+    const std::optional<uint64_t> size = FileSystem::SizeOf(resolved);
+    if (!size) {
         Say(why, path + ": the archive cannot be read");
         return nullptr;
     }
-    return FromBytes(std::move(*bytes), path, why);
+    if (*size > kMaxArchiveBytes) {
+        Say(why,
+            path + ": refused, the archive is larger than " + std::to_string(kMaxArchiveBytes >> 20) + " MB");
+        return nullptr;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    // Length 0: to the end of the file.
+    zip_source_t* source = zip_source_file_create(resolved.c_str(), 0, 0, &error);
+    if (!source) {
+        Say(why, path + ": the archive cannot be read (" + zip_error_strerror(&error) + ")");
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    return FromSource(source, path, why);
 }
 
 std::unique_ptr<ZipArchive> ZipArchive::FromBytes(std::string bytes, const std::string& name,
@@ -52,6 +55,15 @@ std::unique_ptr<ZipArchive> ZipArchive::FromBytes(std::string bytes, const std::
         zip_error_fini(&error);
         return nullptr;
     }
+    zip_error_fini(&error);
+    // Every entry is read before this returns, so the bytes may go with it.
+    return FromSource(source, name, why);
+}
+
+std::unique_ptr<ZipArchive> ZipArchive::FromSource(zip_source_t* source, const std::string& name,
+                                                   std::string* why) {
+    zip_error_t error;
+    zip_error_init(&error);
     std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!zip) {
         zip_source_free(source);
@@ -76,7 +88,7 @@ std::unique_ptr<ZipArchive> ZipArchive::FromBytes(std::string bytes, const std::
             Say(why, name + ": an entry cannot be read");
             return nullptr;
         }
-        if (EscapesFolder(st.name)) {
+        if (FileSystem::LeavesFolder(st.name)) {
             Say(why, name + ": refused, the entry \"" + st.name + "\" points outside the archive's folder");
             return nullptr;
         }

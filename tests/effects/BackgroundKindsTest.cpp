@@ -96,7 +96,8 @@ class BackgroundKinds : public testing::Test {
 
     // A background of the given objects, described and loaded.
     std::unique_ptr<TBackground> Scene(const std::string& objects) {
-        EXPECT_TRUE(FileSystem::WriteText(Folder() + "/Background.txt", "Objects {\n" + objects + "\n}\n"));
+        EXPECT_TRUE(FileSystem::WriteText(Folder() + "/Background.txt",
+                                          "Objects {\n" + objects + "\n}\nData { BackgroundId = 0 }\n"));
         FileSystem::ClearCache();
         auto bg = std::make_unique<TBackground>(Folder());
         bg->LoadData();
@@ -195,9 +196,9 @@ TEST_F(BackgroundKinds, NumbersOutOfRangeAreReportedWhereTheyStandAndClamped) {
         std::function<void(TBackground&)> check;
     };
     const Case cases[] = {
-        {"SNOW {\n Particles = -5\n Emission = 100, 2 }",
-         "Background.txt:4: SNOW Particles: -5 is out of range, 0 is used",
-         [](TBackground& bg) { EXPECT_EQ(Kind<TBackgroundSnow>(bg, 0).Live(), 0); }},
+        {"SNOW {\n Particles = 99999\n Emission = 100, 2 }",
+         "Background.txt:4: SNOW Particles: 99999 is out of range, 5000 is used",
+         [](TBackground& bg) { EXPECT_EQ(Kind<TBackgroundSnow>(bg, 0).Slots, 5000); }},
         {"WATERFIELD {\n Particles = 10\n Emission = -20, 3 }",
          "Background.txt:5: WATERFIELD Emission: -20 is out of range, 0 is used",
          [](TBackground& bg) { EXPECT_EQ(Kind<TBackgroundWaterField>(bg, 0).EmitTime, 0); }},
@@ -209,7 +210,8 @@ TEST_F(BackgroundKinds, NumbersOutOfRangeAreReportedWhereTheyStandAndClamped) {
          [](TBackground& bg) {
              EXPECT_EQ(Kind<TBackgroundStarfield>(bg, 0).EmitTime, (std::pair<int, int>{100, 900}));
          }},
-        {"WATERFALL {\n Particles = 10\n Size = 7 }", "WATERFALL Size: 7 is out of range, 3 is used",
+        {"WATERFALL {\n Particles = 10\n Emission = 100, 1\n Size = 7 }",
+         "WATERFALL Size: 7 is out of range, 3 is used",
          [](TBackground& bg) { EXPECT_EQ(Kind<TBackgroundWaterfall>(bg, 0).Size, 3); }},
         {"BUTTERFLYS {\n Count = -3\n Images { url = \"dot.png\" } }", "BUTTERFLYS Count: -3 is out of range",
          [](TBackground& bg) { EXPECT_TRUE(Kind<TBackgroundButterflys>(bg, 0).Flock.empty()); }},
@@ -248,25 +250,89 @@ TEST_F(BackgroundKinds, KindsLeftWithNothingToShowAreLeftOut) {
     Frame(*bg, 10);
 }
 
+TEST_F(BackgroundKinds, EmittersThatCanEmitNothingAreLeftOutWithoutAPool) {
+    const char* const nothing[] = {
+        "SNOW { Emission = 100, 2 }",  // no slots
+        "WATERFIELD { Particles = 10; Emission = 100, 0 }",
+        "FIREPLACE { Particles = 10; Emission = 100, 0 }",
+        "STARFIELD { Particles = 10; Emission = 100, 200, 0 }",
+        "SHINES { Particles = 10; Emission = 100, 200, 1 }",  // no points
+        "SPARKS { Particles = 10; Emission = 100, 4; SparkDim = 300, 300; SparkDim = 400, 300 }",
+        "SMOKE { Particles = 10; Emission = 100, 1; Size = 1 }",  // smoke of any size but 0
+    };
+    for (const char* block : nothing) {
+        SCOPED_TRACE(block);
+        Log::Clear();
+        auto bg = Scene(std::string("\n") + block);
+        EXPECT_TRUE(bg->Objects.empty());
+        EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:3: ")) << Log::Entries().back().text;
+        EXPECT_TRUE(Log::Has(LogLevel::Error, "has nothing to show and is left out"));
+    }
+}
+
+TEST_F(BackgroundKinds, ParticlesAreCappedInTotalPerBackgroundAndWhatIsLeftOutIsTold) {
+    // Two full pools and a fairy's trail fit; the third pool would pass the total, and so
+    // would every pool after it. Objects without particles still come in after them.
+    std::string objects = "\n";
+    for (int k = 0; k < 2; ++k)
+        objects += "SNOW { Particles = 4800; LifeTime = 500, 900; Emission = 100, 2 }\n";
+    objects += R"(FAIRIE2 { Url = "dot.png"; Dim = "600, 300" })"
+               "\n";
+    for (int k = 0; k < 6; ++k) objects += "SNOW { Particles = 5000; Emission = 100, 2 }\n";
+    objects += R"(IMAGE { Url = "dot.png" })"
+               "\n";
+    auto bg = Scene(objects);
+    ASSERT_EQ(bg->Objects.size(), 4u);
+    int slots = 0;
+    for (const auto& o : bg->Objects) slots += o->ParticleSlots();
+    EXPECT_EQ(slots, 2 * 4800 + 300);
+    EXPECT_LE(slots, TBackground::kMaxParticleSlots);
+    EXPECT_TRUE(Log::Has(LogLevel::Error,
+                         "Background.txt:6: SNOW is left out: its 5000 particles would take the "
+                         "background past 10000 in all"));
+    EXPECT_TRUE(
+        Log::Has(LogLevel::Error, "Background.txt:11: 6 objects with particles were left out in all"));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 2);
+    Frame(*bg, 30);
+    EXPECT_GT(Kind<TBackgroundEmitter>(*bg, 0).Live(), 0);
+}
+
+TEST_F(BackgroundKinds, PicturePathsLeadingOutOfTheDataFolderAreRefusedWhereTheyStand) {
+    auto bg = Scene(R"(
+    IMAGE { Url = "../../../../../../etc/hostname" }
+    IMAGE { Url = "/etc/hostname" }
+    PULSEIMAGE { Url = "sub\..\..\dot.png" }
+    CLOUDAREA { Dim = "200, 20, 600, 60"; Speed = 2, 3; Alpha = 1, 1; Emission = 500, 900, 1; Images {
+        url = "C:/evil.png"
+        url = "dot.png" } }
+    IMAGE { Url = "dot.png" })");
+    ASSERT_EQ(bg->Objects.size(), 2u);  // the cloud keeps its good picture
+    EXPECT_TRUE(Log::Has(LogLevel::Error,
+                         "Background.txt:3: url: the picture \"../../../../../../etc/hostname\" "
+                         "leads out of the data folder and is refused"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:4: url: the picture \"/etc/hostname\""));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:5: url: the picture \"sub\\..\\..\\dot.png\""));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "Background.txt:7: url: the picture \"C:/evil.png\""));
+    EXPECT_EQ(Kind<TBackgroundCloudArea>(*bg, 0).Pictures.Urls.size(), 1u);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 4);
+}
+
 TEST_F(BackgroundKinds, EmittersKeepToTheirTimerAndTheirShape) {
     auto bg = Scene(R"(
     WATERFIELD { Particles = 100; Emission = 0, 2; Dim = "300, 300, 10, 10" }
-    SMOKE { Particles = 100; Distance = 40, 60; LifeTime = 800, 1200; Emission = 0, 3; Size = 1; Dim = "300, 300, 4, 4" }
     FIREPLACE { Particles = 200; Type = 1; Emission = 0, 5; EmissionDir = 0, 0; EmissionDistance = 20, 30; Dim = "400, 400, 10, 4" }
     FIREPLACE { Particles = 200; Type = 2; Emission = 0, 5; EmissionDir = 90, 90; EmissionDistance = 20, 30; Dim = "400, 400, 10, 4" })");
     Frame(*bg, 5);
     // An interval of 0 is one batch a frame, not a batch without end.
     EXPECT_EQ(Kind<TBackgroundEmitter>(*bg, 0).Live(), 10);
-    // Smoke of any size but 0 emits nothing.
-    EXPECT_EQ(Kind<TBackgroundEmitter>(*bg, 1).Live(), 0);
     // 0 in the file points straight up, 90 to the right.
-    for (size_t i : {2u, 3u}) {
+    for (size_t i : {1u, 2u}) {
         SCOPED_TRACE(i);
         int flames = 0;
         for (const TParticle& p : Kind<TBackgroundEmitter>(*bg, i).Package->lightBlend_particles) {
             if (!p.isOnUse) continue;
             ++flames;
-            if (i == 2) {
+            if (i == 1) {
                 EXPECT_NEAR(p.x2, p.x1, 1.01f);
                 EXPECT_LE(p.y2, p.y1 - 19);
             } else {

@@ -263,4 +263,29 @@ TEST_F(Background, AMissingPictureOrDescriptionIsReportedAndDrawsTheRest) {
     EXPECT_TRUE(none.Objects.empty());
     EXPECT_TRUE(Log::Has(LogLevel::Error, "Nowhere/Background.txt: the background description is missing"));
 }
+
+TEST_F(Background, AnEmptyDescriptionOrOneWithoutItsBlocksIsReported) {
+    struct Case {
+        const char* text;
+        const char* report;
+        size_t objects;
+    };
+    const Case cases[] = {
+        {"", "Background.txt: the background description is empty", 0},
+        {"\n  \n", "Background.txt: the background description is empty", 0},
+        {"Objects { Image { Url = \"strip.png\" } }",
+         "Background.txt: the background description has no Data block", 1},
+        {"Data { BackgroundId = 2 }", "Background.txt: the background description has no Objects block", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::Clear();
+        Describe(c.text);
+        TBackground bg(Folder());
+        bg.LoadData();
+        EXPECT_TRUE(Log::Has(LogLevel::Error, c.report))
+            << (Log::Entries().empty() ? "" : Log::Entries().back().text);
+        EXPECT_EQ(bg.Objects.size(), c.objects);
+    }
+}
 }  // namespace

@@ -81,7 +81,8 @@ Sound { id = 33; Url = "[SFX]effects/orc-drum-high.ogg"; Volume = 1; isMusic = 0
     }
 
     std::unique_ptr<TBackground> Scene(const std::string& objects) {
-        EXPECT_TRUE(FileSystem::WriteText(Folder() + "/Background.txt", "Objects {\n" + objects + "\n}\n"));
+        EXPECT_TRUE(FileSystem::WriteText(Folder() + "/Background.txt",
+                                          "Objects {\n" + objects + "\n}\nData { BackgroundId = 0 }\n"));
         FileSystem::ClearCache();
         auto bg = std::make_unique<TBackground>(Folder());
         bg->LoadData();

@@ -1,11 +1,15 @@
-// The program's arguments: the autoplayer's levels, seeds and shots, and the frame options.
+// The program's arguments: the autoplayer's levels, seeds and shots, and the frame options;
+// the levels and the shots folder checked against the data and the disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/App.h"
 #include "game/CommandLine.h"
+#include "platform/AppDirs.h"
+#include "support/TempDir.h"
 
 TEST(CommandLine, ReadsWhatIsGivenAndRefusesWhatIsNot) {
     struct Case {
@@ -94,4 +98,45 @@ TEST(CommandLine, FastRunsOnTheFixedStepAndDrawsOnlyWhatIsAskedFor) {
             if (!options.drawFrame || options.drawFrame(f)) drawn.push_back(f);
         EXPECT_EQ(drawn, c.drawn);
     }
+}
+
+TEST(CommandLine, TheAutoplayersLevelsAndShotsFolderAreCheckedBeforeItStarts) {
+    TempDir base, out;
+    const std::string savedBase = AppDirs::BaseDir();
+    AppDirs::SetBaseDir(base.Path());
+    for (int level = 1; level <= 3; ++level)
+        base.Put("data/levels/stage-1/Level-" + std::to_string(level) + ".txt", "level");
+    const std::string aFile = out.Put("notes.txt", "a file, not a folder");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;  // "" when the arguments pass
+    };
+    const Case cases[] = {
+        {{"--autoplay", "1"}, ""},
+        {{"--autoplay", "1:2-3"}, ""},
+        {{"--autoplay", "campaign"}, ""},
+        {{"--autoplay", "1:1-999999"},
+         "stage 1 has levels 1-3, not 1-999999 (--autoplay 1:1-3 plays them all)"},
+        {{"--autoplay", "1:4"}, "stage 1 has levels 1-3, not 4"},
+        {{"--autoplay", "2"}, "stage 2 has no levels"},
+        {{"--autoplay", "1", "--shots", out / "new/deeper"}, ""},
+        {{"--autoplay", "1", "--shots", "/proc"}, "the shots folder /proc cannot be written"},
+        {{"--autoplay", "1", "--shots", aFile + "/shots"}, "cannot be made"},
+        {{"--autoplay", "1", "--shots", base / "gfx/shots"},
+         "shots may not go inside the game's data folder"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(c.args, line, error)) << error;
+        EXPECT_EQ(CheckAutoPlayTargets(line, error), std::string(c.says).empty());
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(out / "new/deeper"));
+    EXPECT_TRUE(std::filesystem::is_empty(out / "new/deeper"));  // the probe is gone
+    EXPECT_FALSE(std::filesystem::exists(base / "gfx/shots"));   // nothing made in the data folder
+    AppDirs::SetBaseDir(savedBase);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,16 @@ TEST_F(FigureFilesTest, HostileOrOversizedArchivesAreRefusedWithAMessage) {
     std::string why;
     EXPECT_EQ(ZipArchive::Open(dir_ / "junk.zip", &why), nullptr);
     EXPECT_NE(why.find("not a readable zip archive"), std::string::npos) << why;
+
+    // A file larger than anything an archive may unpack to is refused by its size alone,
+    // before any of it is read (sparse here: it costs no disk).
+    const std::string huge = dir_.Put("huge.zip", "PK\x03\x04");
+    std::filesystem::resize_file(huge, ZipArchive::kMaxArchiveBytes + 1);
+    DataProblemLog::Forget();
+    EXPECT_EQ(ZipArchive::Open(huge, &why), nullptr);
+    EXPECT_NE(why.find("refused, the archive is larger than"), std::string::npos) << why;
+    EXPECT_EQ(LoadVectorObject(huge), nullptr);
+    EXPECT_TRUE(Mentions(DataProblemLog::All(), "refused"));
 }
 
 TEST_F(FigureFilesTest, AMissingPictureIsReportedOnceAndOnlyItsPartIsLeftOut) {

@@ -1,6 +1,10 @@
 // Compiles a language's dialog script into the data folder at build time:
 //   larkspire_dialogs GAME_FOLDER LANGUAGE
 // Problems are printed as "file:line: text" and end the tool with status 1, writing nothing.
+// The files written get the rights of the committed script, readable by everyone, so any
+// user running the game from the checkout reads them as they read the committed data.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -35,5 +39,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the compiled dialogs cannot be written\n", datPath.c_str());
         return 1;
     }
+    // A new file is written private to its owner (as the game's saves are); these are data.
+    struct stat committed {};
+    const mode_t rights =
+        (::stat(FileSystem::Resolve(scriptPath).c_str(), &committed) == 0 ? committed.st_mode & 0777 : 0644) |
+        0444;
+    for (const std::string& path : {datPath, linesPath})
+        if (::chmod(FileSystem::Resolve(path).c_str(), rights) != 0) {
+            std::fprintf(stderr, "%s: its rights cannot be set\n", path.c_str());
+            return 1;
+        }
     return 0;
 }
