@@ -6,7 +6,8 @@
 #include <numbers>
 
 namespace Curves {
-inline constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kDegToRad = kPi / 180.0f;
 
 inline float SinDeg(float degrees) {
     return std::sin(degrees * kDegToRad);

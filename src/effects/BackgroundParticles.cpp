@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Curves.h"
 #include "core/RandomStream.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
 #include "platform/Graphics.h"
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr ParticleColour kCyan{0, 255, 255}, kWhite{255, 255, 255};
 
 int Rand(int lo, int hi) {
@@ -60,7 +60,7 @@ void SnowFlake(int x, int y, int drift, int fall, int delay, int life, TParticle
 }
 
 void FountainDrop(int x, int y, int rise, int reach, int fall, int delay, int life, TParticlePackage* pool) {
-    const float a = static_cast<float>(Rand(0, 360)) * kDegToRad;
+    const float a = static_cast<float>(Rand(0, 360)) * Curves::kDegToRad;
     const int sx = x + Rand(-1, 1);
     const int ex =
         static_cast<int>(static_cast<float>(x) + static_cast<float>(reach + Rand(-5, 5)) * std::cos(a));

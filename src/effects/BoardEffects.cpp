@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/RandomStream.h"
 #include "platform/AppDirs.h"
@@ -11,7 +12,6 @@
 #include "platform/Image.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr int kLifeMs = 1500;
 
 float Sign(float v) {
@@ -155,8 +155,8 @@ void BoardEffects::ChainLink(int n, float x, float y, int delayMs, int lifeMs, f
     e->y = y;
     const float speed = rnd.Float(4.5f, 5.5f);
     e->FlipScaleX = flip;
-    e->ax = speed * std::cos(angleDeg * kPi / 180.0f);
-    e->ay = speed * std::sin(angleDeg * kPi / 180.0f);
+    e->ax = speed * std::cos(angleDeg * Curves::kPi / 180.0f);
+    e->ay = speed * std::sin(angleDeg * Curves::kPi / 180.0f);
     e->rotSpeed = rnd.Float(-3, 3);
     e->startTime = now + delayMs;
     e->MaxLifeTime = lifeMs;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Curves.h"
 #include "core/RandomStream.h"
 #include "effects/ParticleEmit.h"
 #include "effects/ParticleImages.h"
 #include "platform/Graphics.h"
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr ParticleColour kWhite{255, 255, 255};
 
 RandomStream& Rnd() {
@@ -199,9 +199,9 @@ void RayBurstStaggered(int x, int y, float radius, int delay, int life, int step
 
 void CrossFireSparks(int x, int y, float angle, float distance, int life, int count, int maxDelay,
                      TParticlePackage* pool) {
-    const float dx = std::cos(angle * kDegToRad), dy = std::sin(angle * kDegToRad);
+    const float dx = std::cos(angle * Curves::kDegToRad), dy = std::sin(angle * Curves::kDegToRad);
     for (int k = 0; k < count; ++k) {
-        const float a = RandReal(0, 360) * kDegToRad, d = RandReal(0, 24);
+        const float a = RandReal(0, 360) * Curves::kDegToRad, d = RandReal(0, 24);
         const float sx = static_cast<float>(x) + d * std::cos(a),
                     sy = static_cast<float>(y) + d * std::sin(a);
         const float len = distance * RandReal(0.85f, 1.0f);
@@ -291,7 +291,7 @@ void FireworkBurst(int x, int y, TParticlePackage* pool) {
                                                    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}};
     const ParticleColour c = kColours[Rand(0, 5)];
     for (int k = 0; k < 16; ++k) {
-        const float a = static_cast<float>(Rand(0, 360)) * kDegToRad;
+        const float a = static_cast<float>(Rand(0, 360)) * Curves::kDegToRad;
         const float d = static_cast<float>(Rand(128, 256));
         const int ex = Whole(static_cast<float>(x) + d * std::cos(a));
         const int ey = Whole(static_cast<float>(y) + d * std::sin(a));

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/RandomStream.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr float kSway = 80.0f;
 constexpr float kJaggedness = 1.0f / kSway;
 constexpr int kReshapeMs = 40;
@@ -36,7 +36,7 @@ const LightningImages& LoadLightningImages() {
 
 void TLGLine::Set(float ax, float ay, float bx, float by) {
     x1 = ax, y1 = ay, x2 = bx, y2 = by;
-    rot = std::atan2(by - ay, bx - ax) * 180.0f / kPi;
+    rot = std::atan2(by - ay, bx - ax) * 180.0f / Curves::kPi;
     odl = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
 }
 
@@ -75,7 +75,7 @@ TLightningBolt::TLightningBolt(float x1, float y1, float x2, float y2, float thi
     : atEnd_(std::move(atEnd)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), red_(r), green_(g), blue_(b) {
     lifeTime_ = now + lifeMs;
     length_ = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    sideRot_ = std::atan2(y2 - y1, x2 - x1) * 180.0f / kPi + 90.0f;
+    sideRot_ = std::atan2(y2 - y1, x2 - x1) * 180.0f / Curves::kPi + 90.0f;
     CreateBasicLine(thick, r, g, b);
 }
 
@@ -87,7 +87,7 @@ void TLightningBolt::CreateBasicLine(float thick, int r, int g, int b) {
     for (float& p : fractions) p = rnd.Float();
     std::sort(fractions.begin(), fractions.end());
 
-    const float side = sideRot_ * kPi / 180.0f;
+    const float side = sideRot_ * Curves::kPi / 180.0f;
     float px = std::trunc(x1_), py = std::trunc(y1_);
     float prevP = 0, prevD = 0;
     std::vector<TLGLine> lines;

@@ -13,11 +13,10 @@
 #include "platform/Image.h"
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 // The sine ease starts fast and lands softly; both forms meet 0 and 1 exactly.
 float Ease(float per, int isSin) {
-    return isSin ? std::sin(per * 90.0f * kDegToRad) : per;
+    return isSin ? std::sin(per * 90.0f * Curves::kDegToRad) : per;
 }
 
 // Exact at both ends, so the last frame shows exactly the end values.
@@ -106,8 +105,8 @@ void TParticle::_updateRotPosRotation() {
 void TParticle::_updateRotationPosition() {
     _updateDistance();
     _updateRotPosRotation();
-    x = ox + width * std::cos(posRotX * kDegToRad);
-    y = oy + height * std::sin(posRotY * kDegToRad);
+    x = ox + width * std::cos(posRotX * Curves::kDegToRad);
+    y = oy + height * std::sin(posRotY * Curves::kDegToRad);
 }
 
 void TParticle::_updateDrop(int64_t now) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/GlobalVars.h"
 #include "frame/Control.h"
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}
+namespace {}
 
 int& TOlympPopUp::SideCounter() {
     static int counter = 0;
@@ -39,7 +38,7 @@ void TOlympPopUp::UpdateObjectType() {
 }
 
 void TOlympPopUp::UpdateShow() {
-    const float s = std::sin(90.0f * Per * kDegToRad);
+    const float s = std::sin(90.0f * Per * Curves::kDegToRad);
     if (CenterPoint) CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
     if (Per == 1) {
         PopUpStatus = 2;
@@ -48,7 +47,7 @@ void TOlympPopUp::UpdateShow() {
 }
 
 void TOlympPopUp::UpdateHide() {
-    const float s = std::sin(90.0f * (1 - Per) * kDegToRad);
+    const float s = std::sin(90.0f * (1 - Per) * Curves::kDegToRad);
     if (CenterPoint) CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
     if (Per == 1) {
         Unlock();

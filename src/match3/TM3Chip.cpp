@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
@@ -15,9 +16,8 @@
 #include "platform/Graphics.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 float SinDeg(float deg) {
-    return std::sin(deg * kPi / 180.0f);
+    return std::sin(deg * Curves::kPi / 180.0f);
 }
 
 // value toward target at rate k per frame unit, never past it.

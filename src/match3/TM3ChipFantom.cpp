@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Data.h"
 #include "match3/TM3Game.h"
 #include "platform/Graphics.h"
 
-namespace {
-constexpr float kDeg = 3.14159265358979f / 180.0f;
-}
+namespace {}
 
 std::unique_ptr<TM3ChipFantom> TM3ChipFantom::Create(std::shared_ptr<TM3Chip> chip, float startX,
                                                      float startY, float centreX, float centreY,
@@ -22,7 +21,7 @@ std::unique_ptr<TM3ChipFantom> TM3ChipFantom::Create(std::shared_ptr<TM3Chip> ch
     g->cx = centreX;
     g->cy = centreY;
     g->speed = speed;
-    g->Angle = std::atan2(startY - centreY, startX - centreX) / kDeg;
+    g->Angle = std::atan2(startY - centreY, startX - centreX) / Curves::kDegToRad;
     g->Dist = std::hypot(startX - centreX, startY - centreY);
     g->c = std::move(chip);
     if (g->c) {
@@ -43,7 +42,7 @@ bool TM3ChipFantom::Update() {
         return true;
     }
     per = std::min(1.0f, per + speed * Delta);
-    const float a = (Angle + 360 * per) * kDeg;
+    const float a = (Angle + 360 * per) * Curves::kDegToRad;
     x = std::cos(a) * Dist * (1 - per) + cx;
     y = std::sin(a) * Dist * (1 - per) + cy;
     return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "match3/M3Event.h"
 #include "match3/TM3Chip.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr float kSlideStep = 0.05f;
-constexpr float kDeg = 3.14159265358979f / 180.0f;
 }  // namespace
 
 std::unique_ptr<TM3Pair> TM3Pair::Create(TM3Tile* a, TM3Tile* b) {
@@ -66,7 +66,7 @@ bool TM3Pair::Slide() {
         done = bylo != 0;  // rests one extra frame at the end
         bylo = 1;
     }
-    p = std::sin(90 * per * kDeg);
+    p = std::sin(90 * per * Curves::kDegToRad);
     for (int i = 0; i < 2; ++i) {
         actDim[i].x = dim[i].x + (dDim[i].x - dim[i].x) * p;
         actDim[i].y = dim[i].y + (dDim[i].y - dim[i].y) * p;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "match3/TM3Chip.h"
@@ -12,7 +13,6 @@
 #include "ui/TMouse.h"
 
 namespace {
-constexpr float kDeg = 3.14159265358979f / 180.0f;
 constexpr int kShowMs = 3000;
 
 TImg* Arrow() {
@@ -38,7 +38,8 @@ void TSwapHint::Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr
     y1 = static_cast<int>(chip1->actDrawY);
     x2 = static_cast<int>(chip2->actDrawX);
     y2 = static_cast<int>(chip2->actDrawY);
-    rot1 = static_cast<int>(std::atan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1)) / kDeg);
+    rot1 = static_cast<int>(std::atan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1)) /
+                            Curves::kDegToRad);
     rot2 = rot1 + 180;
 }
 
@@ -54,8 +55,8 @@ bool TSwapHint::Update() {
     if (GameTimeNow() > Time) dAlpha = 0;
     const bool over = Alpha == 0 && dAlpha == 0;
     if (!over) {
-        bob1 = std::sin(90 * p1.Update() * kDeg);
-        bob2 = std::sin(90 * p2.Update() * kDeg);
+        bob1 = std::sin(90 * p1.Update() * Curves::kDegToRad);
+        bob2 = std::sin(90 * p2.Update() * Curves::kDegToRad);
     }
     return over;
 }
@@ -68,8 +69,8 @@ void TSwapHint::Draw() const {
     Graphics::SetAlpha(Alpha);
     Graphics::SetColor(255, 255, 255);
     const float s1 = bob1, s2 = bob2;
-    const float c1 = std::cos(rot1 * kDeg), n1 = std::sin(rot1 * kDeg);
-    const float c2 = std::cos(rot2 * kDeg), n2 = std::sin(rot2 * kDeg);
+    const float c1 = std::cos(rot1 * Curves::kDegToRad), n1 = std::sin(rot1 * Curves::kDegToRad);
+    const float c2 = std::cos(rot2 * Curves::kDegToRad), n2 = std::sin(rot2 * Curves::kDegToRad);
     Graphics::SetRotation(static_cast<float>(rot1));
     if (x1 == x2)
         arrow->draw(x1 + 16 + 16 * s1 * c1, y1 + 16 * s1 * n1);

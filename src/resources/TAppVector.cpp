@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "platform/TextEncoding.h"
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 bool SameName(std::string_view a, std::string_view b) {
     return TextEncoding::ToUpper(a) == TextEncoding::ToUpper(b);
@@ -154,7 +154,7 @@ void TAppVector::CountMyScale() {
 
 void TAppVector::CountMyPosition() {
     const float px = Hook ? Hook->DrawX : 0, py = Hook ? Hook->DrawY : 0;
-    const float a = DrawAngle * kDegToRad;
+    const float a = DrawAngle * Curves::kDegToRad;
     DrawX = px + DrawScaleX * CurrState.Dist * std::cos(a);
     DrawY = py + DrawScaleY * CurrState.Dist * std::sin(a);
 }
@@ -200,7 +200,7 @@ void TAppVector::CountMyRect() {
     const float w = static_cast<float>(pic->Width), h = static_cast<float>(pic->Height);
     const float cx[4] = {-hx * DrawScaleX, (w - hx) * DrawScaleX, (w - hx) * DrawScaleX, -hx * DrawScaleX};
     const float cy[4] = {-hy * DrawScaleY, -hy * DrawScaleY, (h - hy) * DrawScaleY, (h - hy) * DrawScaleY};
-    const float rot = DrawRot * kDegToRad, c = std::cos(rot), sn = std::sin(rot);
+    const float rot = DrawRot * Curves::kDegToRad, c = std::cos(rot), sn = std::sin(rot);
     for (size_t i = 0; i < 4; ++i) {
         const float x = std::trunc(cx[i]), y = std::trunc(cy[i]);
         // The corner turned about the part's position (the matrix form keeps unturned

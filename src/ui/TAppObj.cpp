@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "platform/Graphics.h"
 #include "platform/TextEncoding.h"
-
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}  // namespace
 
 template <class F>
 void TAppObj::ForEachChild(F&& f) {
@@ -44,9 +41,9 @@ void TAppObj::SweepChildren() {
 
 void RotateOffset(float dx, float dy, float angle, float& outX, float& outY) {
     const float r = std::sqrt(dx * dx + dy * dy);
-    const float a = std::atan2(dy, dx) / kDegToRad;
-    outX = r * std::cos((a + angle) * kDegToRad);
-    outY = r * std::sin((a + angle) * kDegToRad);
+    const float a = std::atan2(dy, dx) / Curves::kDegToRad;
+    outX = r * std::cos((a + angle) * Curves::kDegToRad);
+    outY = r * std::sin((a + angle) * Curves::kDegToRad);
 }
 
 void TAppObj::FreeObjects() {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "audio/SoundEvents.h"
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "ui/TMouse.h"
 
 namespace {
 constexpr int kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }  // namespace
 
 void TGameUI::Init() {
@@ -56,7 +56,7 @@ void TGameUI::UpdateUIType() {
     if (!isMovingIn || GameTimeNow() < DelayTime) return;
     if (MovePer != 1) {
         MovePer = std::min(1.0f, MovePer + MoveInSpeed * Delta);
-        const float s = std::sin(90.0f * MovePer * kDegToRad);
+        const float s = std::sin(90.0f * MovePer * Curves::kDegToRad);
         SetXY(StartX + s * (EndX - StartX), StartY + s * (EndY - StartY));
         return;
     }

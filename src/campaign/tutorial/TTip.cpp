@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "datafiles/NumberText.h"
 #include "datafiles/TextSplit.h"
@@ -12,14 +13,13 @@
 #include "ui/ClassManager.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 // A chip's arrow stands this far above the chip's centre.
 constexpr float kChipArrowRise = 64;
 float SinD(float deg) {
-    return std::sin(deg * kPi / 180.0f);
+    return std::sin(deg * Curves::kPi / 180.0f);
 }
 float CosD(float deg) {
-    return std::cos(deg * kPi / 180.0f);
+    return std::cos(deg * Curves::kPi / 180.0f);
 }
 
 // The words after the kind, each a number; false when one is missing or is not a number.
