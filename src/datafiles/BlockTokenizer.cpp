@@ -18,61 +18,6 @@ int TypeOfText(std::string_view t) {
     return TOKEN_DATA;
 }
 
-class Tokenizer {
-  public:
-    std::vector<TToken> tokens;
-
-    void Emit(std::string text, int column) {
-        if (text != "\n" && TextEncoding::TrimView(text).empty()) return;
-        TToken token;
-        token.Char = column;
-        token.Line = line;
-        token.MyType = TypeOfText(text);
-        token.T = std::move(text);
-        if (!tokens.empty()) {
-            if (token.MyType == TOKEN_BLOCK_OPEN) tokens.back().MyType = TOKEN_BLOCK_NAME;
-            if (token.MyType == TOKEN_EQUALS) tokens.back().MyType = TOKEN_ENTRY_NAME;
-        }
-        tokens.push_back(std::move(token));
-    }
-
-    void Run(std::string_view text) {
-        std::string current;
-        int currentColumn = 1;
-        int column = 1;
-        bool quoted = false;
-        auto flush = [&] {
-            Emit(std::move(current), currentColumn);
-            current.clear();
-        };
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '"') {
-                flush();
-                Emit("\"", column);
-                quoted = !quoted;
-            } else if (c == '\n') {
-                flush();
-                Emit("\n", column);
-                ++line;
-                column = 0;
-            } else if (!quoted && IsSeparator(c)) {
-                flush();
-                Emit(std::string(1, c), column);
-            } else {
-                if (current.empty()) currentColumn = column;
-                current += c;
-            }
-            // Columns count characters, so UTF-8 continuation bytes do not advance them.
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
-        }
-        // Whatever is left after the last separator is not a token.
-    }
-
-  private:
-    int line = 1;
-};
-
 }  // namespace
 
 int TToken::GetEntryType() const {
@@ -95,8 +40,67 @@ int TToken::GetEntryType() const {
     return isFloat ? KIND_FLOAT : KIND_INT;
 }
 
+void TokenStream::Emit(std::string text, int column) {
+    if (text != "\n" && TextEncoding::TrimView(text).empty()) return;
+    TToken token;
+    token.Char = column;
+    token.Line = line_;
+    token.MyType = TypeOfText(text);
+    token.T = std::move(text);
+    if (!pending_.empty()) {
+        if (token.MyType == TOKEN_BLOCK_OPEN) pending_.back().MyType = TOKEN_BLOCK_NAME;
+        if (token.MyType == TOKEN_EQUALS) pending_.back().MyType = TOKEN_ENTRY_NAME;
+    }
+    pending_.push_back(std::move(token));
+}
+
+void TokenStream::Fill() {
+    const size_t before = pending_.size();
+    auto flush = [&] {
+        Emit(std::move(current_), currentColumn_);
+        current_.clear();
+    };
+    while (pos_ < text_.size() && pending_.size() == before) {
+        const char c = text_[pos_++];
+        if (c == '"') {
+            flush();
+            Emit("\"", column_);
+            quoted_ = !quoted_;
+        } else if (c == '\n') {
+            flush();
+            Emit("\n", column_);
+            ++line_;
+            column_ = 0;
+        } else if (!quoted_ && IsSeparator(c)) {
+            flush();
+            Emit(std::string(1, c), column_);
+        } else {
+            if (current_.empty()) currentColumn_ = column_;
+            current_ += c;
+        }
+        // Columns count characters, so UTF-8 continuation bytes do not advance them.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column_;
+    }
+    // Whatever is left after the last separator is not a token.
+}
+
+const TToken* TokenStream::Peek() {
+    // The first token is final once the one after it is known (or the text has ended).
+    while (pending_.size() < 2 && pos_ < text_.size()) Fill();
+    return pending_.empty() ? nullptr : &pending_.front();
+}
+
+bool TokenStream::Next(TToken& token) {
+    if (!Peek()) return false;
+    token = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    return true;
+}
+
 std::vector<TToken> TokenCreator::CreateTokens(std::string_view text) {
-    Tokenizer tokenizer;
-    tokenizer.Run(text);
-    return std::move(tokenizer.tokens);
+    TokenStream stream(text);
+    std::vector<TToken> tokens;
+    TToken token;
+    while (stream.Next(token)) tokens.push_back(std::move(token));
+    return tokens;
 }

@@ -33,8 +33,35 @@ struct TToken {
     int GetEntryType() const;
 };
 
+// The tokens of a text one at a time, so reading a file never holds all of its tokens: the
+// memory it takes does not grow with the text. The last value must be followed by a
+// separator, or it is not emitted.
+class TokenStream {
+  public:
+    explicit TokenStream(std::string_view text) : text_(text) {}
+    // The next token without taking it; null at the end.
+    const TToken* Peek();
+    // Takes the next token; false at the end.
+    bool Next(TToken& token);
+
+  private:
+    void Emit(std::string text, int column);
+    // Reads on until a token is ready or the text ends.
+    void Fill();
+
+    std::string_view text_;
+    size_t pos_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+    bool quoted_ = false;
+    std::string current_;
+    int currentColumn_ = 1;
+    // A word's type depends on the token after it, so one more is always read ahead.
+    std::vector<TToken> pending_;
+};
+
 class TokenCreator {
   public:
-    // The last value must be followed by a separator, or it is not emitted.
+    // Every token of the text (tests; readers use TokenStream).
     static std::vector<TToken> CreateTokens(std::string_view text);
 };

@@ -23,7 +23,7 @@ float ClampVolume(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : kDefaultVolume;
 }
 
-// Flags are read as numbers and cut to integers; junk must not overflow the cut.
+// Full-screen is read as a number and cut to an integer; junk must not overflow the cut.
 int CutToInt(float v) {
     return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0;
 }
@@ -38,6 +38,19 @@ float ReadOr(const TBlockFilePtr& file, const char* key, float fallback, bool& d
     const std::optional<float> v = ReadNumber(file, key);
     if (!v) damaged = true;
     return v.value_or(fallback);
+}
+
+// An on/off switch is 0 or 1; anything else would be saved and shown as one state while the
+// game plays the other, so it takes the default, and the file is reported (and then
+// written whole, so that happens once).
+int ReadFlag(const TBlockFilePtr& file, const char* key, bool& damaged) {
+    const float v = ReadOr(file, key, 1, damaged);
+    if (v == 0 || v == 1) return static_cast<int>(v);
+    if (const TBlockFilePtr node = FindPathNoNew(file, key); node && node->Source)
+        node->Source->Report(node->Line, std::string(key) + " = " + node->GetString(0) +
+                                             " is neither 0 (off) nor 1 (on); the default (on) is used");
+    damaged = true;
+    return 1;
 }
 
 // A full-screen value the game cannot show would leave it without a window.
@@ -84,14 +97,31 @@ DataProblems Settings::Load() {
     if (path.empty()) return {};  // no per-user folder: play with the defaults
     ResetToDefaults();
     if (!FileSystem::Exists(path) && !Save()) return {};
-    auto file = LoadBlockFile(path);
+    // A file far larger than the settings ever are is damaged: it goes aside unread and
+    // the defaults are written anew.
+    bool tooLarge = false;
+    const std::optional<std::string> text =
+        FileSystem::ReadTextUpTo(path, FileSystem::kMaxUserFileBytes, tooLarge);
+    if (tooLarge) {
+        const std::string bad = FileSystem::MoveAside(path);
+        DataProblems problems;
+        ReportDataProblem(
+            {path, 0,
+             "the file is far larger than any settings file; " +
+                 (bad.empty() ? std::string("it is left in place and not read") : "it was moved to " + bad) +
+                 " and the defaults are used"},
+            &problems);
+        if (!bad.empty()) Save();
+        return problems;
+    }
+    auto file = text ? ParseBlockText(*text, path, path) : LoadBlockFile(path);
     bool damaged = false;
     SoundVolume = ClampVolume(ReadOr(file, "SoundVolume", kDefaultVolume, damaged));
     MusicVolume = ClampVolume(ReadOr(file, "MusicVolume", kDefaultVolume, damaged));
     FullScreen = CheckedFullScreen(CutToInt(ReadOr(file, "Fullscreen", 1, damaged)));
-    MusicOn = CutToInt(ReadOr(file, "MusicOn", 1, damaged));
-    SoundOn = CutToInt(ReadOr(file, "SoundOn", 1, damaged));
-    TutorialOn = CutToInt(ReadOr(file, "TutorialOn", 1, damaged));
+    MusicOn = ReadFlag(file, "MusicOn", damaged);
+    SoundOn = ReadFlag(file, "SoundOn", damaged);
+    TutorialOn = ReadFlag(file, "TutorialOn", damaged);
     DataProblems problems = BlockProblems(file);
     // A damaged file is written whole again now, so the problem is reported only once.
     if (damaged || !problems.empty()) {
@@ -116,14 +146,14 @@ bool Settings::SetFullScreen(int v) {
     return Save();
 }
 bool Settings::SetMusicOn(int v) {
-    MusicOn = v;
+    MusicOn = v != 0;
     return Save();
 }
 bool Settings::SetSoundOn(int v) {
-    SoundOn = v;
+    SoundOn = v != 0;
     return Save();
 }
 bool Settings::SetTutorialOn(int v) {
-    TutorialOn = v;
+    TutorialOn = v != 0;
     return Save();
 }

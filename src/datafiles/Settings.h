@@ -18,7 +18,9 @@ class Settings {
     // false (reported, the old file kept) when it could not be written.
     static bool Save();
     // Reads the file, writing the defaults first when it is missing. Values out of range
-    // are corrected: volumes to 0..1, a full-screen value other than 0 or 1 to windowed.
+    // are corrected: volumes to 0..1, a full-screen value other than 0 or 1 to windowed,
+    // a switch other than 0 or 1 to on (reported). A file larger than any settings file is
+    // moved aside as "<file>.bad" unread and the defaults are written.
     // A damaged file is reported once: its good values are kept, the others take their
     // defaults, and the next save writes it whole. Returns what was wrong.
     static DataProblems Load();

@@ -124,7 +124,7 @@ std::string TBlockFile::ToString2(const std::string& indent) const {
 TBlockFilePtr ParseBlockText(std::string_view text, std::string_view rootName, std::string_view source) {
     TBlockParser parser;
     parser.Source->path = std::string(source);
-    return parser.Parse(rootName, TokenCreator::CreateTokens(text));
+    return parser.Parse(rootName, text);
 }
 
 TBlockFilePtr LoadBlockFile(std::string_view path) {

@@ -184,14 +184,22 @@ bool FileSystem::LeavesFolder(std::string_view relative) {
     return false;
 }
 
-std::optional<std::string> FileSystem::ReadBytes(std::string_view path) {
-    const std::string resolved = Resolve(path);
+namespace {
+// Reads up to limit + 1 bytes, so a longer file is known without reading it whole.
+std::optional<std::string> ReadLimited(std::string_view path, size_t limit, bool& tooLarge) {
+    tooLarge = false;
+    const std::string resolved = FileSystem::Resolve(path);
     if (resolved.empty()) return std::nullopt;
     const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        tooLarge = true;
         return std::nullopt;
     }
     std::string data;
@@ -206,19 +214,38 @@ std::optional<std::string> FileSystem::ReadBytes(std::string_view path) {
         }
         if (n == 0) break;
         data.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (data.size() > limit) {
+            ::close(fd);
+            tooLarge = true;
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return data;
 }
 
-std::optional<std::string> FileSystem::ReadText(std::string_view path) {
-    auto bytes = ReadBytes(path);
+std::optional<std::string> DecodeText(std::optional<std::string> bytes) {
     if (!bytes) return std::nullopt;
     std::string_view b = *bytes;
     if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::SanitizeUtf8(b.substr(3));
     if (b.size() >= 2 && b.substr(0, 2) == "\xFF\xFE") return TextEncoding::Utf16ToUtf8(b.substr(2), false);
     if (b.size() >= 2 && b.substr(0, 2) == "\xFE\xFF") return TextEncoding::Utf16ToUtf8(b.substr(2), true);
     return TextEncoding::Latin1ToUtf8(b);
+}
+}  // namespace
+
+std::optional<std::string> FileSystem::ReadBytes(std::string_view path) {
+    bool tooLarge = false;
+    return ReadLimited(path, SIZE_MAX - 1, tooLarge);
+}
+
+std::optional<std::string> FileSystem::ReadText(std::string_view path) {
+    return DecodeText(ReadBytes(path));
+}
+
+std::optional<std::string> FileSystem::ReadTextUpTo(std::string_view path, size_t maxBytes, bool& tooLarge) {
+    return DecodeText(ReadLimited(path, maxBytes, tooLarge));
 }
 
 bool FileSystem::WriteBytes(std::string_view path, std::string_view bytes) {
@@ -303,6 +330,17 @@ bool FileSystem::Rename(std::string_view from, std::string_view to) {
     Forget(ParentOf(source));
     Forget(ParentOf(target));
     return ok;
+}
+
+std::string FileSystem::MoveAside(std::string_view path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = std::string(path) + ".bad";
+        if (n > 1) target.append(".").append(std::to_string(n));
+        if (Exists(target)) continue;
+        if (Rename(path, target)) return target;
+        if (!Exists(target)) return {};
+    }
+    return {};
 }
 
 std::vector<std::string> FileSystem::List(std::string_view folder) {

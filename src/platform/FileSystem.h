@@ -32,6 +32,13 @@ class FileSystem {
     // encoding, any other file is Latin-1 (one byte per character).
     static std::optional<std::string> ReadText(std::string_view path);
 
+    // Files in the per-user folder are far smaller than this; a larger one is damaged or
+    // hostile, and is not read.
+    static constexpr size_t kMaxUserFileBytes = size_t{1} << 20;
+    // Like ReadText, but a file holding more than maxBytes bytes is not read into memory:
+    // nullopt, with tooLarge set.
+    static std::optional<std::string> ReadTextUpTo(std::string_view path, size_t maxBytes, bool& tooLarge);
+
     // Writes through a temporary file in the same folder, flushed and renamed over the old
     // one, so a failed or interrupted write keeps the previous file. False on failure.
     static bool WriteBytes(std::string_view path, std::string_view bytes);
@@ -45,6 +52,9 @@ class FileSystem {
     // Moves a file to a new name in the same file system; never replaces an existing file
     // (false then, and nothing moves).
     static bool Rename(std::string_view from, std::string_view to);
+    // Moves a damaged file aside as "<file>.bad" (or "<file>.bad.2", ... when one is there
+    // already), so it is never lost; the new name, or "" when it could not be moved.
+    static std::string MoveAside(std::string_view path);
 
     // Names of the entries of a folder (not "." or ".."), sorted.
     static std::vector<std::string> List(std::string_view folder);

@@ -139,7 +139,7 @@ TEST(CampaignData, GlobalVarsPointAtCatalogueUpgrades) {
     DataProblems problems;
     const auto sections = LoadIniFile(GamePath("data/GlobalVars.txt"), &problems);
     for (const DataProblem& p : problems) ADD_FAILURE() << p;
-    if (!sections) GTEST_SKIP() << "GlobalVars.txt is not written yet";
+    ASSERT_TRUE(sections) << "the shipped GlobalVars.txt is missing";
     std::map<int, Upgrade> byId;
     for (const auto& u : LoadUpgrades()) byId[u.id] = u;
     auto value = [&](const std::string& key) {

@@ -243,6 +243,33 @@ TEST(BlockParser, DeepNestingIsCutAtTheLimit) {
     EXPECT_EQ(ReadInt(root, "after"), 2) << "the closes of the dropped blocks still match";
 }
 
+// However many blocks, entries or values a text holds, the tree keeps to a bound far above
+// any real file; what lies beyond is left out and reported.
+TEST(BlockParser, TheTreeStopsAtItsItemLimit) {
+    const int over = TBlockParser::MaxItems + 100;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string entries, values = "v = ", blocks;
+    for (int i = 0; i < over; ++i) entries += "e = 1\n";
+    for (int i = 0; i < over; ++i) values += "1,";
+    values += "1\n";
+    for (int i = 0; i < over; ++i) blocks += "b{}";
+    const Case cases[] = {{"entries", entries}, {"values", values}, {"blocks", blocks}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::SetQuiet(true);
+        auto root = Parse(c.text);
+        Log::SetQuiet(false);
+        EXPECT_TRUE(Mentions(BlockProblems(root), "the rest of the file is ignored"));
+        size_t items = root->SubFiles.size();
+        for (const auto& child : root->SubFiles) items += child->Value.size();
+        EXPECT_LE(items, static_cast<size_t>(TBlockParser::MaxItems));
+        EXPECT_GT(items, static_cast<size_t>(TBlockParser::MaxItems) / 2);
+    }
+}
+
 TEST(BlockFile, GetBoolReadsWordsAndNumbers) {
     auto root = Parse("f = TRUE, false, 2, yes, \" True \"\n");
     const int expected[] = {1, 0, 2, 0, 1};

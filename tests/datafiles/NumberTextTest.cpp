@@ -80,9 +80,10 @@ TEST(NumberText, FloatsAreReadWithAStandardDecimalConversion) {
 TEST(NumberText, ResultsDoNotDependOnTheCLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    // The test packages install every locale (locales-all).
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        << "no locale with a decimal comma is installed";
+    EXPECT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(NumberText::FloatToText(0.7f), "0.699999988");
     EXPECT_FLOAT_EQ(NumberText::ReadFloat("2.5"), 2.5f);
     std::setlocale(LC_NUMERIC, saved.c_str());

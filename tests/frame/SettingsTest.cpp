@@ -72,8 +72,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreCorrected) {
     const Case cases[] = {
         {"SoundVolume = 5\nMusicVolume = -2\nFullScreen = 2\nMusicOn = 1\n", 1, 0, 0, 1},
         {"soundvolume = 0.5\nFULLSCREEN = -1\n", 0.5f, 0.7f, 0, 1},  // missing keys keep their defaults
-        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 2.9\n", 0.3f, 0.7f, 0,
-         2},  // flags are cut to integers
+        {"SoundVolume = 0.3\nFullScreen = 1e30\nMusicOn = 0\n", 0.3f, 0.7f, 0, 0},
     };
     Log::SetQuiet(true);
     for (const Case& c : cases) {
@@ -123,6 +122,44 @@ TEST_F(SettingsFile, ADamagedFileIsReportedOnceAndWrittenWhole) {
         EXPECT_EQ(Text(), rewritten);
     }
     Log::SetQuiet(false);
+}
+
+// An on/off switch is 0 or 1; any other number takes the default (on), reported once, or
+// the options would show one state while the game plays the other.
+TEST_F(SettingsFile, SwitchesAreZeroOrOneAndAnythingElseIsTheDefault) {
+    Log::SetQuiet(true);
+    for (const char* value : {"-1000000", "2", "0.5", "1e30", "-0.0001"}) {
+        SCOPED_TRACE(value);
+        Write(std::string("SoundVolume = 0.5\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 0\nSoundOn = ") +
+              value + "\nTutorialOn = " + value + "\n");
+        const DataProblems problems = Settings::Load();
+        EXPECT_EQ(Settings::SoundOn, 1);
+        EXPECT_EQ(Settings::TutorialOn, 1);
+        EXPECT_EQ(Settings::MusicOn, 0);
+        EXPECT_TRUE(Mentions(problems, "Settings.txt:5: SoundOn = ")) << problems.size();
+        EXPECT_TRUE(Mentions(problems, "neither 0 (off) nor 1 (on)"));
+        EXPECT_NE(Text().find("\nSoundOn = 1\n"), std::string::npos) << Text();
+        EXPECT_TRUE(Settings::Load().empty());
+    }
+    Log::SetQuiet(false);
+    // The options pop-up can only store a switch as 0 or 1.
+    Settings::SetSoundOn(-7);
+    EXPECT_EQ(Settings::SoundOn, 1);
+}
+
+// A settings file far larger than any real one is not read: it goes aside as .bad and
+// the defaults are written anew.
+TEST_F(SettingsFile, AFileLargerThanAnySettingsFileIsMovedAsideUnread) {
+    const std::string huge = "SoundVolume = 0.2\n" + std::string(FileSystem::kMaxUserFileBytes, '\n');
+    Write(huge);
+    Log::SetQuiet(true);
+    const DataProblems problems = Settings::Load();
+    Log::SetQuiet(false);
+    EXPECT_TRUE(Mentions(problems, "far larger than any settings file")) << problems.size();
+    EXPECT_FLOAT_EQ(Settings::SoundVolume, 0.7f);
+    EXPECT_EQ(FileSystem::ReadText(Settings::Path() + ".bad").value_or("").size(), huge.size());
+    EXPECT_EQ(Text().substr(0, 12), "SoundVolume ");
+    EXPECT_TRUE(Settings::Load().empty());
 }
 
 // The options pop-up changes a value through a setter, which corrects it and saves at once.

@@ -5,7 +5,11 @@
 // Usage: profile_kill_writer <user folder>
 // Starting a sanitized program costs far more than a save, so the program stays up and, for
 // each line "go" on its input, forks a writer that prints "started <pid>" and then its
-// counts; once that writer has been killed, the program prints "ended".
+// counts; once that writer has been killed, the program prints "ended". For "tear <n>" the
+// writer stops inside its n-th file write, after the data and before the file is renamed
+// into place, and prints "writing": a kill then is sure to cut that write short.
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +21,22 @@
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+
+namespace {
+// The write to stop in (from 1), or 0 for none.
+int gTearAt = 0;
+}  // namespace
+
+// Every save flushes its temporary file before renaming it into place; this program's own
+// flush counts the writes and, when told to, stops in one of them.
+extern "C" int fsync(int fd) {
+    struct stat st {};
+    if (gTearAt > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && --gTearAt == 0) {
+        if (::write(1, "writing\n", 8) != 8) ::_exit(1);
+        for (;;) ::pause();
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 TProfile* Find(const std::string& name) {
@@ -83,7 +103,8 @@ int main(int argc, char** argv) {
             command += c;
             continue;
         }
-        if (command == "go") {
+        if (command == "go" || command.rfind("tear ", 0) == 0) {
+            gTearAt = command == "go" ? 0 : std::atoi(command.c_str() + 5);
             const pid_t child = ::fork();
             if (child == 0) Write(dir);
             int status = 0;

@@ -51,7 +51,7 @@ TBlockFilePtr ParseQuietly(std::string_view text, std::string_view source) {
     TBlockParser parser;
     parser.Source->path = std::string(source);
     parser.Source->quiet = true;
-    return parser.Parse("profile", TokenCreator::CreateTokens(text));
+    return parser.Parse("profile", text);
 }
 
 std::string JoinIds(const std::vector<int>& ids, bool spaceAfterEach) {
@@ -294,9 +294,10 @@ std::string ProfileFile::SaveText(const TProfile& p) {
 
 ProfileFile::ReadResult ProfileFile::Read(std::string_view text, TProfile& profile, std::string_view source) {
     ReadResult result;
-    const std::string name = profile.Name;
+    const std::string name = profile.Name, fileId = profile.FileId;
     profile = TProfile{};
     profile.Name = name;
+    profile.FileId = fileId;
 
     auto root = ParseQuietly(text, source);
     const DataProblems problems = BlockProblems(root);
@@ -361,8 +362,10 @@ ProfileFile::List ProfileFile::ReadList(std::string_view text, std::string_view 
     list.current = TextEncoding::Trim(ReadString(root, "CurrProfile"));
     for (const TBlockFilePtr& block : GetBlocks(root, "Profile"))
         list.entries.push_back({ReadString(block, "Name"), TextEncoding::Trim(ReadString(block, "Id"))});
-    // A list that is not empty yet names nobody has lost its profiles.
-    if (list.entries.empty() && !HasPath(root, "CurrProfile") && !TextEncoding::TrimView(text).empty()) {
+    // A list that names nobody, not even an empty current profile, has lost its players
+    // (the game writes "CurrProfile" even when the last one was deleted): an empty or blank
+    // file is no exception.
+    if (list.entries.empty() && !HasPath(root, "CurrProfile")) {
         list.status = Status::Damaged;
         list.detail = "no profile and no current profile are named";
     }

@@ -30,17 +30,59 @@ std::string ListPath() {
     return folder.empty() ? std::string() : folder + kListName;
 }
 
-// Moves a damaged file aside as "<file>.bad" (or "<file>.bad.2", ... when one is there
-// already); the new name, or "" when it could not be moved.
 std::string MoveAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        std::string target = path + ".bad";
-        if (n > 1) target.append(".").append(std::to_string(n));
-        if (FileSystem::Exists(target)) continue;
-        if (FileSystem::Rename(path, target)) return target;
-        if (!FileSystem::Exists(target)) return {};
+    return FileSystem::MoveAside(path);
+}
+
+// The save file's name without ".txt".
+std::string IdOf(const TProfile& p) {
+    return p.FileId.empty() ? p.GetCodedName() : p.FileId;
+}
+
+bool IdInUse(const std::string& folder, const std::string& id,
+             const std::vector<std::shared_ptr<TProfile>>& all) {
+    for (const auto& p : all)
+        if (IdOf(*p) == id) return true;
+    return !folder.empty() && FileSystem::Exists(folder + id + ".txt");
+}
+
+// A file id for a new profile that belongs to no other profile and to no file on disk: a
+// save the game did not load is never written over. The name's coded name when it is free,
+// else that followed by "-0-<n>" (a code 0 is in no name, so no name's file is taken).
+std::string FreeId(const std::string& folder, const std::string& name,
+                   const std::vector<std::shared_ptr<TProfile>>& all) {
+    const std::string base = TProfile::CodedName(name);
+    if (!IdInUse(folder, base, all)) return base;
+    for (int n = 2; n < 100000; ++n) {
+        const std::string id = base + "-0-" + std::to_string(n);
+        if (!IdInUse(folder, id, all)) return id;
     }
     return {};
+}
+
+bool NameInUse(const std::string& name, const std::vector<std::shared_ptr<TProfile>>& all) {
+    for (const auto& p : all)
+        if (p->Name == name) return true;
+    return false;
+}
+
+// "BOB 2", "BOB 3", ...: the first such name no profile has and none of `reserved` is,
+// cut to fit the longest name. A player without a name becomes "PLAYER 2".
+std::string NumberedName(const std::string& name, const std::vector<std::shared_ptr<TProfile>>& all,
+                         const std::vector<std::string>& reserved) {
+    const std::u32string base = TextEncoding::Utf8ToCodePoints(name.empty() ? std::string("PLAYER") : name);
+    for (int n = 2;; ++n) {
+        const std::string suffix = " " + std::to_string(n);
+        const int room = std::max(0, ProfileList::kMaxNameLength - static_cast<int>(suffix.size()));
+        std::u32string cut = base.substr(0, static_cast<size_t>(room));
+        while (!cut.empty() && cut.back() == U' ') cut.pop_back();
+        std::string candidate;
+        for (char32_t cp : cut) TextEncoding::AppendUtf8(candidate, cp);
+        candidate += suffix;
+        if (!NameInUse(candidate, all) &&
+            std::find(reserved.begin(), reserved.end(), candidate) == reserved.end())
+            return candidate;
+    }
 }
 
 // What happened to a save file, for the player.
@@ -67,21 +109,32 @@ void RemoveStaleTemporaries(const std::string& folder) {
 }
 
 struct Loader {
-    std::vector<std::string> told;  // plain words for the player
-    bool changed = false;           // the files on disk no longer match the list
+    std::vector<std::string> told;      // plain words for the player
+    std::vector<std::string> renamed;   // "BOB is now called BOB 2"
+    std::vector<std::string> reserved;  // the names the list gives, kept for their players
+    bool changed = false;               // the files on disk no longer match the list
+
+    // The save file's text; nullopt when it cannot be read or is too large to be a save.
+    static std::optional<std::string> ReadCapped(const std::string& path, ProfileFile::ReadResult& result) {
+        bool tooLarge = false;
+        std::optional<std::string> text =
+            FileSystem::ReadTextUpTo(path, FileSystem::kMaxUserFileBytes, tooLarge);
+        if (!text) {
+            result.status = ProfileFile::Status::Damaged;
+            result.detail = tooLarge ? "the file is far larger than any save" : "the file cannot be read";
+        }
+        return text;
+    }
 
     // Reads one save file into a new profile named `name`; null when it is to be left out.
-    std::shared_ptr<TProfile> ReadSave(const std::string& path, const std::string& name) {
+    std::shared_ptr<TProfile> ReadSave(const std::string& path, const std::string& id,
+                                       const std::string& name) {
         auto profile = std::make_shared<TProfile>();
         profile->Name = name;
-        const std::optional<std::string> text = FileSystem::ReadText(path);
+        profile->FileId = id;
         ProfileFile::ReadResult result;
-        if (text) {
+        if (const std::optional<std::string> text = ReadCapped(path, result))
             result = ProfileFile::Read(*text, *profile, path);
-        } else {
-            result.status = ProfileFile::Status::Damaged;
-            result.detail = "the file cannot be read";
-        }
         for (const std::string& c : result.corrections)
             Log::Warning("Profile " + name + " (" + path + "): " + c);
         if (result.status == ProfileFile::Status::Ok) return profile;
@@ -101,45 +154,77 @@ struct Loader {
                        " starts again from the beginning.");
         auto fresh = std::make_shared<TProfile>();
         fresh->Name = name;
+        fresh->FileId = id;
         return fresh;
     }
 
-    // Adds a profile unless another has its name or the list is full.
-    bool Admit(std::vector<std::shared_ptr<TProfile>>& all, std::shared_ptr<TProfile> profile) {
-        for (const auto& p : all) {
-            if (p->GetCodedName() == profile->GetCodedName()) {
-                Log::Warning("The profile " + profile->Name + " is listed twice; the second one is left out");
-                changed = true;
-                return false;
-            }
-        }
+    // Adds a profile unless the list is full. One whose name another player already has
+    // keeps its progress under a numbered name ("BOB 2"), and the player is told.
+    bool Admit(std::vector<std::shared_ptr<TProfile>>& all, std::shared_ptr<TProfile> profile,
+               const std::string& folder) {
         if (static_cast<int>(all.size()) >= ProfileList::kMaxProfiles) {
             Log::Warning("More than " + std::to_string(ProfileList::kMaxProfiles) + " profiles are listed; " +
                          profile->Name + " is left out");
+            told.push_back("Only " + std::to_string(ProfileList::kMaxProfiles) +
+                           " players fit in the list, so " + Quoted(profile->Name) +
+                           " is left out. That saved game stays in " + folder + ".");
             changed = true;
             return false;
+        }
+        if (NameInUse(profile->Name, all)) {
+            const std::string name = NumberedName(profile->Name, all, reserved);
+            Log::Warning("Two profiles are named " + profile->Name + "; the second one is renamed " + name);
+            renamed.push_back(
+                (profile->Name.empty() ? std::string("a player without a name") : profile->Name) +
+                " is now called " + name);
+            profile->Name = name;
+            changed = true;
         }
         all.push_back(std::move(profile));
         return true;
     }
 
-    // The list is lost: every save file in the folder whose stored name still gives its
-    // file name comes back, in file-name order.
-    void Rebuild(const std::string& folder, std::vector<std::shared_ptr<TProfile>>& all) {
+    // The list is lost: every save file in the folder comes back under the name it was
+    // written for, in file-name order. A save that cannot be read is moved aside.
+    void Rebuild(const std::string& folder, std::vector<std::shared_ptr<TProfile>>& all, bool listDamaged,
+                 const std::string& listBad) {
         changed = true;
+        int found = 0;
+        std::vector<std::string> bad;
         for (const std::string& file : FileSystem::List(folder)) {
             if (file.size() <= 4 || file.substr(file.size() - 4) != ".txt" || file == kListName) continue;
-            if (!ProfileFile::IsSafeId(file.substr(0, file.size() - 4))) continue;
-            const std::optional<std::string> text = FileSystem::ReadText(folder + file);
-            if (!text) continue;
+            const std::string id = file.substr(0, file.size() - 4);
+            if (!ProfileFile::IsSafeId(id)) continue;
+            ProfileFile::ReadResult result;
             auto profile = std::make_shared<TProfile>();
-            const ProfileFile::ReadResult result = ProfileFile::Read(*text, *profile, folder + file);
-            if (result.status != ProfileFile::Status::Ok) continue;
+            profile->FileId = id;
+            if (const std::optional<std::string> text = ReadCapped(folder + file, result))
+                result = ProfileFile::Read(*text, *profile, folder + file);
+            if (result.status != ProfileFile::Status::Ok) {
+                Log::Error("The save file " + folder + file + " cannot be used: " + result.detail);
+                const std::string moved = MoveAside(folder + file);
+                bad.push_back(moved.empty() ? folder + file + " (left in place)" : moved);
+                continue;
+            }
+            ++found;
             profile->Name = ProfileList::CleanName(result.storedName);
-            if (profile->GetCodedName() + ".txt" != file) continue;
-            if (Admit(all, profile))
+            if (Admit(all, profile, folder))
                 Log::Warning("The profile " + profile->Name + " was found again in " + file);
         }
+        if (!listDamaged && bad.empty()) return;
+        std::string text;
+        if (listDamaged)
+            text = listBad + " " +
+                   (found == 1 ? std::string("1 player was") : std::to_string(found) + " players were") +
+                   " found again from their saved games.";
+        if (!bad.empty()) {
+            text += std::string(text.empty() ? "" : " ") +
+                    (bad.size() == 1 ? std::string("1 saved game")
+                                     : std::to_string(bad.size()) + " saved games") +
+                    " could not be read and " + (bad.size() == 1 ? "was" : "were") + " moved aside:";
+            for (const std::string& b : bad) text += "\n" + b;
+        }
+        told.push_back(text);
     }
 };
 }  // namespace
@@ -165,7 +250,7 @@ std::string ProfileList::Folder() {
 
 std::string ProfileList::SavePath(const TProfile& profile) {
     const std::string folder = Folder();
-    return folder.empty() ? std::string() : folder + profile.GetCodedName() + ".txt";
+    return folder.empty() ? std::string() : folder + IdOf(profile) + ".txt";
 }
 
 std::string ProfileList::CleanName(const std::string& typed) {
@@ -182,6 +267,7 @@ ProfileList::AddResult ProfileList::Add(const std::string& name) {
     if (static_cast<int>(All().size()) >= kMaxProfiles) return AddResult::Full;
     auto p = std::make_shared<TProfile>();
     p->Name = clean;
+    p->FileId = FreeId(Folder(), clean, All());
     All().push_back(p);
     SetCurrent(p.get());
     Save();
@@ -201,10 +287,10 @@ bool SaveFiles(bool evenWithoutCurrent) {
     for (const auto& p : s.all) {
         const std::string path = ProfileList::SavePath(*p);
         if (!FileSystem::WriteBytes(path, ProfileFile::FileBytes(ProfileFile::SaveText(*p)))) ok = false;
-        entries.push_back({p->Name, p->GetCodedName()});
+        entries.push_back({p->Name, IdOf(*p)});
     }
     // The list last: it never names a save file that was not written at least once.
-    const std::string current = s.current ? s.current->GetCodedName() : std::string();
+    const std::string current = s.current ? IdOf(*s.current) : std::string();
     if (!FileSystem::WriteBytes(ListPath(), ProfileFile::FileBytes(ProfileFile::ListText(current, entries))))
         ok = false;
     if (!ok) {
@@ -248,52 +334,78 @@ void ProfileList::Load() {
 
     std::optional<ProfileFile::List> list;
     if (FileSystem::Exists(listPath)) {
-        const std::optional<std::string> text = FileSystem::ReadText(listPath);
+        ProfileFile::ReadResult read;
+        const std::optional<std::string> text = Loader::ReadCapped(listPath, read);
         list = text ? ProfileFile::ReadList(*text, listPath) : ProfileFile::List{};
         if (!text) {
-            list->status = ProfileFile::Status::Damaged;
-            list->detail = "the file cannot be read";
+            list->status = read.status;
+            list->detail = read.detail;
         }
     }
     if (list && list->status == ProfileFile::Status::Ok) {
         currentId = list->current;
+        for (const ProfileFile::ListEntry& entry : list->entries)
+            loader.reserved.push_back(CleanName(entry.name));
         for (const ProfileFile::ListEntry& entry : list->entries) {
-            // Found by the id the list stored, else by the name it gives.
-            std::string path;
-            for (const std::string& id : {entry.id, TProfile::CodedName(entry.name)}) {
-                if (!ProfileFile::IsSafeId(id) || !FileSystem::Exists(folder + id + ".txt")) continue;
-                path = folder + id + ".txt";
-                if (currentId == id) currentId = TProfile::CodedName(CleanName(entry.name));
+            const std::string name = CleanName(entry.name);
+            // Found by the id the list stored, else by the name it gives; a file another
+            // entry already took is that entry's.
+            std::string id;
+            bool taken = false;
+            for (const std::string& candidate :
+                 {entry.id, TProfile::CodedName(entry.name), TProfile::CodedName(name)}) {
+                if (!ProfileFile::IsSafeId(candidate) || !FileSystem::Exists(folder + candidate + ".txt"))
+                    continue;
+                if (IdInUse({}, candidate, all)) {
+                    taken = true;
+                    continue;
+                }
+                id = candidate;
                 break;
             }
-            const std::string name = CleanName(entry.name);
-            if (path.empty()) {
+            if (id.empty()) {
+                loader.changed = true;
+                if (taken) {
+                    Log::Error("The profile " + entry.name + " is listed with another profile's save file");
+                    loader.told.push_back(
+                        "Two players of the list named the same saved game. It stays "
+                        "with the first, and the other (" +
+                        Quoted(name) + ") was removed from the list.");
+                    continue;
+                }
                 Log::Error("The save file of the profile " + entry.name + " is missing in " + folder);
                 loader.told.push_back("The saved game of " + Quoted(name) + " was not found in " + folder +
                                       ", so that player was removed from the list.");
-                loader.changed = true;
                 continue;
             }
-            if (auto profile = loader.ReadSave(path, name)) loader.Admit(all, std::move(profile));
+            if (!entry.id.empty() && currentId == entry.id) currentId = id;
+            if (auto profile = loader.ReadSave(folder + id + ".txt", id, name))
+                loader.Admit(all, std::move(profile), folder);
         }
     } else if (list || !FileSystem::List(folder).empty()) {
         // The list is damaged (or gone while save files remain): moved aside when it
         // exists, and rebuilt from the save files, none of which is deleted.
+        std::string listBad;
         if (list) {
             Log::Error("The profile list " + listPath + " cannot be used: " + list->detail);
             const std::string bad = MoveAside(listPath);
-            loader.told.push_back(
+            listBad =
                 "The list of players " + Why(list->status) + ". " +
-                (bad.empty() ? std::string("It could not be moved aside.") : "It was moved to " + bad + ".") +
-                " The players were found again from their saved games.");
+                (bad.empty() ? std::string("It could not be moved aside.") : "It was moved to " + bad + ".");
         }
-        loader.Rebuild(folder, all);
+        loader.Rebuild(folder, all, list.has_value(), listBad);
+    }
+    if (!loader.renamed.empty()) {
+        std::string text =
+            "Two players had the same name, so each keeps their own saved game under its own name:";
+        for (const std::string& r : loader.renamed) text += "\n" + r + ".";
+        loader.told.push_back(text);
     }
 
     S().all = std::move(all);
     TProfile* current = S().all.empty() ? nullptr : S().all.front().get();
     for (const auto& p : S().all)
-        if (p->GetCodedName() == currentId) current = p.get();
+        if (IdOf(*p) == currentId) current = p.get();
     SetCurrent(current);
     if (loader.changed) SaveFiles(true);
     if (!loader.told.empty()) {

@@ -1,10 +1,11 @@
 #pragma once
 // Every player profile, the current one, and their files in the per-user folder:
 // "Profiles/Profiles.txt" lists them and names the current one; each profile has its own
-// save file named by its coded name. Every file is written whole through a temporary file
-// renamed over the old one, the profiles' files before the list, so a crash at any moment
-// leaves either the old file or the new one. A damaged file is never deleted: it is moved
-// aside as "<file>.bad" and the player is told.
+// save file, named by its coded name unless another file had that name when the profile
+// was made (a save the game did not load is never written over). Every file is written
+// whole through a temporary file renamed over the old one, the profiles' files before the
+// list, so a crash at any moment leaves either the old file or the new one. A damaged file
+// is never deleted: it is moved aside as "<file>.bad" and the player is told.
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,8 @@ class ProfileList {
     // cannot hold), Duplicate (another player has it, letter case aside), Full (six
     // players already).
     enum class AddResult { Added, Duplicate, BadName, Full, Empty };
-    // A new profile with the cleaned name, made current, and everything saved.
+    // A new profile with the cleaned name, made current, and everything saved. Its save file
+    // gets a name no file in the folder has.
     static AddResult Add(const std::string& name);
     // Removes the current profile (its save file stays on disk), makes the first one left
     // current and saves the list at once.
@@ -37,9 +39,11 @@ class ProfileList {
 
     // Reads the list and every listed profile from the per-user folder (once, when loading
     // ends). A listed profile whose save file is missing is dropped; one whose file is
-    // incomplete, damaged or from a newer version is moved aside and starts afresh under
-    // its name; a damaged list is moved aside and the list is rebuilt from the save files
-    // in the folder. The player is told all of it in one message.
+    // incomplete, damaged, from a newer version or larger than any save is moved aside and
+    // starts afresh under its name; a second player with a name already taken keeps their
+    // progress under a numbered name ("BOB 2"). A damaged list (an empty or blank one too)
+    // is moved aside and the list is rebuilt from the save files in the folder, the ones
+    // that cannot be read moved aside. The player is told all of it in one message.
     static void Load();
     // Writes every profile's save file, then the list (nothing while no profile is
     // current). False when a file could not be written: the old file is kept, the log

@@ -40,6 +40,9 @@ class TProfile {
     static std::function<void(const TProfile&)>& OnCampaignFinished();
 
     std::string Name;
+    // The name of its save file without ".txt": its coded name unless that file belonged
+    // to someone else when the profile was made or loaded ("" until then).
+    std::string FileId;
     std::vector<int> Tips;           // tutorial tips not yet shown, by id
     std::vector<int> DialogsShowed;  // dialogs already shown, by id, each once
     std::vector<int> Upgrades;       // upgrades bought, by id, in order of purchase

@@ -156,7 +156,8 @@ TEST_F(DialogsPopUpTest, SkipFadesEverythingAwayAndWhatFollowsABuildDialogRunsOn
     EXPECT_EQ(NextLine(), "Built.");
     EXPECT_EQ(finished, 0);
     ASSERT_NE(dialogs_->Button, nullptr);
-    if (dialogs_->Button->w == 0) GTEST_SKIP() << "the skip button's picture is not built";
+    // The picture is built with the game's content; without it the shipped data is incomplete.
+    ASSERT_GT(dialogs_->Button->w, 0) << "the skip button's picture is missing";
     Click(dialogs_->Button);
     Tick();
     // Fading: nothing moves on, and the pop-up goes once it has faded.

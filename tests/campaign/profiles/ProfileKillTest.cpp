@@ -1,6 +1,7 @@
 // A process that saves profiles in a loop is killed (SIGKILL) at random moments, mostly
-// in the middle of its writes; after every kill each profile must still load, with at least
-// the won levels the writer had confirmed as saved.
+// in the middle of its writes, and every fifth time inside a write on purpose; after every
+// kill each profile must still load, with at least the won levels the writer had confirmed
+// as saved.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -29,7 +30,8 @@ namespace {
 
 // The writer program, talked to through two pipes: "go" forks a writer that says "started
 // <pid>" and then prints its counts, one line per completed save; once that writer is
-// dead the program says "ended".
+// dead the program says "ended". "tear <n>" does the same, but the writer says "writing"
+// and waits inside its n-th file write.
 class Writer {
   public:
     explicit Writer(const std::string& dir) {
@@ -58,10 +60,11 @@ class Writer {
     bool Started() const { return pid_ > 0; }
 
     // Starts a writer; its process id, or -1.
-    pid_t Go() {
-        if (::write(to_, "go\n", 3) != 3) return -1;
-        const std::string line = NextLine();
-        return line.rfind("started ", 0) == 0 ? static_cast<pid_t>(std::stol(line.substr(8))) : -1;
+    pid_t Go(const std::string& command = "go") {
+        const std::string line = command + "\n";
+        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return -1;
+        const std::string started = NextLine();
+        return started.rfind("started ", 0) == 0 ? static_cast<pid_t>(std::stol(started.substr(8))) : -1;
     }
     // Waits for the writer's first confirmed save.
     bool FirstSave() {
@@ -69,6 +72,14 @@ class Writer {
         if (line.empty() || line == "ended") return false;
         last_ = line;
         return true;
+    }
+    // Waits until the writer stops inside a write; false when it never does.
+    bool InsideAWrite() {
+        for (std::string line = NextLine(); !line.empty() && line != "ended"; line = NextLine()) {
+            if (line == "writing") return true;
+            last_ = line;
+        }
+        return false;
     }
     // After the kill: the last count the writer confirmed ("" when none), once it is dead.
     std::string Ended() {
@@ -122,14 +133,21 @@ TEST(ProfileKill, KillingAWriterAtAnyMomentNeverLeavesAnUnreadableSaveOrLosesACo
     std::mt19937 random(12345);
     std::map<std::string, int> confirmed;
     int killsInsideAWrite = 0;  // a temporary file was left: the kill cut a write short
+    int tears = 0;              // kills made inside a write on purpose
     Log::SetQuiet(true);
     Writer writer(dir.substr(0, dir.size() - 1));
     ASSERT_TRUE(writer.Started());
     for (int run = 0; run < 200; ++run) {
-        const pid_t pid = writer.Go();
+        // Every fifth writer is killed inside one of its first dozen writes, whatever the
+        // disk's speed: those kills surely tear a write.
+        const bool tear = run % 5 == 2;
+        const pid_t pid = writer.Go(tear ? "tear " + std::to_string(1 + random() % 12) : "go");
         ASSERT_GT(pid, 0) << "run " << run;
-        // Most kills land in the save loop, a few while the writer is still loading.
-        if (run % 6 == 5) {
+        // Most other kills land in the save loop, a few while the writer is still loading.
+        if (tear) {
+            ASSERT_TRUE(writer.InsideAWrite()) << "run " << run;
+            ++tears;
+        } else if (run % 6 == 5) {
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         } else {
             ASSERT_TRUE(writer.FirstSave()) << "run " << run;
@@ -145,6 +163,7 @@ TEST(ProfileKill, KillingAWriterAtAnyMomentNeverLeavesAnUnreadableSaveOrLosesACo
                 << "run " << run << ": " << entry.path();
             cut = cut || entry.path().string().find(".tmp-") != std::string::npos;
         }
+        EXPECT_TRUE(cut || !tear) << "run " << run << ": the write stopped in left no temporary file";
         killsInsideAWrite += cut ? 1 : 0;
         AppDirs::SetUserDir(dir);
         Log::Clear();
@@ -160,9 +179,12 @@ TEST(ProfileKill, KillingAWriterAtAnyMomentNeverLeavesAnUnreadableSaveOrLosesACo
         ProfileList::Reset();
         AppDirs::SetUserDir("");
     }
-    // How often a kill cut a write short depends on the disk's speed, so it is told, not
-    // checked.
-    std::cout << "[ kills   ] " << killsInsideAWrite << " of 200 kills cut a save file's write short\n";
+    // How often a random kill cut a write short depends on the disk's speed, so that is told;
+    // the kills made inside a write did, at the least.
+    std::cout << "[ kills   ] " << killsInsideAWrite << " of 200 kills cut a save file's write short ("
+              << tears << " on purpose)\n";
+    EXPECT_EQ(tears, 40);
+    EXPECT_GE(killsInsideAWrite, tears);
     // The writer got somewhere: levels were won and confirmed across the kills.
     EXPECT_GT(confirmed["ANN"] + confirmed["BOB"] + confirmed["CY"], 30);
     Log::SetQuiet(false);

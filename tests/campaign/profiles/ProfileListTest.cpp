@@ -202,9 +202,11 @@ TEST_F(ProfileListTest, SavesAreFoundByTheStoredIdThenByTheName) {
     EXPECT_EQ(Find("BOB")->CurrLevelId, 9);
     ASSERT_NE(CurrProfile(), nullptr);
     EXPECT_EQ(CurrProfile()->Name, "BOB");
-    // Saved again, BOB's file is the one its name gives.
+    // Saved again, BOB's progress stays in the file it was loaded from.
+    CurrProfile()->CurrLevelId = 10;
     ProfileList::Save();
-    EXPECT_TRUE(Exists("66-79-66.txt"));
+    EXPECT_NE(Read("1-2-3.txt").find("Level = 10"), std::string::npos);
+    EXPECT_FALSE(Exists("66-79-66.txt"));
 }
 
 TEST_F(ProfileListTest, AListThatNamesNoExistingCurrentProfileMakesTheFirstOneCurrent) {
@@ -229,6 +231,134 @@ TEST_F(ProfileListTest, ADamagedListIsMovedAsideAndThePlayersAreFoundFromTheirSa
     EXPECT_TRUE(Exists("66-79-66.txt"));
     // A new list was written at once.
     EXPECT_NE(Read("Profiles.txt").find("66-79-66"), std::string::npos);
+}
+
+// A list with nobody in it, not even an empty current profile, has lost its players: the
+// saves are found again instead of the first new player's being written over one of them.
+TEST_F(ProfileListTest, AnEmptyOrBlankListIsDamageAndThePlayersAreFoundFromTheirSaves) {
+    for (const char* list : {"", " \n\t\r\n  "}) {
+        SCOPED_TRACE(testing::Message() << '"' << list << '"');
+        std::filesystem::remove_all(Profiles());
+        std::filesystem::create_directories(Profiles());
+        Log::Clear();
+        PutSave(At("PLAYER", 6, 5));
+        const std::string save = Read("80-76-65-89-69-82.txt");
+        Put("Profiles.txt", list);
+        ProfileList::Load();
+        EXPECT_EQ(Read("Profiles.txt.bad"), list);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"PLAYER"}));
+        EXPECT_EQ(Find("PLAYER")->CurrLevelId, 6);
+        EXPECT_TRUE(Log::Has(LogLevel::Error, "1 player was found again"));
+        // No first profile is made over it: PLAYER is back, and keeps the file.
+        EXPECT_EQ(ProfileList::Add("player"), ProfileList::AddResult::Duplicate);
+        EXPECT_EQ(Read("80-76-65-89-69-82.txt"), save);
+    }
+}
+
+// A deleted player's save stays on disk; a new player of that name starts afresh in a
+// file of its own.
+TEST_F(ProfileListTest, ANewPlayerNeverTakesASaveFileTheGameDidNotLoad) {
+    PutSave(At("ANN", 8, 7));
+    const std::string kept = Read("65-78-78.txt");
+    Put("Profiles.txt", ProfileFile::ListText("", {}));
+    ProfileList::Load();
+    EXPECT_TRUE(ProfileList::All().empty());
+    ASSERT_EQ(ProfileList::Add("ann"), ProfileList::AddResult::Added);
+    ASSERT_TRUE(ProfileList::Save());
+    EXPECT_EQ(Read("65-78-78.txt"), kept);
+    const std::string path = ProfileList::SavePath(*CurrProfile());
+    EXPECT_NE(path, Profiles("65-78-78.txt"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    ProfileList::Load();
+    ASSERT_NE(CurrProfile(), nullptr);
+    EXPECT_EQ(CurrProfile()->Name, "ANN");
+    EXPECT_EQ(CurrProfile()->CurrStageID, 0);
+    EXPECT_EQ(Read("65-78-78.txt"), kept);
+}
+
+// Two listed players whose names clean to the same text both keep their progress: the
+// later one is renamed, saved in its own file, and the player is told once.
+TEST_F(ProfileListTest, TwoPlayersWhoseNamesCleanAlikeBothKeepTheirProgress) {
+    struct Case {
+        const char* what;
+        std::string first, second;  // the names as listed
+        std::string firstId, secondId;
+        std::string kept, renamed;  // the names they end with
+    };
+    const Case cases[] = {
+        {"letter case", "bob", "BOB", "98-111-98", "66-79-66", "BOB", "BOB 2"},
+        {"long names", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPQ", "1-1", "2-2", "ABCDEFGHIJKLM",
+         "ABCDEFGHIJK 2"},
+        {"both empty when cleaned", "\x01", "\x02", "1", "2", "", "PLAYER 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Profiles());
+        std::filesystem::create_directories(Profiles());
+        Log::Clear();
+        Put(c.firstId + ".txt", ProfileFile::SaveText(At(c.first, 3, 2)));
+        Put(c.secondId + ".txt", ProfileFile::SaveText(At(c.second, 9, 8)));
+        Put("Profiles.txt",
+            ProfileFile::ListText(c.secondId, {{c.first, c.firstId}, {c.second, c.secondId}}));
+
+        ProfileList::Load();
+        EXPECT_EQ(Names(), (std::vector<std::string>{c.kept, c.renamed}));
+        ASSERT_NE(Find(c.renamed), nullptr);
+        EXPECT_EQ(Find(c.kept)->CurrLevelId, 3);
+        EXPECT_EQ(Find(c.renamed)->CurrLevelId, 9);
+        EXPECT_EQ(CurrProfile(), Find(c.renamed));
+        EXPECT_TRUE(Log::Has(LogLevel::Error, "is now called " + c.renamed));
+        // Both play on and save; neither file takes the other's progress.
+        Find(c.kept)->CurrLevelId = 4;
+        Find(c.renamed)->CurrLevelId = 10;
+        ASSERT_TRUE(ProfileList::Save());
+        ProfileList::Load();
+        EXPECT_EQ(Names(), (std::vector<std::string>{c.kept, c.renamed}));
+        EXPECT_EQ(Find(c.kept)->CurrLevelId, 4);
+        EXPECT_EQ(Find(c.renamed)->CurrLevelId, 10);
+        EXPECT_EQ(Log::Count(LogLevel::Error, "is now called"), 1);
+    }
+}
+
+// Rebuilding a lost list moves aside each save it cannot read, and says how many were
+// found and how many could not be read.
+TEST_F(ProfileListTest, TheRebuildMovesUnreadableSavesAsideAndCountsThem) {
+    PutSave(At("ANN", 2));
+    PutSave(At("BOB", 5));
+    Put("67-65-84.txt", "Data{\n\tMoney = ~~~\n}\nPowerUps{\n}\nUpgrades{\n}\nLevels{\n}\n");
+    Put("68-65-78.txt", ProfileFile::SaveText(At("DAN", 1)).substr(0, 40));
+    Put("Profiles.txt", "Profile{\n");
+    ProfileList::Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ANN", "BOB"}));
+    EXPECT_TRUE(Exists("67-65-84.txt.bad"));
+    EXPECT_TRUE(Exists("68-65-78.txt.bad"));
+    EXPECT_FALSE(Exists("67-65-84.txt"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "2 players were found again"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "2 saved games could not be read and were moved aside"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "67-65-84.txt.bad"));
+}
+
+// A per-user file far larger than any real one is not read: it is damaged.
+TEST_F(ProfileListTest, FilesLargerThanAnySaveAreMovedAsideUnread) {
+    const std::string huge = "Data{\n" + std::string(FileSystem::kMaxUserFileBytes, ' ') + "}\n";
+    // A listed save.
+    PutSave(At("BOB", 3));
+    Put("65-78-78.txt", huge);
+    PutList("BOB", {"ANN", "BOB"});
+    ProfileList::Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ANN", "BOB"}));
+    EXPECT_EQ(Find("ANN")->CurrStageID, 0);
+    EXPECT_EQ(std::filesystem::file_size(Profiles("65-78-78.txt.bad")), huge.size());
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "The saved game of player ANN is damaged"));
+    // The list itself, and a save found while rebuilding.
+    Log::Clear();
+    Put("65-78-78.txt", huge);
+    Put("Profiles.txt", "CurrProfile = \"\"\n" + huge);
+    ProfileList::Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"BOB"}));
+    EXPECT_TRUE(Exists("Profiles.txt.bad"));
+    EXPECT_TRUE(Exists("65-78-78.txt.bad.2"));
+    EXPECT_TRUE(Log::Has(LogLevel::Error, "1 saved game could not be read"));
 }
 
 TEST_F(ProfileListTest, DeletingSavesTheListAtOnceAndKeepsTheDeletedSaveFile) {
