@@ -5,6 +5,7 @@
 
 #include "game/AutoPlay.h"
 #include "game/Game.h"
+#include "game/TextCheck.h"
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "larkspire: %s\n%s\n", error.c_str(), CommandLineUsage());
         return 2;
     }
+    if (line.checkTexts) return TextCheck::Run(line.checkLanguage);
     if (line.autoplay) return AutoPlay(line).Run(options);
     ApplyFrameOptions(line, options);
     options.splash = true;

@@ -1,5 +1,6 @@
 #include "game/CommandLine.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -29,11 +30,19 @@ bool ReadLevels(const std::string& text, CommandLine& line) {
     return line.lastLevel >= line.firstLevel;
 }
 
+// Letters, digits, '_' and '-': a language code becomes part of paths.
+bool PlainCode(const std::string& code) {
+    if (code.empty() || code.size() > 10) return false;
+    for (char c : code)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
 }  // namespace
 
 const char* CommandLineUsage() {
     return "usage: larkspire [--autoplay STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
-           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
+           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
+           "       larkspire --check-texts [CODE]";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
@@ -44,8 +53,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         const bool hasValue = i + 1 < args.size();
         if (a == "--fast") {
             line.fast = true;
+        } else if (a == "--check-texts") {
+            line.checkTexts = true;
+            if (hasValue && args[i + 1].rfind("--", 0) != 0) line.checkLanguage = args[++i];
+            if (!line.checkLanguage.empty() && !PlainCode(line.checkLanguage)) {
+                error = "bad language \"" + line.checkLanguage + "\"";
+                return false;
+            }
         } else if (a == "--autoplay" || a == "--seed" || a == "--seeds" || a == "--shots" ||
-                   a == "--draw-every" || a == "--profile-dir") {
+                   a == "--draw-every" || a == "--profile-dir" || a == "--lang") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return false;
@@ -75,6 +91,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     return false;
                 }
                 line.shotsDir = v;
+            } else if (a == "--lang") {
+                if (!PlainCode(v)) {
+                    error = "bad language \"" + v + "\"";
+                    return false;
+                }
+                line.language = v;
             } else if (a == "--profile-dir") {
                 if (v.empty()) {
                     error = "--profile-dir needs a folder";
@@ -95,6 +117,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         error = "--seed, --seeds and --shots go with --autoplay";
         return false;
     }
+    if (line.checkTexts && (line.autoplay || !line.language.empty())) {
+        error = "--check-texts goes alone (its language follows it)";
+        return false;
+    }
     if (line.campaign && seedsGiven) {
         error = "--seeds goes with the levels of a stage, not the campaign";
         return false;
@@ -104,6 +130,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
 
 void ApplyFrameOptions(const CommandLine& line, App::Options& options) {
     if (!line.profileDir.empty()) options.userDir = line.profileDir;
+    options.language = line.language;
     if (line.fast) options.fixedStep = true;
     if (line.drawEvery > 0) {
         const int every = line.drawEvery;

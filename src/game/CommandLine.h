@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: the options any run may take (--fast, --draw-every,
-// --profile-dir) and the autoplayer's (--autoplay, --seed, --seeds, --shots).
+// --profile-dir, --lang), the autoplayer's (--autoplay, --seed, --seeds, --shots) and the
+// translators' text check (--check-texts).
 
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct CommandLine {
     std::string shotsDir;
     // The per-user folder to use instead of the player's own.
     std::string profileDir;
+    // --lang CODE: the language of this run, instead of the player's.
+    std::string language;
+    // --check-texts [CODE]: measure every text of one language (or all, "") and stop.
+    bool checkTexts = false;
+    std::string checkLanguage;
 };
 
 // Reads the arguments after the program's name. False, with what is wrong, for an unknown
@@ -31,5 +37,5 @@ struct CommandLine {
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
 // The usage line for bad arguments.
 const char* CommandLineUsage();
-// --fast, --draw-every and --profile-dir on the program's options.
+// --fast, --draw-every, --profile-dir and --lang on the program's options.
 void ApplyFrameOptions(const CommandLine& line, App::Options& options);
