@@ -136,10 +136,6 @@ void TOptions::NextLanguage() {
     ShowLanguageName();
 }
 
-bool TOptions::LanguagePending() {
-    return gLanguagePending;
-}
-
 bool TOptions::ApplyPendingLanguage() {
     if (!gLanguagePending) return false;
     gLanguagePending = false;

@@ -41,9 +41,8 @@ class TOptions : public TOlympPopUp {
     // The next of the data folder's languages becomes the player's. The game speaks it
     // once the player is back at the main menu: it starts again there in that language.
     void NextLanguage();
-    // True from a change of language until the game has started again in it.
-    static bool LanguagePending();
-    // Starts the game again in the chosen language when one is pending.
+    // Starts the game again in the chosen language when one is pending (chosen and not the
+    // one the game speaks).
     static bool ApplyPendingLanguage();
 
     TUIImage* Panel = nullptr;
