@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <iterator>
 
 #include "core/Log.h"
 #include "datafiles/TextSplit.h"
@@ -18,6 +18,31 @@ State& S() {
     static State s;
     return s;
 }
+
+// What the player is told when the data folder cannot say it (no Messages.txt, or a data
+// folder gone or damaged): English's file as shipped.
+constexpr const char* kEnglishMessages[] = {
+    "Some data files have problems; the game goes on with default values where they could not be read.",
+    "... and # more (see the error output)|... and # more (see the error output)",
+    "Your progress could not be saved in %1 (the disk may be full or write-protected). The last saved game "
+    "is kept. The game goes on and tries again at the next save.",
+    "Level %1 cannot be played: its file is missing or damaged.",
+    "The saved game of %1 %2 and could not be moved aside, so it is left untouched in %3. That player is not "
+    "shown until the file is repaired or removed.",
+    "The saved game of %1 %2. It was moved to %3 and %4 starts again from the beginning.",
+    "The saved game of %1 was not found in %2, so that player was removed from the list.",
+    "The list of players %1. %2 The players were found again from their saved games.",
+    "It could not be moved aside.",
+    "It was moved to %1.",
+    "is damaged",
+    "is incomplete",
+    "was written by a newer version of Larkspire",
+    "player %1",
+    "the player without a name",
+    "the player",
+    "Larkspire is already running.",
+    "The game window could not be opened.",
+};
 
 std::string Folder(const std::string& code) {
     return AppDirs::BaseDir() + "local/" + code + "/";
@@ -187,11 +212,8 @@ std::string Localization::Count(int64_t n, std::string_view forms) {
 std::string Localization::Message(int n, const std::vector<std::string>& args) {
     std::string text = GetLine(Texts("Messages"), n);
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.empty()) {
-        text = "Larkspire: message " + std::to_string(n);
-        for (size_t i = 0; i < args.size(); ++i) text += (i == 0 ? " (%" : ", %") + std::to_string(i + 1);
-        if (!args.empty()) text += ")";
-    }
+    if (text.empty() && n >= 1 && n <= static_cast<int>(std::size(kEnglishMessages)))
+        text = kEnglishMessages[n - 1];
     // From the last, so "%1" does not eat the start of "%10".
     for (size_t i = args.size(); i > 0; --i) text = ReplaceAll(text, "%" + std::to_string(i), args[i - 1]);
     return text;

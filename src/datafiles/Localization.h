@@ -55,7 +55,7 @@ class Localization {
     static std::string Number(int64_t n);
     static std::string Count(int64_t n, std::string_view forms);
     // Line `n` of "Messages.txt" with "%1", "%2", ... replaced by `args`. A data folder
-    // without it still says something: the message's number and its arguments.
+    // without it still tells the player, in English.
     static std::string Message(int n, const std::vector<std::string>& args = {});
 };
 

@@ -99,6 +99,18 @@ TEST_F(LocalizationFolder, AnUnknownLanguageSpeaksEnglish) {
     EXPECT_EQ(Localization::Available(), (std::vector<std::string>{"de", "en"}));
 }
 
+// A data folder that cannot say it (gone, damaged, a disk that fails) still tells the
+// player, in the words English's file has.
+TEST(Localization, MessagesNeedNoDataFolder) {
+    const TTxtFile english = *LoadTxtFile(AppDirs::BaseDir() + "local/en/txt/Messages.txt");
+    TempDir empty;
+    const std::string saved = AppDirs::BaseDir();
+    AppDirs::SetBaseDir(empty.Path());
+    for (int n = 1; n <= english.Lines(); ++n)
+        EXPECT_EQ(Localization::Message(n, {"%1", "%2", "%3", "%4"}), GetLine(english, n)) << "line " << n;
+    AppDirs::SetBaseDir(saved);
+}
+
 TEST(Localization, KeysAreSummarizedByFileAndRun) {
     EXPECT_EQ(Localization::Summarize({"A:1", "A:2", "A:3", "A:7", "B:4"}), "A: 1-3, 7; B: 4");
     EXPECT_EQ(Localization::Summarize({"A:1", "B:1", "C:1"}, 2), "A: 1; B: 1; and 1 more files");
