@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "game/AutoPlay.h"
 #include "game/Game.h"
+#include "game/TextCheck.h"
 #include "platform/AppDirs.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         std::printf("Larkspire %s\n", GameVersion());
         return 0;
     }
+    if (line.checkTexts) return TextCheck::Run(line.checkLanguage);
     if (line.autoplay) {
         // Levels and folders the arguments name are checked before the game starts.
         AppDirs::Discover();

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/Log.h"
+#include "datafiles/Localization.h"
 
 namespace {
 struct State {
@@ -52,12 +53,12 @@ std::string DataProblemLog::TakeNotice() {
     State& s = Seen();
     if (s.noticeTaken || s.all.empty()) return {};
     s.noticeTaken = true;
-    std::string text =
-        "Some data files have problems; the game goes on with default values where "
-        "they could not be read.\n\n";
+    std::string text = Localization::Message(Msg::DataProblems) + "\n\n";
     for (size_t i = 0; i < s.all.size() && i < kNoticeLines; ++i) text += s.all[i].ToString() + "\n";
     if (s.all.size() > kNoticeLines)
-        text += "... and " + std::to_string(s.all.size() - kNoticeLines) + " more (see the error output)\n";
+        text += Localization::Count(static_cast<int64_t>(s.all.size() - kNoticeLines),
+                                    Localization::Message(Msg::MoreProblems)) +
+                "\n";
     return text;
 }
 

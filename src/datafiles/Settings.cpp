@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Log.h"
+#include "datafiles/Localization.h"
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -15,6 +16,7 @@ int Settings::FullScreen = 1;
 int Settings::MusicOn = 1;
 int Settings::SoundOn = 1;
 int Settings::TutorialOn = 1;
+std::string Settings::Language;
 
 namespace {
 constexpr float kDefaultVolume = 0.7f;
@@ -71,6 +73,7 @@ void Settings::ResetToDefaults() {
     MusicOn = 1;
     SoundOn = 1;
     TutorialOn = 1;
+    Language.clear();
 }
 
 bool Settings::Save() {
@@ -83,6 +86,7 @@ bool Settings::Save() {
     SetIntValue(root, "MusicOn", MusicOn);
     SetIntValue(root, "SoundOn", SoundOn);
     SetIntValue(root, "TutorialOn", TutorialOn);
+    if (!Language.empty()) SetStringValue(root, "Language", Language);
     // The write goes through a temporary file renamed over the old one, so a failure
     // leaves the previous settings in place.
     if (!SaveBlockFile(root)) {
@@ -122,6 +126,14 @@ DataProblems Settings::Load() {
     MusicOn = ReadFlag(file, "MusicOn", damaged);
     SoundOn = ReadFlag(file, "SoundOn", damaged);
     TutorialOn = ReadFlag(file, "TutorialOn", damaged);
+    // Older files have no language: it is then chosen as at the first start.
+    if (HasPath(file, "Language")) {
+        const std::string code = ReadString(file, "Language");
+        if (Localization::PlainCode(code))
+            Language = code;
+        else
+            damaged = true;
+    }
     DataProblems problems = BlockProblems(file);
     // A damaged file is written whole again now, so the problem is reported only once.
     if (damaged || !problems.empty()) {
@@ -151,6 +163,11 @@ bool Settings::SetMusicOn(int v) {
 }
 bool Settings::SetSoundOn(int v) {
     SoundOn = v != 0;
+    return Save();
+}
+bool Settings::SetLanguage(const std::string& code) {
+    if (!Localization::PlainCode(code)) return false;
+    Language = code;
     return Save();
 }
 bool Settings::SetTutorialOn(int v) {

@@ -13,8 +13,10 @@ class Settings {
     static int MusicOn;
     static int SoundOn;
     static int TutorialOn;
+    // The language code the player chose ("" until one is chosen); only a plain code.
+    static std::string Language;
 
-    // Writes the six values whole, through a temporary file renamed over the old one;
+    // Writes the values whole, through a temporary file renamed over the old one;
     // false (reported, the old file kept) when it could not be written.
     static bool Save();
     // Reads the file, writing the defaults first when it is missing. Values out of range
@@ -33,6 +35,8 @@ class Settings {
     static bool SetMusicOn(int v);
     static bool SetSoundOn(int v);
     static bool SetTutorialOn(int v);
+    // A code that is not plain ("../x", too long) is refused and changes nothing.
+    static bool SetLanguage(const std::string& code);
     static void ResetToDefaults();
     // The file's path ("" when there is no per-user folder).
     static std::string Path();

@@ -1,7 +1,9 @@
 #include "frame/App.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/Clock.h"
 #include "core/GameClock.h"
@@ -10,6 +12,7 @@
 #include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Localization.h"
 #include "datafiles/Settings.h"
 #include "frame/Control.h"
 #include "frame/DebugText.h"
@@ -26,13 +29,18 @@
 namespace {
 const char* kTitle = "Larkspire";
 int gExitCode = 0;
+bool gRestart = false;
 
-// The language code becomes part of every localized path, so only a plain code is taken.
-std::string CheckedLanguage(const std::string& code) {
-    bool ok = !code.empty() && code.size() <= 10;
-    for (char c : code) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
-    if (!ok) Log::Error("Unusable language code in local.txt; using \"en\"");
-    return ok ? code : "en";
+// The player's language: the one saved in the settings, chosen from the desktop's the first
+// time; a language asked for on the command line holds for this run only.
+void ChooseLanguage(const std::string& forThisRun) {
+    const std::vector<std::string> available = Localization::Available();
+    if (Settings::Language.empty() ||
+        std::find(available.begin(), available.end(), Settings::Language) == available.end()) {
+        Settings::SetLanguage(
+            Localization::FromLocale([](const char* name) { return std::getenv(name); }, available));
+    }
+    Localization::Use(forThisRun.empty() ? Settings::Language : forThisRun);
 }
 
 // Per-user folders are created private to the user; without one the game runs unsaved.
@@ -56,7 +64,7 @@ void InstanceLimit(InstanceLock& lock) {
     // An unreadable or non-positive limit would lock everyone out; it is ignored instead.
     if (value.empty() || *end != '\0' || n < 1) return;
     if (!lock.Acquire(AppDirs::UserDir(), static_cast<int>(std::min(n, 64L))))
-        throw FatalError("One instance of program is allready running!");
+        throw FatalError(Localization::Message(Msg::AlreadyRunning));
 }
 
 int Loop(const App::Options& options) {
@@ -81,9 +89,9 @@ int Loop(const App::Options& options) {
 }
 
 int RunGame(const App::Options& options, const App::Parts& parts) {
-    // Start-up, in order: globals and screens, instance limit, language and title, tuning
-    // variables, start screen, random seed, user folder and settings, sound, window,
-    // icon, tuning values, load queue, loop.
+    // Start-up, in order: globals and screens, user folder and settings, language, instance
+    // limit, title, tuning variables, start screen, random seed, sound, window, icon,
+    // tuning values, load queue, loop.
     DataProblemLog::Forget();  // the notice after loading speaks of this run only
     AppDirs::Discover();
     if (!options.baseDir.empty()) AppDirs::SetBaseDir(options.baseDir);
@@ -93,13 +101,15 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     if (parts.createScreens) parts.createScreens();
     Control::SetProfileHooks(parts.loadProfiles, parts.saveProfiles);
 
+    Log::SetVerbose(true);
+    // The settings come first: they name the language, and the language names every text.
+    PrepareUserDir();
+    Settings::Load();
+    ChooseLanguage(options.language);
     InstanceLock lock;
     InstanceLimit(lock);
-
-    Log::SetVerbose(true);
-    AppDirs::SetLanguage(CheckedLanguage(TextEncoding::Trim(RequiredDataText("local.txt"))));
-    const std::string title =
-        TextEncoding::Trim(RequiredDataText("local/" + AppDirs::Language() + "/appname.txt"));
+    const auto appName = FileSystem::ReadText(Localization::LocalPath("appname.txt"));
+    const std::string title = appName ? TextEncoding::Trim(*appName) : std::string();
     // Text classes may name fonts per language, so they are read once the language is known.
     if (parts.loadResources) parts.loadResources();
 
@@ -107,11 +117,8 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Control::SetStartScreen(Control::LoadingScreen());
     Random::SeedAll(options.seed ? *options.seed : Clock::Milliseconds());
 
-    PrepareUserDir();
-    Settings::Load();
-
     if (parts.openAudio) parts.openAudio();
-    if (!OpenedGraphics::ApplyGraphicsMode()) throw FatalError("The game window could not be opened.");
+    if (!OpenedGraphics::ApplyGraphicsMode()) throw FatalError(Localization::Message(Msg::NoWindow));
     Log::Info("Renderer: " + Window::RendererName());
     Window::SetTitle(title.empty() ? kTitle : title);
     if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
@@ -153,6 +160,7 @@ int App::Run(const Options& options, const Parts& parts) {
     }
     ResetGameTime();
     gExitCode = 0;
+    gRestart = false;
     Control::Reset();
     Input::Reset();
     int code = 0;
@@ -170,6 +178,16 @@ int App::Run(const Options& options, const Parts& parts) {
     AppDirs::SetUserDir(savedUser);
     AppDirs::SetLanguage(savedLanguage);
     return code;
+}
+
+void App::Restart() {
+    gRestart = true;
+    Control::SaveOnExit();
+    Control::Quit();
+}
+
+bool App::RestartAsked() {
+    return gRestart;
 }
 
 void App::Exit(int code) {

@@ -30,6 +30,8 @@ class App {
         // Folders to use instead of the ones found from the environment.
         std::string baseDir;
         std::string userDir;
+        // The language of this run instead of the player's (not saved); "" for the player's.
+        std::string language;
     };
 
     // What the game plugs into start-up and shut-down; an empty part is skipped, which
@@ -55,5 +57,10 @@ class App {
     // Runs start-up, the main loop and shut-down; returns the process exit code.
     static int Run(const Options& options, const Parts& parts);
     // Ends the main loop after the current frame; Run then returns this code.
+    // Ends the run as the player's closing would (profiles and settings saved) and asks
+    // the program to start again: the game does, in the language just chosen.
+    static void Restart();
+    // Whether the run that just ended asked for that.
+    static bool RestartAsked();
     static void Exit(int code);
 };

@@ -11,6 +11,7 @@
 #include "core/ScreenGeometry.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "datafiles/Settings.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
@@ -223,9 +224,8 @@ void Control::Setup() {
         Log::Error("The system font could not be loaded; text uses the built-in font");
     else
         Graphics::SetBuiltinFont(S().systemFont);
-    const std::string lang = "Local/" + AppDirs::Language() + "/";
-    S().pauseText = TextEncoding::Trim(RequiredDataText(lang + "Txt/Pause.txt"));
-    S().loadingText = TextEncoding::Trim(RequiredDataText(lang + "Txt/LoadingText.txt"));
+    S().pauseText = TextEncoding::Trim(GetLine(Localization::Texts("Pause"), 1));
+    S().loadingText = TextEncoding::Trim(GetLine(Localization::Texts("LoadingText"), 1));
 }
 
 void Control::MainLoop() {

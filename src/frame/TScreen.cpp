@@ -8,6 +8,7 @@
 #include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Localization.h"
 #include "frame/Control.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -18,11 +19,7 @@
 std::function<void()> TScreen::DrawFairies;
 
 std::string TScreen::LayoutPath(const std::string& name) {
-    return AppDirs::BaseDir() + "Local/" + AppDirs::Language() + "/Data/" + name + ".txt";
-}
-
-std::string TScreen::TextPath(const std::string& name) {
-    return AppDirs::BaseDir() + "Local/" + AppDirs::Language() + "/txt/" + name + ".txt";
+    return Localization::LocalPath("data/" + name + ".txt");
 }
 
 void TScreen::Init(int id, const std::string& name, bool registerIt) {
@@ -40,8 +37,7 @@ void TScreen::ReloadData() {
 
 void TScreen::SetupTexts() {
     if (Name.empty()) return;
-    auto file = LoadTxtFile(TextPath(Name));
-    TxtFile = std::make_shared<TTxtFile>(file ? std::move(*file) : NewTxtFile());
+    TxtFile = std::make_shared<TTxtFile>(Localization::Texts(Name));
 }
 
 void TScreen::SetupObjects() {

@@ -53,9 +53,8 @@ class TScreen : public TAppObj {
     virtual bool IsPopUp() const { return false; }
     virtual bool IsLoader() const { return false; }
 
-    // The layout and text files of a screen with this name.
+    // The layout file of a screen with this name: the language's own, else English's.
     static std::string LayoutPath(const std::string& name);
-    static std::string TextPath(const std::string& name);
 
     std::vector<std::shared_ptr<TPopUp>> ShowedPopUps;
     std::shared_ptr<TTxtFile> TxtFile;

@@ -13,12 +13,17 @@
 
 void TSplash::OnSetup() {
     images_.clear();
-    // Numbers without a picture are skipped quietly: the splash is optional.
+    // Numbers without a picture are skipped quietly: the splash is optional. A language's
+    // folder may hold its own (the words beneath the name).
+    const std::string own = AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/Splash/Splash";
     for (int n = 0; n < kPictures; ++n) {
-        const std::string base = AppDirs::BaseDir() + "Splash/Splash" + std::to_string(n);
-        for (const char* ext : {".png", ".jpg"}) {
-            if (!FileSystem::Exists(base + ext)) continue;
-            if (auto image = Image::Load(base + ext)) {
+        for (const std::string& base :
+             {own + std::to_string(n), AppDirs::BaseDir() + "Splash/Splash" + std::to_string(n)}) {
+            const char* found = nullptr;
+            for (const char* ext : {".png", ".jpg"})
+                if (!found && FileSystem::Exists(base + ext)) found = ext;
+            if (!found) continue;
+            if (auto image = Image::Load(base + found)) {
                 image->MidHandle();
                 images_.push_back(std::move(image));
             }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "with --autoplay: the first seed (default 1)"},
     {"--seeds", "N", "with --autoplay: play each level with N seeds"},
     {"--shots", "DIR", "with --autoplay: write a PNG of each screen and pop-up passed into DIR"},
+    {"--lang", "CODE", "play in this language (en, de, ...) for this run only"},
+    {"--check-texts", "[CODE]",
+     "lay out every text of a language (all when none) in its box; exit 1 on any problem"},
 };
 
 const Option* FindOption(const std::string& name) {
@@ -100,6 +104,14 @@ bool Writable(const std::string& folder, std::string& why) {
     ::unlink(probe.c_str());
     return true;
 }
+
+// Letters, digits, '_' and '-': a language code becomes part of paths.
+bool PlainCode(const std::string& code) {
+    if (code.empty() || code.size() > 10) return false;
+    for (char c : code)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
 }  // namespace
 
 bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
@@ -137,7 +149,8 @@ bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
 const char* CommandLineUsage() {
     return "usage: larkspire [--help] [--version] [--autoplay "
            "STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
-           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR]";
+           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
+           "       larkspire --check-texts [CODE]";
 }
 
 std::string CommandLineHelp() {
@@ -169,6 +182,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             line.help = true;
         } else if (a == "--version") {
             line.version = true;
+        } else if (a == "--check-texts") {
+            line.checkTexts = true;
+            if (hasValue && args[i + 1].rfind("--", 0) != 0) line.checkLanguage = args[++i];
+            if (!line.checkLanguage.empty() && !PlainCode(line.checkLanguage)) {
+                error = "bad language \"" + line.checkLanguage + "\"";
+                return false;
+            }
         } else if (option->value) {
             if (!hasValue) {
                 error = a + " needs a value";
@@ -199,6 +219,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     return false;
                 }
                 line.shotsDir = v;
+            } else if (a == "--lang") {
+                if (!PlainCode(v)) {
+                    error = "bad language \"" + v + "\"";
+                    return false;
+                }
+                line.language = v;
             } else if (a == "--profile-dir") {
                 if (v.empty()) {
                     error = "--profile-dir needs a folder";
@@ -216,6 +242,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         error = "--seed, --seeds and --shots go with --autoplay";
         return false;
     }
+    if (line.checkTexts && (line.autoplay || !line.language.empty())) {
+        error = "--check-texts goes alone (its language follows it)";
+        return false;
+    }
     if (line.campaign && seedsGiven) {
         error = "--seeds goes with the levels of a stage, not the campaign";
         return false;
@@ -225,6 +255,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
 
 void ApplyFrameOptions(const CommandLine& line, App::Options& options) {
     if (!line.profileDir.empty()) options.userDir = line.profileDir;
+    options.language = line.language;
     if (line.fast) options.fixedStep = true;
     if (line.drawEvery > 0) {
         const int every = line.drawEvery;

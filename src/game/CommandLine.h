@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line: --version and --help, the options any run may take (--fast,
-// --draw-every, --profile-dir) and the autoplayer's (--autoplay, --seed, --seeds, --shots).
-// One table of options gives both the parser's names and the help.
+// --draw-every, --profile-dir, --lang), the autoplayer's (--autoplay, --seed, --seeds,
+// --shots) and the translators' text check (--check-texts). One table of options gives
+// both the parser's names and the help.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct CommandLine {
     std::string shotsDir;
     // The per-user folder to use instead of the player's own.
     std::string profileDir;
+    // --lang CODE: the language of this run, instead of the player's.
+    std::string language;
+    // --check-texts [CODE]: measure every text of one language (or all, "") and stop.
+    bool checkTexts = false;
+    std::string checkLanguage;
 };
 
 // Reads the arguments after the program's name. False, with what is wrong, for an unknown
@@ -41,5 +47,5 @@ bool CheckAutoPlayTargets(const CommandLine& line, std::string& error);
 const char* CommandLineUsage();
 // --help: the usage line and every option with one line each.
 std::string CommandLineHelp();
-// --fast, --draw-every and --profile-dir on the program's options.
+// --fast, --draw-every, --profile-dir and --lang on the program's options.
 void ApplyFrameOptions(const CommandLine& line, App::Options& options);

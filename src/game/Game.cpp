@@ -159,5 +159,12 @@ App::Parts Game::Parts() {
 }
 
 int Game::Run(const App::Options& options) {
-    return App::Run(options, Parts());
+    App::Options run = options;
+    for (;;) {
+        const int code = App::Run(run, Parts());
+        if (!App::RestartAsked()) return code;
+        // The player chose another language: the game starts again in it, at its menu.
+        run.splash = false;
+        run.language.clear();
+    }
 }

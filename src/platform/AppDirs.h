@@ -12,7 +12,7 @@ class AppDirs {
     // $XDG_DATA_HOME/Larkspire/ or ~/.local/share/Larkspire/; "" when there is none (the
     // game then runs without saving). Always ends with "/" when not empty.
     static const std::string& UserDir();
-    // The language code read from BaseDir + "local.txt" ("en" until it is read).
+    // The language of the run's texts ("en" until start-up chooses one).
     static const std::string& Language();
 
     static void SetBaseDir(std::string dir);

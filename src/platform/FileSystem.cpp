@@ -231,6 +231,7 @@ std::optional<std::string> DecodeText(std::optional<std::string> bytes) {
     if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::SanitizeUtf8(b.substr(3));
     if (b.size() >= 2 && b.substr(0, 2) == "\xFF\xFE") return TextEncoding::Utf16ToUtf8(b.substr(2), false);
     if (b.size() >= 2 && b.substr(0, 2) == "\xFE\xFF") return TextEncoding::Utf16ToUtf8(b.substr(2), true);
+    if (TextEncoding::IsUtf8(b)) return std::string(b);
     return TextEncoding::Latin1ToUtf8(b);
 }
 }  // namespace

@@ -29,7 +29,8 @@ class FileSystem {
     // Whole file as bytes; nullopt when it cannot be read.
     static std::optional<std::string> ReadBytes(std::string_view path);
     // Whole text file decoded to UTF-8: a UTF-8 or UTF-16 byte-order mark selects that
-    // encoding, any other file is Latin-1 (one byte per character).
+    // encoding; without one, well-formed UTF-8 is read as UTF-8 (translations are written
+    // so) and any other file as Latin-1 (one byte per character).
     static std::optional<std::string> ReadText(std::string_view path);
 
     // Files in the per-user folder are far smaller than this; a larger one is damaged or

@@ -25,7 +25,9 @@ std::vector<uint32_t> CharacterSet() {
     std::vector<uint32_t> set;
     for (uint32_t c = 32; c < 127; ++c) set.push_back(c);
     for (uint32_t c = 160; c < 256; ++c) set.push_back(c);
-    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu})
+    // Dashes, the quotation marks of English and German (and the guillemets), bullet, ellipsis, euro.
+    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Au, 0x201Cu, 0x201Du, 0x201Eu, 0x2022u,
+                       0x2026u, 0x2039u, 0x203Au, 0x20ACu})
         set.push_back(c);
     return set;
 }

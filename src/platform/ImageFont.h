@@ -37,6 +37,8 @@ class ImageFont {
 
     // The glyph of a code point; characters the font lacks show as '?'.
     const Glyph& Find(uint32_t codePoint) const;
+    // Whether the font drew the code point itself (the text checker lists those it lacks).
+    bool Has(uint32_t codePoint) const { return glyphs_.count(codePoint) > 0; }
     SDL_Texture* Texture();
 
   private:

@@ -128,6 +128,16 @@ std::string SanitizeUtf8(std::string_view bytes) {
     return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const size_t len = DecodeOne(bytes, i, cp);
+        if (cp == kReplacement && len == 1) return false;
+        i += len;
+    }
+    return true;
+}
+
 std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

@@ -19,6 +19,8 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 // Malformed sequences become U+FFFD, so the result is always valid UTF-8.
 std::string SanitizeUtf8(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8 (plain ASCII is).
+bool IsUtf8(std::string_view bytes);
 // Decodes UTF-8; malformed bytes become U+FFFD (one per bad byte).
 std::u32string Utf8ToCodePoints(std::string_view utf8);
 void AppendUtf8(std::string& out, char32_t cp);

@@ -7,6 +7,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/Localization.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 
@@ -157,9 +158,8 @@ std::array<TImgPtr, 11>& CaptionImages() {
 void LoadCaptionImages() {
     static const char* const kFiles[] = {"Go", "GetReady", "Completed", "NoMatch", "TimesUp", "LifesUp"};
     for (size_t i = 0; i < std::size(kFiles); ++i) {
-        TImgPtr img = GetImg(
-            AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/gfx/captions/" + kFiles[i] + ".png", -1,
-            true, true);
+        TImgPtr img = GetImg(Localization::LocalPath("gfx/captions/" + std::string(kFiles[i]) + ".png"), -1,
+                             true, true);
         if (img) MidHandleImg(*img);
         CaptionImages()[i] = img;
     }

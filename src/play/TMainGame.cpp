@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/Localization.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
 #include "effects/TLightningBolt.h"
@@ -128,8 +129,10 @@ bool TMainGame::LoadLevelFile(const std::string& path, int stage, int level) {
         Log::Error("The level cannot be played: " + path);
         std::string why;
         if (lvl && !lvl->Problems().empty()) why = "\n\n" + lvl->Problems().front().text;
-        MessageBox::Show("Larkspire", "Level " + std::to_string(stage) + "-" + std::to_string(level) +
-                                          " cannot be played: its file is missing or damaged." + why);
+        MessageBox::Show("Larkspire",
+                         Localization::Message(Msg::LevelUnplayable,
+                                               {std::to_string(stage) + "-" + std::to_string(level)}) +
+                             why);
         return false;
     }
     pending_ = std::move(lvl);

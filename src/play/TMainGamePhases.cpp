@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
 #include "match3/M3ChipRandomizer.h"
@@ -59,8 +60,10 @@ void TMainGame::OnUpdate() {
 }
 
 void TMainGame::UpdateTexts() {
-    if (ScoreText) ScoreText->SetText(std::to_string(level_->Score));
-    if (GoldText) GoldText->SetText(std::to_string(level_->Cash) + "/" + std::to_string(level_->TotalCoins));
+    if (ScoreText) ScoreText->SetText(Localization::Number(level_->Score));
+    if (GoldText)
+        GoldText->SetText(Localization::Number(level_->Cash) + "/" +
+                          Localization::Number(level_->TotalCoins));
     if (PlayTimeText) PlayTimeText->SetText(GetTotalTimeString());
 }
 

@@ -90,6 +90,16 @@ const Expected kFixed[] = {
     {"local/en/gfx/captions/NoMatch.png", 0, 0},
     {"local/en/gfx/captions/TimesUp.png", 0, 0},
     {"local/en/gfx/captions/LifesUp.png", 0, 0},
+    // The pictures with words, in German too.
+    {"local/de/gfx/captions/Go.png", 0, 0},
+    {"local/de/gfx/captions/GetReady.png", 0, 0},
+    {"local/de/gfx/captions/Completed.png", 0, 0},
+    {"local/de/gfx/captions/NoMatch.png", 0, 0},
+    {"local/de/gfx/captions/TimesUp.png", 0, 0},
+    {"local/de/gfx/captions/LifesUp.png", 0, 0},
+    {"local/de/gfx/MapScreen/Completed.png", 112, 112},
+    {"local/de/gfx/story/storyskipbutton.png", 140, 44},
+    {"local/de/Splash/Splash0.jpg", 1366, 768},
 };
 
 TEST(ArtContent, FixedPicturesDecodeAtTheirSizes) {

@@ -59,14 +59,15 @@ TEST(App, StartUpFailuresEndTheProgramWithAMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing language file", nullptr, false, "local.txt"},
-        {"second copy", "1", true, "One instance of program is allready running!"},
-        {"unreadable limit is ignored", "abc", true, "local.txt"},
-        {"zero limit is ignored", "0", true, "local.txt"},
+        {"missing data", nullptr, false, "A required data file is missing"},
+        {"second copy", "1", true, "Larkspire is already running."},
+        {"unreadable limit is ignored", "abc", true, "A required data file is missing"},
+        {"zero limit is ignored", "0", true, "A required data file is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir base, user;
+        base.Put("local/en/txt/Messages.txt", FileBytes(SourceGame() + "local/en/txt/Messages.txt"));
         if (c.instances) {
             ASSERT_TRUE(FileSystem::WriteText(base.Path() + "Instances.txt", c.instances));
         }

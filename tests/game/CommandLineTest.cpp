@@ -140,3 +140,41 @@ TEST(CommandLine, TheAutoplayersLevelsAndShotsFolderAreCheckedBeforeItStarts) {
     EXPECT_FALSE(std::filesystem::exists(base / "gfx/shots"));   // nothing made in the data folder
     AppDirs::SetBaseDir(savedBase);
 }
+
+TEST(CommandLine, LanguageForOneRunAndTheTextCheck) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string language = "";
+        bool check = false;
+        std::string checkLanguage = "";
+    };
+    const Case cases[] = {
+        {{"--lang", "de"}, true, "de"},
+        {{"--autoplay", "campaign:20", "--fast", "--lang", "de", "--shots", "s"}, true, "de"},
+        {{"--lang"}, false},
+        {{"--lang", "../de"}, false},
+        {{"--lang", ""}, false},
+        {{"--check-texts"}, true, "", true, ""},
+        {{"--check-texts", "de"}, true, "", true, "de"},
+        {{"--check-texts", "--fast"}, true, "", true, ""},  // the next option is not a language
+        {{"--check-texts", "d/e"}, false},
+        {{"--check-texts", "de", "--autoplay", "1"}, false},
+        {{"--check-texts", "de", "--lang", "en"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine line;
+        std::string error;
+        ASSERT_EQ(ParseCommandLine(c.args, line, error), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(line.language, c.language);
+        EXPECT_EQ(line.checkTexts, c.check);
+        EXPECT_EQ(line.checkLanguage, c.checkLanguage);
+        App::Options options;
+        ApplyFrameOptions(line, options);
+        EXPECT_EQ(options.language, c.language);  // the autoplayer's run takes it the same way
+    }
+}

@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$wor
 
 # The layout a desktop expects.
 data="$prefix/share/larkspire/Game"
-for f in bin/larkspire share/larkspire/Game/local.txt share/larkspire/Game/data/GlobalVars.txt \
+for f in bin/larkspire share/larkspire/Game/local/de/language.txt share/larkspire/Game/data/GlobalVars.txt \
     share/larkspire/Game/gfx/icon.png share/larkspire/Game/sfx/Sounds.txt \
     share/applications/org.larkspire.Larkspire.desktop share/metainfo/org.larkspire.Larkspire.metainfo.xml \
     share/icons/hicolor/128x128/apps/org.larkspire.Larkspire.png; do

@@ -174,4 +174,21 @@ TEST(TextEncoding, Conversions) {
     EXPECT_EQ(TextEncoding::CountChars("a\u00e9\u20AC"), 3u);
 }
 
+TEST(FileSystem, TextWithoutAByteOrderMarkIsUtf8WhenItCanBeElseLatin1) {
+    TempDir dir;
+    const struct {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"Gr\xC3\xBC\xC3\x9F \xE2\x80\x9EHallo\xE2\x80\x9C", "Gr\u00fc\u00df \u201eHallo\u201c"},  // UTF-8
+        {"Gr\xFC\xDF", "Gr\u00fc\u00df"},                                                          // Latin-1
+        {"caf\xE9 \xC3", "caf\u00e9 \u00c3"},  // a cut sequence: Latin-1 as a whole
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FileSystem::ReadText(dir.Put("t.txt", c.bytes)), std::string(c.text));
+    }
+}
+
 }  // namespace

@@ -111,7 +111,11 @@ def land_plate(name):
     return d
 
 
-def stamp():
+# The stamp's word in each language the game speaks (local/<code>/gfx/MapScreen/Completed.png).
+STAMP_WORDS = {"en": "RESTORED", "de": "GERETTET"}
+
+
+def stamp(word="RESTORED"):
     """A round ink stamp in festival red, pressed a little unevenly: two rings, a lark in flight
     and the word on a band across the middle."""
     d = Svg(112, 112)
@@ -129,7 +133,7 @@ def stamp():
             el("path", d=path_poly(star_pts(c + 22, c + 25, 4, 1.6, 5)), fill=ink),
             el("rect", x="2", y=fmt(c - 12), width="108", height="24", rx="3", fill=ink),
             '<text x="%s" y="%s" font-family="Comfortaa" font-weight="bold" font-size="15" fill="#ffffff" '
-            'text-anchor="middle" letter-spacing="0.5">RESTORED</text>' % (fmt(c), fmt(c + 5.5))]
+            'text-anchor="middle" letter-spacing="0.5">%s</text>' % (fmt(c), fmt(c + 5.5), word)]
     d.add(group(body, filter="url(#%s)" % rough, transform="rotate(-14 %s %s)" % (fmt(c), fmt(c)), opacity="0.92"))
     return d
 
@@ -185,7 +189,8 @@ fam.svg("gfx/gui/mapScreen/Arrow.png", 56, 76, arrow)
 fam.svg("gfx/gui/mapScreen/Button.png", 116, 48, button)
 fam.svg("gfx/gui/mapScreen/PlayPanel.png", 176, 72, lambda: panel(176))
 fam.svg("gfx/gui/mapScreen/MenuPanel.png", 148, 72, lambda: panel(148))
-fam.svg("local/en/gfx/MapScreen/Completed.png", 112, 112, stamp)
+for code, word in STAMP_WORDS.items():
+    fam.svg("local/%s/gfx/MapScreen/Completed.png" % code, 112, 112, lambda w=word: stamp(w))
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())

@@ -40,8 +40,16 @@ CAPTIONS = {
 }
 
 
-def caption(name):
+# The captions' words in the other languages (each set at the size that fits its picture).
+CAPTION_WORDS = {
+    "de": {"Go": "Los!", "GetReady": "Mach dich bereit!", "Completed": "Level geschafft!",
+           "NoMatch": "Keine Züge mehr", "TimesUp": "Die Zeit ist um!", "LifesUp": "Keine Leben mehr"},
+}
+
+
+def caption(name, code="en"):
     text, w, h, top, mid, bot = CAPTIONS[name]
+    text = CAPTION_WORDS.get(code, {}).get(name, text)
     d = Svg(w, h)
     margin = 26
     size = min((w - 2 * margin) * 100.0 / text_width(text, 100), (h - 2 * margin) * 1.05)
@@ -80,8 +88,9 @@ def dust(i):
 
 
 fam = Family("overlay")
-for name, (text, w, h, _a, _b, _c) in CAPTIONS.items():
-    fam.svg("local/en/gfx/captions/%s.png" % name, w, h, lambda n=name: caption(n))
+for code in ["en"] + sorted(CAPTION_WORDS):
+    for name, (text, w, h, _a, _b, _c) in CAPTIONS.items():
+        fam.svg("local/%s/gfx/captions/%s.png" % (code, name), w, h, lambda n=name, c=code: caption(n, c))
 for i in range(3):
     fam.svg("gfx/effects/fairie/Dust%d.png" % (i + 1), (32, 40, 24)[i], (32, 40, 24)[i], lambda i=i: dust(i))
 

@@ -31,7 +31,11 @@ def lark(d, x, y, s):
     return group(parts, transform="translate(%s %s) scale(%s) rotate(-18)" % (fmt(x), fmt(y), fmt(s)))
 
 
-def splash():
+# The line beneath the name, in each language; the other languages' splash is in their folder.
+TAGLINES = {"en": "a tale of music and mending", "de": "ein Märchen von Musik und Neubeginn"}
+
+
+def splash(code="en"):
     rng = random.Random(5)
     d = Svg(W, H)
     d.add(el("rect", width=str(W), height=str(H),
@@ -70,7 +74,7 @@ def splash():
     d.add(title % (fmt(CX), fmt(CY + 290), "none", "#05040c", "14"))
     d.add(title % (fmt(CX), fmt(CY + 290), d.lin([(0, "#fff1c2"), (0.55, GOLD), (1, GOLD_DARK)]), INK, "3"))
     d.add('<text x="%s" y="%s" font-family="Comfortaa" font-size="26" text-anchor="middle" fill="#d9d0f2" '
-          'opacity="0.85" letter-spacing="3">a tale of music and mending</text>' % (fmt(CX), fmt(CY + 344)))
+          'opacity="0.85" letter-spacing="3">%s</text>' % (fmt(CX), fmt(CY + 344), TAGLINES[code]))
     vign = d.rad([(0, "#000", 0), (0.65, "#000", 0), (1, "#000", 0.6)], 0.5, 0.45, 0.75)
     d.add(el("rect", width=str(W), height=str(H), fill=vign))
     return d
@@ -78,6 +82,9 @@ def splash():
 
 fam = Family("splash")
 fam.svg("Splash/Splash0.jpg", W, H, splash, quality=90)
+for code in sorted(TAGLINES):
+    if code != "en":
+        fam.svg("local/%s/Splash/Splash0.jpg" % code, W, H, lambda c=code: splash(c), quality=90)
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())

@@ -688,15 +688,19 @@ def movie_line(n):
     return d
 
 
-def skip_button():
+# The skip button's word in each language (local/<code>/gfx/story/storyskipbutton.png).
+SKIP_WORDS = {"en": "Skip", "de": "Weiter"}
+
+
+def skip_button(word="Skip"):
     d = Svg(140, 44)
     shape = round_rect(3, 3, 134, 38, 12)
     d.add(el("path", d=shape, fill=d.lin([(0, "#94643a"), (1, "#3f2616")], 0, 0, 0, 1), stroke=INK,
              stroke_width="2"))
     d.body += trim_along(d, lambda i: round_rect(3 + i, 3 + i, 134 - 2 * i, 38 - 2 * i, 12 - i), 3)
     d.add('<text x="58" y="29" fill="%s" stroke="%s" stroke-width="0.8" paint-order="stroke" '
-          'font-family="Comfortaa" font-weight="bold" font-size="19" text-anchor="middle">Skip</text>'
-          % (PARCHMENT, INK))
+          'font-family="Comfortaa" font-weight="bold" font-size="19" text-anchor="middle">%s</text>'
+          % (PARCHMENT, INK, word))
     d.add(el("path", d="M102,15 l10,7 l-10,7 Z M114,15 l10,7 l-10,7 Z", fill=PARCHMENT, stroke=INK,
              stroke_width="1"))
     return d
@@ -723,7 +727,8 @@ fam.svg("gfx/story/MovieEffectMask.png", 683, 384, movie_mask)
 fam.svg("gfx/story/bar.png", 16, 120, bar)
 fam.svg("gfx/story/MovieLine1.png", 16, H, lambda: movie_line(0))
 fam.svg("gfx/story/MovieLine2.png", 16, H, lambda: movie_line(1))
-fam.svg("local/en/gfx/story/storyskipbutton.png", 140, 44, skip_button)
+for code, word in SKIP_WORDS.items():
+    fam.svg("local/%s/gfx/story/storyskipbutton.png" % code, 140, 44, lambda w=word: skip_button(w))
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())

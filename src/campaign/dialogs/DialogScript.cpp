@@ -287,6 +287,38 @@ Output Compile(std::string_view script, const std::vector<CharId>& chars, std::s
     return compiler.Finish();
 }
 
+std::string CompareStructure(const Output& reference, const Output& translation) {
+    // The voice names follow the script's line numbers, which a translation may move.
+    const auto steps = [](const std::string& dialogs) {
+        std::vector<std::string> rows;
+        size_t start = 0;
+        while (start < dialogs.size()) {
+            size_t end = dialogs.find('\n', start);
+            if (end == std::string::npos) end = dialogs.size();
+            std::string row = dialogs.substr(start, end - start);
+            if (const size_t sound = row.find("Sound = \""); sound != std::string::npos)
+                row.erase(sound, row.find('"', sound + 9) + 1 - sound);
+            rows.push_back(row);
+            start = end + 1;
+        }
+        return rows;
+    };
+    const std::vector<std::string> a = steps(reference.dialogs), b = steps(translation.dialogs);
+    std::string dialog;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string& row = i < a.size() ? a[i] : b[i];
+        if (row.find("id = ") != std::string::npos) dialog = TextEncoding::Trim(row);
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+            const std::string where = dialog.empty() ? "at the start" : "in the dialog with " + dialog;
+            if (i >= b.size()) return "it ends early, " + where;
+            if (i >= a.size()) return "it has more than English, after the last dialog";
+            return "it differs from English " + where + ": English has \"" + TextEncoding::Trim(a[i]) +
+                   "\" where it has \"" + TextEncoding::Trim(b[i]) + "\"";
+        }
+    }
+    return {};
+}
+
 std::string VoiceFileName(int line) {
     char name[32];
     std::snprintf(name, sizeof name, "%03d.ogg", line);

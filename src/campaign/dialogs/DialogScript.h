@@ -55,6 +55,12 @@ struct Output {
 // refuses a script with problems.
 Output Compile(std::string_view script, const std::vector<CharId>& chars, std::string_view source);
 
+// A translation shares English's dialog file: its script must hold the same dialogs, with
+// the same conditions, speakers and order, and as many lines; only the words (and the
+// script's own line numbers) may differ. "" when it does; otherwise the first difference
+// in words for the translator.
+std::string CompareStructure(const Output& reference, const Output& translation);
+
 // The voice file of a script line: 7 gives "007.ogg".
 std::string VoiceFileName(int line);
 // The bytes a compiled text is stored as: one byte per character when every character

@@ -6,6 +6,7 @@
 #include "core/FrameStep.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Localization.h"
 #include "frame/Control.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -34,10 +35,9 @@ void TDialogsPopUp::OnSetup() {
     LoadDialogs();
     TTalk::Cloud(0) = Image::Load(AppDirs::BaseDir() + "gfx/gui/dialogs/cloud.png");
     TTalk::Cloud(1) = Image::Load(AppDirs::BaseDir() + "gfx/gui/dialogs/cloudright.png");
-    auto skip =
-        NewLightButton(AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/gfx/story/storyskipbutton.png",
-                       kSkipX + static_cast<float>(Tuning::SkipButtonMoveX),
-                       kSkipY + static_cast<float>(Tuning::SkipButtonMoveY), this, 0.5f);
+    auto skip = NewLightButton(Localization::LocalPath("gfx/story/storyskipbutton.png"),
+                               kSkipX + static_cast<float>(Tuning::SkipButtonMoveX),
+                               kSkipY + static_cast<float>(Tuning::SkipButtonMoveY), this, 0.5f);
     skip->Name = "SKIPBUTTON";
     Button = skip.get();
 }
@@ -52,10 +52,10 @@ void TDialogsPopUp::LoadDialogs() {
     } else {
         // No compiled dialogs (a data folder fresh from the sources): the script is compiled
         // here, in memory; the data folder is never written.
-        const std::string lang = AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/txt/";
+        const std::string scriptPath = Localization::LocalPath("txt/DialogsInput.txt");
         const std::string charsPath = AppDirs::BaseDir() + "data/DialogChars.txt";
         const auto chars = FileSystem::ReadText(charsPath);
-        const auto script = FileSystem::ReadText(lang + "DialogsInput.txt");
+        const auto script = FileSystem::ReadText(scriptPath);
         if (!chars || !script) {
             ReportDataProblem(
                 {datPath, 0, "neither the dialogs nor their script can be read; no dialog plays"});
@@ -63,7 +63,7 @@ void TDialogsPopUp::LoadDialogs() {
         }
         DataProblems problems;
         const auto table = DialogScript::ParseChars(*chars, charsPath, &problems);
-        DialogScript::Output out = DialogScript::Compile(*script, table, lang + "DialogsInput.txt");
+        DialogScript::Output out = DialogScript::Compile(*script, table, scriptPath);
         for (DataProblem& p : out.problems) ReportDataProblem(std::move(p));
         root = ParseBlockText(out.dialogs, "DIALOGS", datPath);
         lines = ParseTxtLines(out.lines);

@@ -16,8 +16,9 @@ class TAppSound;
 class TTalk {
   public:
     static constexpr int kCloudTextWidth = 390;
-    static constexpr int kTextLeft = 25;    // from the cloud's left edge
-    static constexpr int kTextMiddle = 62;  // from the cloud's top edge
+    static constexpr int kTextLeft = 25;          // from the cloud's left edge
+    static constexpr int kTextMiddle = 62;        // from the cloud's top edge
+    static constexpr int kCloudTextHeight = 108;  // the most the cloud holds, centred on kTextMiddle
     static constexpr int kSilentLipsMs = 1300;
 
     // `text` is the line, `voicePath` the recorded voice's path (it may not exist).

@@ -15,14 +15,14 @@ void TLosePopUp::OnSetup() {
     panel->Name = "PANEL";
     Panel = panel.get();
     const NamedTextClasses& classes = TextClasses();
-    auto info = NewUIText(GetTxt(1), 60, 120, 280, 30, Panel, classes.MidPopUpText);
+    auto info = NewUIText(GetTxt(1), 60, 120, kTextW, kTextH, Panel, classes.MidPopUpText);
     info->Name = "INFO";
     info->SetAlign(1);
     Info = info.get();
-    auto replay = NewTextButton(GetTxt(2), 60, 220, 280, 32, Panel, classes.TextButton);
+    auto replay = NewTextButton(GetTxt(2), 60, 220, kTextW, kButtonH, Panel, classes.TextButton);
     replay->Name = "BUTTONREPLAY";
     ButtonReplay = replay.get();
-    auto menu = NewTextButton(GetTxt(3), 60, 300, 280, 32, Panel, classes.TextButton);
+    auto menu = NewTextButton(GetTxt(3), 60, 300, kTextW, kButtonH, Panel, classes.TextButton);
     menu->Name = "BUTTONMENU";
     ButtonMenu = menu.get();
 }

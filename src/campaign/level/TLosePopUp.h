@@ -12,6 +12,8 @@ class TLosePopUp : public TOlympPopUp {
   public:
     // Where the window sits on the sliding anchor, and its content on the window.
     static constexpr float kPanelX = 300, kPanelY = 193;
+    // The message and the two buttons' words, each one line on the window.
+    static constexpr int kTextW = 280, kTextH = 30, kButtonH = 32;
 
     void OnSetup() override;
     // Reads why the level was lost from the game screen.

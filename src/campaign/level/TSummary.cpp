@@ -11,6 +11,7 @@
 #include "core/GameClock.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "effects/TParticlePackage.h"
 #include "match3/TM3Level.h"
 #include "platform/AppDirs.h"
@@ -49,7 +50,7 @@ void TGoldCounter::ShowPart(float part) {
     // Fast at first and settling on the value.
     const float eased = 1 - (1 - part) * (1 - part);
     const int v = From + static_cast<int>(std::lround((To - From) * eased));
-    SetValue(IsTime ? TMainGame::TimeText(v) : std::to_string(v));
+    SetValue(IsTime ? TMainGame::TimeText(v) : Localization::Number(v));
 }
 
 // ---------------------------------------------------------------- the pop-up

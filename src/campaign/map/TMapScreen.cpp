@@ -10,6 +10,7 @@
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
+#include "datafiles/Localization.h"
 #include "effects/TBackground.h"
 #include "effects/TParticlePackage.h"
 #include "frame/Control.h"
@@ -32,8 +33,7 @@ TMapScreen::~TMapScreen() = default;
 
 void TMapScreen::SetupUIShortcuts() {
     if (!CompletedImage) {
-        const std::string path =
-            AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/gfx/MapScreen/Completed.png";
+        const std::string path = Localization::LocalPath("gfx/MapScreen/Completed.png");
         // A missing picture is reported once by the image loader; the lands show without stamps.
         if (TImgPtr stamp = GetImg(path, 6); stamp && stamp->GetImage()) CompletedImage = stamp->image;
         if (CompletedImage) CompletedImage->MidHandle();

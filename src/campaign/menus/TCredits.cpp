@@ -6,6 +6,7 @@
 #include "audio/SoundEvents.h"
 #include "core/FrameStep.h"
 #include "core/Version.h"
+#include "datafiles/Localization.h"
 #include "datafiles/TTxtFile.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -58,12 +59,7 @@ std::vector<TCreditData> ParseCredits(const TTxtFile& file) {
 void TCredits::OnSetup() {
     img = GetImg(AppDirs::BaseDir() + "gfx/gui/credits/back.jpg");
     if (img) SetImgHandle(*img, 171, 0);
-    const std::string path = TxtPath();
-    if (auto file = LoadTxtFile(path)) lista = ParseCredits(*file);
-}
-
-std::string TCredits::TxtPath() {
-    return TextPath("credits");
+    lista = ParseCredits(Localization::Texts("credits"));
 }
 
 void TCredits::OnPrepare() {

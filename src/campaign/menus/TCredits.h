@@ -44,8 +44,6 @@ class TCredits : public TScreen {
     void UpdateMove();
     // Height of every row together, each with a gap of 2.
     float TotalHeight() const;
-    // The credits file of the game's language.
-    static std::string TxtPath();
 
     TImgPtr img;
     std::vector<TCreditData> lista;

@@ -13,6 +13,8 @@ class TEnterName : public TOlympPopUp {
   public:
     static constexpr const char* kName = "EnterName";
     static constexpr size_t kMaxLetters = 13;
+    // Why a name is refused: one line centred under the name, within the panel's frame.
+    static constexpr int kReasonWidth = 436;
 
     void SetupUIShortcuts() override;
     void OnShow() override;

@@ -4,6 +4,7 @@
 
 #include "audio/SoundEvents.h"
 #include "campaign/menus/PlayShine.h"
+#include "campaign/menus/TOptions.h"
 #include "campaign/menus/TProfiles.h"
 #include "campaign/menus/TYesOrNo.h"
 #include "campaign/profiles/ProfileList.h"
@@ -79,6 +80,8 @@ void TMainMenu::SetupUIShortcuts() {
 }
 
 void TMainMenu::OnPrepare() {
+    // A language chosen during a level is spoken from here on.
+    if (TOptions::ApplyPendingLanguage()) return;
     if (FirstRun == 0) {
         for (int i = 0; i < 4; ++i) TScreenFairie::AddNew();
         for (auto& fairy : TScreenFairie::Fairies()) fairy->Per = 0.5f;

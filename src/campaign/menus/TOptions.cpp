@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "campaign/menus/TCredits.h"
+#include "datafiles/Localization.h"
 #include "datafiles/Settings.h"
+#include "frame/App.h"
 #include "frame/Control.h"
 #include "frame/OpenedGraphics.h"
 #include "frame/TCrosser.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
 #include "ui/TUIImage.h"
+#include "ui/TUIText.h"
 
 float StepVolume(float volume, float step) {
     const float v = std::round((volume + step) * 10.0f) / 10.0f;
@@ -16,6 +21,8 @@ float StepVolume(float volume, float step) {
 }
 
 namespace {
+bool gLanguagePending = false;
+
 bool EitherPressed(const std::array<TUIObject*, 2>& pair) {
     return (pair[0] && pair[0]->isEnabled && pair[0]->isPressed) ||
            (pair[1] && pair[1]->isEnabled && pair[1]->isPressed);
@@ -38,6 +45,7 @@ void TOptions::SetupUIShortcuts() {
     Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
     ButtonOk = find("Ok");
     ButtonCredits = find("Credits");
+    ButtonLanguage = find("Language");
     ButtonSFX = {find("SFX_OFF"), find("SFX_ON")};
     ButtonMusic = {find("Music_OFF"), find("Music_ON")};
     ButtonFullScreen = {find("Fullscreen_OFF"), find("Fullscreen_ON")};
@@ -51,6 +59,7 @@ void TOptions::SetupUIShortcuts() {
 }
 
 void TOptions::OnShow() {
+    ShowLanguageName();
     UpdateButtons();
     UpdateVolumeBars();
 }
@@ -109,6 +118,31 @@ void TOptions::SwitchTutorial() {
     Settings::SetTutorialOn(Settings::TutorialOn ? 0 : 1);
 }
 
+void TOptions::ShowLanguageName() {
+    auto* label = dynamic_cast<TUIText*>(FindObject("LanguageLabel"));
+    if (!label) return;
+    const std::string code = Settings::Language.empty() ? AppDirs::Language() : Settings::Language;
+    const auto text = FileSystem::ReadText(AppDirs::BaseDir() + "local/" + code + "/language.txt");
+    label->SetText(text ? LanguageTable::Parse(*text, code, nullptr).name : code);
+}
+
+void TOptions::NextLanguage() {
+    const std::vector<std::string> codes = Localization::Available();
+    if (codes.empty()) return;
+    auto at = std::find(codes.begin(), codes.end(), Settings::Language);
+    const std::string next = at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1);
+    Settings::SetLanguage(next);
+    gLanguagePending = next != AppDirs::Language();
+    ShowLanguageName();
+}
+
+bool TOptions::ApplyPendingLanguage() {
+    if (!gLanguagePending) return false;
+    gLanguagePending = false;
+    App::Restart();
+    return true;
+}
+
 void TOptions::GoCredits() {
     auto credits = std::dynamic_pointer_cast<TCredits>(Control::GetScreenByName(TCredits::kName));
     auto under = Control::CurrScreen();
@@ -140,10 +174,14 @@ void TOptions::Interface() {
         VolumePlusSFX();
     } else if (ButtonPlusMusic && ButtonPlusMusic->isPressed) {
         VolumePlusMusic();
+    } else if (ButtonLanguage && ButtonLanguage->isPressed) {
+        NextLanguage();
     } else if (ButtonCredits && ButtonCredits->isPressed) {
         GoCredits();
     } else if (ButtonOk && ButtonOk->isPressed) {
         Save();
+        // Over the main menu the new language comes at once; elsewhere on the way back there.
+        if (auto under = Control::CurrScreen(); under && under->Name == "MainMenu") ApplyPendingLanguage();
         GoHide();
     } else {
         return;

@@ -1,10 +1,11 @@
 #pragma once
 // The options pop-up, over the main menu or the in-game menu: sound and music on or off
-// and their volumes, full screen, tutorial tips, and the way to the credits. It keeps no
+// and their volumes, full screen, tutorial tips, the language, and the way to the credits. It keeps no
 // settings of its own: every change goes to Settings, which saves it at once, and the
 // sound system reads the volumes from there every frame.
 
 #include <array>
+#include <string>
 
 #include "frame/TOlympPopUp.h"
 
@@ -22,6 +23,8 @@ class TOptions : public TOlympPopUp {
     void Interface() override;
 
     bool Save();
+    // The chosen language's name, in that language, on its button.
+    void ShowLanguageName();
     void UpdateButtons();
     void UpdateVolumeBars();
     void VolumeMinusSFX();
@@ -35,10 +38,17 @@ class TOptions : public TOlympPopUp {
     void SwitchTutorial();
     // The credits, and back to the screen under this pop-up, which stays open there.
     void GoCredits();
+    // The next of the data folder's languages becomes the player's. The game speaks it
+    // once the player is back at the main menu: it starts again there in that language.
+    void NextLanguage();
+    // Starts the game again in the chosen language when one is pending (chosen and not the
+    // one the game speaks).
+    static bool ApplyPendingLanguage();
 
     TUIImage* Panel = nullptr;
     TUIObject* ButtonOk = nullptr;
     TUIObject* ButtonCredits = nullptr;
+    TUIObject* ButtonLanguage = nullptr;
     std::array<TUIObject*, 2> ButtonSFX{};  // [0] off, [1] on
     std::array<TUIObject*, 2> ButtonMusic{};
     std::array<TUIObject*, 2> ButtonFullScreen{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/profiles/ProfileList.h"
+#include "datafiles/Localization.h"
 #include "frame/Control.h"
 #include "ui/ClassManager.h"
 #include "ui/TGameUI.h"
@@ -58,7 +59,7 @@ void TScores::OnDrawEnd() {
         const TScoreRecord& r = ScoresList[n];
         const float rowY = Panel->y + kFirstRowY + kRowStep * static_cast<float>(n);
         DrawClassText(std::to_string(n + 1) + ". " + r.Name, Panel->x + kNameX, rowY);
-        const std::string score = std::to_string(r.Score);
+        const std::string score = Localization::Number(r.Score);
         DrawClassText(score, Panel->x + kScoreRight - static_cast<float>(ClassTextWidth(score)), rowY);
     }
     SetTextClass(nullptr);

@@ -6,6 +6,7 @@
 #include "campaign/profiles/ProfileFile.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -89,16 +90,17 @@ std::string NumberedName(const std::string& name, const std::vector<std::shared_
 std::string Why(ProfileFile::Status status) {
     switch (status) {
         case ProfileFile::Status::Incomplete:
-            return "is incomplete";
+            return Localization::Message(Msg::WhyIncomplete);
         case ProfileFile::Status::Newer:
-            return "was written by a newer version of Larkspire";
+            return Localization::Message(Msg::WhyNewer);
         default:
-            return "is damaged";
+            return Localization::Message(Msg::WhyDamaged);
     }
 }
 
 std::string Quoted(const std::string& name) {
-    return name.empty() ? std::string("the player without a name") : "player " + name;
+    return name.empty() ? Localization::Message(Msg::NamelessPlayer)
+                        : Localization::Message(Msg::NamedPlayer, {name});
 }
 
 // Interrupted writes leave their temporary files behind; they hold nothing of value.
@@ -144,14 +146,13 @@ struct Loader {
         const std::string bad = MoveAside(path);
         if (bad.empty()) {
             // Never overwrite what could not be moved aside: the profile sits this run out.
-            told.push_back("The saved game of " + Quoted(name) + " " + Why(result.status) +
-                           " and could not be moved aside, so it is left untouched in " + path +
-                           ". That player is not shown until the file is repaired or removed.");
+            told.push_back(
+                Localization::Message(Msg::SaveLeftAlone, {Quoted(name), Why(result.status), path}));
             return nullptr;
         }
-        told.push_back("The saved game of " + Quoted(name) + " " + Why(result.status) + ". It was moved to " +
-                       bad + " and " + (name.empty() ? std::string("the player") : name) +
-                       " starts again from the beginning.");
+        told.push_back(Localization::Message(Msg::SaveMovedAside,
+                                             {Quoted(name), Why(result.status), bad,
+                                              name.empty() ? Localization::Message(Msg::ThePlayer) : name}));
         auto fresh = std::make_shared<TProfile>();
         fresh->Name = name;
         fresh->FileId = id;
@@ -298,10 +299,7 @@ bool SaveFiles(bool evenWithoutCurrent) {
                    "; the files that failed keep their previous version");
         if (!s.failureTold) {
             s.failureTold = true;
-            MessageBox::Show("Larkspire",
-                             "Your progress could not be saved in " + folder +
-                                 " (the disk may be full or write-protected). The last saved game "
-                                 "is kept. The game goes on and tries again at the next save.");
+            MessageBox::Show("Larkspire", Localization::Message(Msg::SaveFailed, {folder}));
         }
     }
     return ok;
@@ -374,8 +372,7 @@ void ProfileList::Load() {
                     continue;
                 }
                 Log::Error("The save file of the profile " + entry.name + " is missing in " + folder);
-                loader.told.push_back("The saved game of " + Quoted(name) + " was not found in " + folder +
-                                      ", so that player was removed from the list.");
+                loader.told.push_back(Localization::Message(Msg::SaveNotFound, {Quoted(name), folder}));
                 continue;
             }
             if (!entry.id.empty() && currentId == entry.id) currentId = id;
@@ -389,9 +386,9 @@ void ProfileList::Load() {
         if (list) {
             Log::Error("The profile list " + listPath + " cannot be used: " + list->detail);
             const std::string bad = MoveAside(listPath);
-            listBad =
-                "The list of players " + Why(list->status) + ". " +
-                (bad.empty() ? std::string("It could not be moved aside.") : "It was moved to " + bad + ".");
+            listBad = "The list of players " + Why(list->status) + ". " +
+                      (bad.empty() ? Localization::Message(Msg::ListNotMoved)
+                                   : Localization::Message(Msg::ListMovedTo, {bad}));
         }
         loader.Rebuild(folder, all, list.has_value(), listBad);
     }

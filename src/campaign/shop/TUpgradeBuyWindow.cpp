@@ -7,6 +7,7 @@
 #include "campaign/shop/TUpgradeBuyButton.h"
 #include "core/FrameStep.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Localization.h"
 #include "datafiles/TBlockFile.h"
 #include "effects/TBackground.h"
 #include "platform/FileSystem.h"
@@ -44,7 +45,7 @@ void TUpgradeBuyWindow::SetObject(TUpgradeObjectPtr upgrade, TUpgradeBuyButton* 
     if (CurrUpgrade) {
         if (Title) Title->SetText(CurrUpgrade->Name);
         if (Opis) Opis->SetText(CurrUpgrade->Descr);
-        if (Price) Price->SetText(std::to_string(CurrUpgrade->price));
+        if (Price) Price->SetText(Localization::Number(CurrUpgrade->price));
         if (Image) Image->SetImage(CurrUpgrade->Icon());
     }
     dShowPer = 1;
@@ -74,7 +75,7 @@ void TUpgradeBuyWindow::OnUpdate() {
     const TProfile* profile = CurrProfile();
     const int cash = profile ? profile->Cash : 0;
     if (CashText && cash != shownCash_) {
-        CashText->SetText(std::to_string(cash));
+        CashText->SetText(Localization::Number(cash));
         shownCash_ = cash;
     }
     const bool pays = canPay();

@@ -14,6 +14,7 @@
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Localization.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"
@@ -53,10 +54,9 @@ void TStory::OnSetup() {
     bar->SetS(bar->w > 0 ? 1366.0f / static_cast<float>(bar->w) : 1366.0f, 1);
     bar->SetA(0.7f);
     TextImage = bar.get();
-    auto skip =
-        NewLightButton(AppDirs::BaseDir() + "local/" + AppDirs::Language() + "/gfx/story/storyskipbutton.png",
-                       static_cast<float>(1071 + Tuning::SkipButtonMoveX),
-                       static_cast<float>(710 + Tuning::SkipButtonMoveY), this, 0.5f);
+    auto skip = NewLightButton(Localization::LocalPath("gfx/story/storyskipbutton.png"),
+                               static_cast<float>(1071 + Tuning::SkipButtonMoveX),
+                               static_cast<float>(710 + Tuning::SkipButtonMoveY), this, 0.5f);
     skip->Name = "SKIPBUTTON";
     ButtonSkip = skip.get();
     // The line stays inside the 4:3 screen, clear of the skip button at its right.

@@ -32,7 +32,7 @@ class TStory : public TScreen {
     static constexpr int kReadLeadMs = 1000;
     static constexpr float kFadeSpeed = 0.025f;
     static constexpr float kTextSpeed = 0.01f;
-    static constexpr int kTextX = 90, kTextY = 656, kTextW = 790, kTextH = 100;
+    static constexpr int kTextX = 90, kTextY = 652, kTextW = 790, kTextH = 108;
 
     TStory();
     ~TStory() override;

@@ -172,6 +172,7 @@ std::unique_ptr<TTipA> ParseTipAction(const std::string& text, std::string& why)
 class TTip {
   public:
     static constexpr int kTextWidth = 800;
+    static constexpr int kMaxLines = 3;  // the band grows with its text, but no higher than this
 
     // Reads a "Tip" block; the text line is given already looked up. False (problems
     // reported once, with the file and line) when the tip cannot be used.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "campaign/MenuHarness.h"
+#include "frame/App.h"
 #include "ui/TUIImage.h"
+#include "ui/TUIText.h"
 
 namespace {
 class Options : public MenuHarness {
@@ -96,3 +98,23 @@ TEST_F(Options, EachSwitchShowsItsStateTogglesWhenClickedAndIsSaved) {
     }
 }
 }  // namespace
+
+// The language button names the chosen language in itself and goes round the data folder's
+// languages; the choice is saved at once, and OK over another screen than the main menu
+// leaves the game running (the menu starts it again in the new language).
+TEST_F(Options, TheLanguageButtonGoesRoundTheLanguagesAndIsSaved) {
+    const auto label = [this] { return dynamic_cast<TUIText*>(popUp_->FindObject("LanguageLabel"))->Text; };
+    Settings::SetLanguage("en");
+    popUp_->ShowLanguageName();
+    EXPECT_EQ(label(), "English");
+    Click(popUp_->FindObject("Language"));
+    EXPECT_EQ(Settings::Language, "de");
+    EXPECT_EQ(label(), "Deutsch");
+    Reload();
+    EXPECT_EQ(Settings::Language, "de");
+    Click(popUp_->FindObject("Language"));
+    EXPECT_EQ(Settings::Language, "en");
+    Click(popUp_->FindObject("Ok"));
+    EXPECT_FALSE(App::RestartAsked());
+    EXPECT_FALSE(TOptions::ApplyPendingLanguage()) << "English, which the game speaks, is not pending";
+}
