@@ -6,13 +6,13 @@
 #include "datafiles/Localization.h"
 
 namespace {
-struct State {
+struct ProblemState {
     DataProblems all;
     bool noticeTaken = false;
 };
 
-State& Seen() {
-    static State state;
+ProblemState& Seen() {
+    static ProblemState state;
     return state;
 }
 
@@ -50,7 +50,7 @@ const DataProblems& DataProblemLog::All() {
 }
 
 std::string DataProblemLog::TakeNotice() {
-    State& s = Seen();
+    ProblemState& s = Seen();
     if (s.noticeTaken || s.all.empty()) return {};
     s.noticeTaken = true;
     std::string text = Localization::Message(Msg::DataProblems) + "\n\n";
@@ -63,5 +63,5 @@ std::string DataProblemLog::TakeNotice() {
 }
 
 void DataProblemLog::Forget() {
-    Seen() = State{};
+    Seen() = ProblemState{};
 }

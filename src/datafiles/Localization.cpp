@@ -10,12 +10,12 @@
 #include "platform/FileSystem.h"
 
 namespace {
-struct State {
+struct TextState {
     LanguageTable table = LanguageTable::Reference();
 };
 
-State& S() {
-    static State s;
+TextState& Texts() {
+    static TextState s;
     return s;
 }
 
@@ -114,11 +114,11 @@ void Localization::Use(const std::string& code) {
     const std::string chosen = PlainCode(code) ? code : kReference;
     if (chosen != code) Log::Error("\"" + code + "\" cannot be a language; English is used");
     AppDirs::SetLanguage(chosen);
-    S().table = LanguageTable::Reference();
+    Texts().table = LanguageTable::Reference();
     const std::string tablePath = Folder(chosen) + "language.txt";
     if (auto text = FileSystem::ReadText(tablePath)) {
         DataProblems problems;
-        S().table = LanguageTable::Parse(*text, tablePath, &problems);
+        Texts().table = LanguageTable::Parse(*text, tablePath, &problems);
         for (DataProblem& p : problems) ReportDataProblem(std::move(p));
     }
     if (chosen == kReference) return;
@@ -134,7 +134,7 @@ void Localization::Use(const std::string& code) {
 }
 
 const LanguageTable& Localization::Table() {
-    return S().table;
+    return Texts().table;
 }
 
 TTxtFile Localization::Texts(std::string_view name) {
@@ -202,11 +202,11 @@ std::string Localization::Summarize(const std::vector<std::string>& keys, size_t
 }
 
 std::string Localization::Number(int64_t n) {
-    return S().table.Number(n);
+    return Texts().table.Number(n);
 }
 
 std::string Localization::Count(int64_t n, std::string_view forms) {
-    return S().table.Count(n, forms);
+    return Texts().table.Count(n, forms);
 }
 
 std::string Localization::Message(int n, const std::vector<std::string>& args) {

@@ -12,7 +12,7 @@
 namespace {
 constexpr ParticleColour kCyan{0, 255, 255}, kWhite{255, 255, 255};
 
-int Rand(int lo, int hi) {
+int ParticleInt(int lo, int hi) {
     return Random::Cosmetic().Int(lo, hi);
 }
 
@@ -29,7 +29,7 @@ RouteParticle Dot(ParticlePoint from, ParticlePoint to, ParticlePoint control, f
 }  // namespace
 
 void WaterDrop(int x, int y, int delay, int life, TParticlePackage* pool) {
-    const int px = x + Rand(-1, 1);
+    const int px = x + ParticleInt(-1, 1);
     RouteParticle drop = Dot({px, y}, {px, y}, {px, y}, 0.25f, 0.35f);
     drop.colour1 = kCyan;
     drop.delay = delay;
@@ -39,7 +39,7 @@ void WaterDrop(int x, int y, int delay, int life, TParticlePackage* pool) {
 
 void FallingDrop(int x, int y, int endX, int fall, int delay, int life, TParticlePackage* pool, int look) {
     if (look < 0 || look > 3) return;
-    const int sx = x + Rand(-1, 1);
+    const int sx = x + ParticleInt(-1, 1);
     const bool cyan = look <= 1;
     static constexpr float kScales[4][2] = {{0.25f, 0.35f}, {0.5f, 1}, {0.5f, 1}, {1, 1.5f}};
     RouteParticle drop = Dot({sx, y}, {endX, y + fall}, {sx, y}, kScales[look][0], kScales[look][1]);
@@ -51,7 +51,7 @@ void FallingDrop(int x, int y, int endX, int fall, int delay, int life, TParticl
 }
 
 void SnowFlake(int x, int y, int drift, int fall, int delay, int life, TParticlePackage* pool) {
-    const int sx = x + Rand(-1, 1);
+    const int sx = x + ParticleInt(-1, 1);
     RouteParticle flake = Dot({sx, y}, {sx - drift, y + fall}, {sx, y}, 0.75f, 1);
     flake.blend = Blend::Alpha;
     flake.delay = delay;
@@ -60,12 +60,12 @@ void SnowFlake(int x, int y, int drift, int fall, int delay, int life, TParticle
 }
 
 void FountainDrop(int x, int y, int rise, int reach, int fall, int delay, int life, TParticlePackage* pool) {
-    const float a = static_cast<float>(Rand(0, 360)) * Curves::kDegToRad;
-    const int sx = x + Rand(-1, 1);
-    const int ex =
-        static_cast<int>(static_cast<float>(x) + static_cast<float>(reach + Rand(-5, 5)) * std::cos(a));
+    const float a = static_cast<float>(ParticleInt(0, 360)) * Curves::kDegToRad;
+    const int sx = x + ParticleInt(-1, 1);
+    const int ex = static_cast<int>(static_cast<float>(x) +
+                                    static_cast<float>(reach + ParticleInt(-5, 5)) * std::cos(a));
     const int ey = y + fall;
-    RouteParticle drop = Dot({sx, y}, {ex, ey}, {(sx + ex) / 2, y - rise + Rand(-5, 5)}, 0.25f, 0.35f);
+    RouteParticle drop = Dot({sx, y}, {ex, ey}, {(sx + ex) / 2, y - rise + ParticleInt(-5, 5)}, 0.25f, 0.35f);
     drop.colour1 = kCyan;
     drop.delay = delay;
     drop.life = life;
@@ -75,13 +75,13 @@ void FountainDrop(int x, int y, int rise, int reach, int fall, int delay, int li
 void SmokePuff(int x, int y, float rise, float /*spread*/, int life, int maxDelay, int count,
                TParticlePackage* pool) {
     for (int k = 0; k < count; ++k) {
-        const int h = Rand(-3, 3);
-        const int sx = x + Rand(-3, 3);
-        const int R = Rand(static_cast<int>(rise), static_cast<int>(rise) + 15);
-        const int ex = x + Rand(-15, 15), mx = x + Rand(-15, 15);
-        const int g = Rand(200, 240);
-        const int delay = Rand(0, maxDelay);
-        const float spin = static_cast<float>(Rand(360, 720));
+        const int h = ParticleInt(-3, 3);
+        const int sx = x + ParticleInt(-3, 3);
+        const int R = ParticleInt(static_cast<int>(rise), static_cast<int>(rise) + 15);
+        const int ex = x + ParticleInt(-15, 15), mx = x + ParticleInt(-15, 15);
+        const int g = ParticleInt(200, 240);
+        const int delay = ParticleInt(0, maxDelay);
+        const float spin = static_cast<float>(ParticleInt(360, 720));
         RouteParticle puff = Dot({sx, y + h}, {ex, y + h - R}, {mx, y + h - R}, 0.5f, 1.25f);
         puff.colour1 = puff.colour2 = {g, g, g};
         puff.alpha = {0, 0.25f};

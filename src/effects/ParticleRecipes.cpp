@@ -11,18 +11,18 @@
 #include "platform/Graphics.h"
 
 namespace {
-constexpr ParticleColour kWhite{255, 255, 255};
+constexpr ParticleColour kRecipeWhite{255, 255, 255};
 
-RandomStream& Rnd() {
+RandomStream& RecipeStream() {
     return Random::Cosmetic();
 }
-int Rand(int lo, int hi) {
-    return Rnd().Int(lo, hi);
+int RecipeInt(int lo, int hi) {
+    return RecipeStream().Int(lo, hi);
 }
-float RandReal(float lo, float hi) {
-    return Rnd().Float(lo, hi);
+float RecipeReal(float lo, float hi) {
+    return RecipeStream().Float(lo, hi);
 }
-int Whole(float v) {
+int RecipeWhole(float v) {
     return static_cast<int>(v);
 }
 
@@ -64,8 +64,8 @@ void SparkPair(const SparkRoute& r, ParticleColour from, ParticleColour to, floa
 // Tool sparks fly straight (the control point is the start) to a point around the chip.
 void ToolSparks(int x, int y, int spread, int life, int delay, ParticleColour from, ParticleColour to,
                 float glowScale, float sparkScale, TParticlePackage* pool) {
-    const int ex = x + Rand(-spread, spread);
-    const int ey = y + Rand(-spread, spread);
+    const int ex = x + RecipeInt(-spread, spread);
+    const int ey = y + RecipeInt(-spread, spread);
     SparkPair(
         {.from = {x, y}, .to = {ex, ey}, .control1 = {x, y}, .control2 = {}, .delay = delay, .life = life},
         from, to, glowScale, sparkScale, pool);
@@ -76,11 +76,11 @@ void Rays(int x, int y, float radius, int delay, int life, int step, ParticleCol
     if (step <= 0) return;
     for (int k = 0; k <= 360 / step - 1; ++k) {
         const auto theta = static_cast<float>(k * step);
-        const int rayDelay = staggered ? delay + Rand(0, life / 3) : delay;
+        const int rayDelay = staggered ? delay + RecipeInt(0, life / 3) : delay;
         // Drawn blue first, then green, then red: the order the effect has always used.
-        const int b = std::min(255, 50 + Rand(-15, 15));
-        const int g = std::min(255, 150 + Rand(-15, 15));
-        const int r = std::min(255, 250 + Rand(-15, 15));
+        const int b = std::min(255, 50 + RecipeInt(-15, 15));
+        const int g = std::min(255, 150 + RecipeInt(-15, 15));
+        const int r = std::min(255, 250 + RecipeInt(-15, 15));
         Emit(OrbitParticle{.image = ParticlePic::Streak,
                            .centre = {x, y},
                            .width = {0, radius},
@@ -125,11 +125,11 @@ void GlowPair(int x, int y, int dy, const Glow& a, const Glow& b, int life, TPar
 
 void Shower(int x, int y, int count, int reachLo, int reachHi, bool golden, TParticlePackage* pool) {
     for (int k = 0; k < count; ++k) {
-        const int ex = x + Rand(-256, 256);
-        const int ey = y + Rand(reachLo, reachHi);
+        const int ex = x + RecipeInt(-256, 256);
+        const int ey = y + RecipeInt(reachLo, reachHi);
         // The control point above the start makes a fountain arc: up first, then out and down.
-        const int my = y - Rand(200, 300);
-        const float spin = static_cast<float>(Rand(-360, 360));
+        const int my = y - RecipeInt(200, 300);
+        const float spin = static_cast<float>(RecipeInt(-360, 360));
         RouteParticle star{.image = ParticlePic::StarSmall,
                            .from = {x, y},
                            .to = {ex, ey},
@@ -138,13 +138,13 @@ void Shower(int x, int y, int count, int reachLo, int reachHi, bool golden, TPar
                            .scaleY = {1, 1.5f},
                            .rotation = {0, spin}};
         if (golden) {
-            star.colour1 = star.colour2 = {Rand(200, 255), Rand(200, 255), 0};
-            star.delay = Rand(0, 2000);
-            star.life = 1000 + Rand(1000, 2500);
+            star.colour1 = star.colour2 = {RecipeInt(200, 255), RecipeInt(200, 255), 0};
+            star.delay = RecipeInt(0, 2000);
+            star.life = 1000 + RecipeInt(1000, 2500);
             Emit(star, pool);
         } else {
-            star.delay = Rand(0, 150);
-            star.life = 1000 + Rand(0, 2500);
+            star.delay = RecipeInt(0, 150);
+            star.life = 1000 + RecipeInt(0, 2500);
             for (int blend : {Blend::Alpha, Blend::Light}) {
                 star.blend = blend;
                 Emit(star, pool);
@@ -155,15 +155,15 @@ void Shower(int x, int y, int count, int reachLo, int reachHi, bool golden, TPar
 }  // namespace
 
 void SparkBurst(int x, int y, int spread, int life, int delay, TParticlePackage* pool) {
-    int ex = x + Rand(-spread, spread);
-    const int sideways = Rand(Whole(static_cast<float>(spread) * 0.5f), spread);
-    ex += Rand(0, 1) ? sideways : -sideways;
-    const int ey = y + Rand(32, 48);
-    const int mx1 = Whole(static_cast<float>(x) + static_cast<float>(ex - x) * 0.33f);
-    const int my1 = y - Rand(16, 24);
+    int ex = x + RecipeInt(-spread, spread);
+    const int sideways = RecipeInt(RecipeWhole(static_cast<float>(spread) * 0.5f), spread);
+    ex += RecipeInt(0, 1) ? sideways : -sideways;
+    const int ey = y + RecipeInt(32, 48);
+    const int mx1 = RecipeWhole(static_cast<float>(x) + static_cast<float>(ex - x) * 0.33f);
+    const int my1 = y - RecipeInt(16, 24);
     // Stored with the route but unused by its quadratic shape.
-    const int mx2 = Whole(static_cast<float>(x) + static_cast<float>(ex - x) * 0.66f);
-    const ParticleColour from{Rand(230, 255), Rand(230, 255), Rand(0, 50)};
+    const int mx2 = RecipeWhole(static_cast<float>(x) + static_cast<float>(ex - x) * 0.66f);
+    const ParticleColour from{RecipeInt(230, 255), RecipeInt(230, 255), RecipeInt(0, 50)};
     SparkPair({.from = {x, y},
                .to = {ex, ey},
                .control1 = {mx1, my1},
@@ -174,17 +174,17 @@ void SparkBurst(int x, int y, int spread, int life, int delay, TParticlePackage*
 }
 
 void HammerSparks(int x, int y, int spread, int life, int delay, TParticlePackage* pool) {
-    ToolSparks(x, y, spread, life, delay, {Rand(230, 255), 0, 0}, {255, 255, 0}, 1, 2, pool);
+    ToolSparks(x, y, spread, life, delay, {RecipeInt(230, 255), 0, 0}, {255, 255, 0}, 1, 2, pool);
 }
 
 void PotionSparks(int x, int y, int spread, int life, int delay, TParticlePackage* pool) {
-    const ParticleColour from{0, Rand(200, 255), 0};
-    ToolSparks(x, y, spread, life, delay, from, {Rand(200, 255), Rand(200, 255), 0}, 1, 2, pool);
+    const ParticleColour from{0, RecipeInt(200, 255), 0};
+    ToolSparks(x, y, spread, life, delay, from, {RecipeInt(200, 255), RecipeInt(200, 255), 0}, 1, 2, pool);
 }
 
 void BookSparks(int x, int y, int spread, int life, int delay, TParticlePackage* pool) {
-    const ParticleColour from{Rand(225, 255), 0, Rand(225, 255)};
-    ToolSparks(x, y, spread, life, delay, from, {0, Rand(225, 255), Rand(225, 255)}, 2, 3, pool);
+    const ParticleColour from{RecipeInt(225, 255), 0, RecipeInt(225, 255)};
+    ToolSparks(x, y, spread, life, delay, from, {0, RecipeInt(225, 255), RecipeInt(225, 255)}, 2, 3, pool);
 }
 
 void RayBurst(int x, int y, float radius, int delay, int life, int step, int r, int g, int b, float length,
@@ -201,25 +201,25 @@ void CrossFireSparks(int x, int y, float angle, float distance, int life, int co
                      TParticlePackage* pool) {
     const float dx = std::cos(angle * Curves::kDegToRad), dy = std::sin(angle * Curves::kDegToRad);
     for (int k = 0; k < count; ++k) {
-        const float a = RandReal(0, 360) * Curves::kDegToRad, d = RandReal(0, 24);
+        const float a = RecipeReal(0, 360) * Curves::kDegToRad, d = RecipeReal(0, 24);
         const float sx = static_cast<float>(x) + d * std::cos(a),
                     sy = static_cast<float>(y) + d * std::sin(a);
-        const float len = distance * RandReal(0.85f, 1.0f);
+        const float len = distance * RecipeReal(0.85f, 1.0f);
         // The control points sit on opposite sides of the line, which makes the S shape.
-        const float side = Rand(0, 1) ? 1.0f : -1.0f;
-        const float off1 = side * static_cast<float>(Rand(20, 30)),
-                    off2 = -side * static_cast<float>(Rand(20, 30));
+        const float side = RecipeInt(0, 1) ? 1.0f : -1.0f;
+        const float off1 = side * static_cast<float>(RecipeInt(20, 30)),
+                    off2 = -side * static_cast<float>(RecipeInt(20, 30));
         const float c1x = sx + dx * len * 0.3f - dy * off1, c1y = sy + dy * len * 0.3f + dx * off1;
         const float c2x = sx + dx * len * 0.66f - dy * off2, c2y = sy + dy * len * 0.66f + dx * off2;
-        const int c = Rand(200, 250);
-        const int g = Rand(0, 1) ? c / 2 : 0;  // orange or red
-        const int delay = Rand(0, std::max(maxDelay, 0));
-        const float spin = static_cast<float>(Rand(-360, 360));
+        const int c = RecipeInt(200, 250);
+        const int g = RecipeInt(0, 1) ? c / 2 : 0;  // orange or red
+        const int delay = RecipeInt(0, std::max(maxDelay, 0));
+        const float spin = static_cast<float>(RecipeInt(-360, 360));
         Emit(RouteParticle{.image = ParticlePic::Spark,
-                           .from = {Whole(sx), Whole(sy)},
-                           .to = {Whole(sx + dx * len), Whole(sy + dy * len)},
-                           .control1 = {Whole(c1x), Whole(c1y)},
-                           .control2 = {Whole(c2x), Whole(c2y)},
+                           .from = {RecipeWhole(sx), RecipeWhole(sy)},
+                           .to = {RecipeWhole(sx + dx * len), RecipeWhole(sy + dy * len)},
+                           .control1 = {RecipeWhole(c1x), RecipeWhole(c1y)},
+                           .control2 = {RecipeWhole(c2x), RecipeWhole(c2y)},
                            .route = ParticleRoute::Cubic,
                            .colour1 = {c, g, 0},
                            .colour2 = {c, c, 0},
@@ -241,14 +241,14 @@ void FlameTrail(int x, int y, float size, float angle, float drift, int delay, i
         {{255, 160, 30}, {170, 20, 0}},
     };
     const float jitter = 0.2f * 64 * size;
-    const int cx = Whole(static_cast<float>(x) + RandReal(-jitter, jitter));
-    const int cy = Whole(static_cast<float>(y) + RandReal(-jitter, jitter));
-    const float dir = angle - 90 + static_cast<float>(Rand(-20, 20));
-    const float reach = 64 * size * drift * RandReal(0.75f, 1.25f);
-    const float scale = size * RandReal(0.8f, 1.2f);
-    const auto& scheme = kSchemes[Rand(0, 2)];
-    const int image = Rand(0, 1) ? ParticlePic::Spark : ParticlePic::Flame;
-    const float spin = static_cast<float>(Rand(-90, 90));
+    const int cx = RecipeWhole(static_cast<float>(x) + RecipeReal(-jitter, jitter));
+    const int cy = RecipeWhole(static_cast<float>(y) + RecipeReal(-jitter, jitter));
+    const float dir = angle - 90 + static_cast<float>(RecipeInt(-20, 20));
+    const float reach = 64 * size * drift * RecipeReal(0.75f, 1.25f);
+    const float scale = size * RecipeReal(0.8f, 1.2f);
+    const auto& scheme = kSchemes[RecipeInt(0, 2)];
+    const int image = RecipeInt(0, 1) ? ParticlePic::Spark : ParticlePic::Flame;
+    const float spin = static_cast<float>(RecipeInt(-90, 90));
     Emit(OrbitParticle{.image = image,
                        .centre = {cx, cy},
                        .width = {0, reach},
@@ -267,34 +267,35 @@ void FlameTrail(int x, int y, float size, float angle, float drift, int delay, i
 
 void GlowFairy(int x, int y, TParticlePackage* pool) {
     const ParticleColour c{214, 125, 85};
-    GlowPair(x, y, Rand(64, 128), {c, c, 0.5f, 2, 0}, {c, c, 1, 0.5f, 0}, 1500, pool);
+    GlowPair(x, y, RecipeInt(64, 128), {c, c, 0.5f, 2, 0}, {c, c, 1, 0.5f, 0}, 1500, pool);
 }
 
 void GlowYellow(int x, int y, TParticlePackage* pool) {
     const ParticleColour from{214, 214, 0}, to{255, 255, 0};
-    GlowPair(x, y, Rand(8, 16), {from, to, 0.5f, 2, 0}, {from, to, 1, 0.25f, 0}, 500, pool);
+    GlowPair(x, y, RecipeInt(8, 16), {from, to, 0.5f, 2, 0}, {from, to, 1, 0.25f, 0}, 500, pool);
 }
 
 void GlowFirework(int x, int y, TParticlePackage* pool) {
     const ParticleColour gold{255, 225, 35};
-    GlowPair(x, y, Rand(4, 8), {{200, 200, 35}, kWhite, 0.5f, 1, 0}, {gold, gold, 1, 0.5f, 0}, 500, pool);
+    GlowPair(x, y, RecipeInt(4, 8), {{200, 200, 35}, kRecipeWhite, 0.5f, 1, 0}, {gold, gold, 1, 0.5f, 0}, 500,
+             pool);
 }
 
 void GlowShow(int x, int y, TParticlePackage* pool) {
     const ParticleColour red{255, 0, 0};
-    GlowPair(x, y, -16, {red, red, 0.5f, 2, Rand(0, 1000)}, {kWhite, kWhite, 1, 0.5f, Rand(0, 1000)}, 3000,
-             pool);
+    GlowPair(x, y, -16, {red, red, 0.5f, 2, RecipeInt(0, 1000)},
+             {kRecipeWhite, kRecipeWhite, 1, 0.5f, RecipeInt(0, 1000)}, 3000, pool);
 }
 
 void FireworkBurst(int x, int y, TParticlePackage* pool) {
     static constexpr ParticleColour kColours[6] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},
                                                    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}};
-    const ParticleColour c = kColours[Rand(0, 5)];
+    const ParticleColour c = kColours[RecipeInt(0, 5)];
     for (int k = 0; k < 16; ++k) {
-        const float a = static_cast<float>(Rand(0, 360)) * Curves::kDegToRad;
-        const float d = static_cast<float>(Rand(128, 256));
-        const int ex = Whole(static_cast<float>(x) + d * std::cos(a));
-        const int ey = Whole(static_cast<float>(y) + d * std::sin(a));
+        const float a = static_cast<float>(RecipeInt(0, 360)) * Curves::kDegToRad;
+        const float d = static_cast<float>(RecipeInt(128, 256));
+        const int ex = RecipeWhole(static_cast<float>(x) + d * std::cos(a));
+        const int ey = RecipeWhole(static_cast<float>(y) + d * std::sin(a));
         RouteParticle dot{.image = ParticlePic::Dot,
                           .from = {x, y},
                           .to = {ex, ey},
@@ -306,21 +307,21 @@ void FireworkBurst(int x, int y, TParticlePackage* pool) {
                           .alpha = {1, 1},
                           .scaleX = {1, 0},
                           .scaleY = {1, 0},
-                          .delay = Rand(0, 250),
+                          .delay = RecipeInt(0, 250),
                           .life = 2000};
         Emit(dot, pool);
         // A white twin over the coloured dot.
-        dot.colour1 = dot.colour2 = kWhite;
+        dot.colour1 = dot.colour2 = kRecipeWhite;
         dot.alpha = {0.5f, 0};
         Emit(dot, pool);
     }
 }
 
 void MenuNote(int x, int y, TParticlePackage* pool) {
-    const int image = Rand(ParticlePic::Note1, ParticlePic::Note3);
-    const int rise = Rand(64, 128);
-    const int swing = (Rand(0, 1) ? 1 : -1) * Rand(32, 64);
-    const float grow = 1.25f + RandReal(0, 0.15f);
+    const int image = RecipeInt(ParticlePic::Note1, ParticlePic::Note3);
+    const int rise = RecipeInt(64, 128);
+    const int swing = (RecipeInt(0, 1) ? 1 : -1) * RecipeInt(32, 64);
+    const float grow = 1.25f + RecipeReal(0, 0.15f);
     Emit(RouteParticle{.image = image,
                        .from = {x, y},
                        .to = {x, y - rise},
@@ -337,8 +338,8 @@ void MenuNote(int x, int y, TParticlePackage* pool) {
 }
 
 void MenuShine(int x, int y, TParticlePackage* pool) {
-    const float size = RandReal(1, 2.25f);
-    const bool forward = Rand(0, 1) != 0;
+    const float size = RecipeReal(1, 2.25f);
+    const bool forward = RecipeInt(0, 1) != 0;
     Emit(RouteParticle{.image = ParticlePic::Star4,
                        .from = {x, y},
                        .to = {x, y},
@@ -348,16 +349,16 @@ void MenuShine(int x, int y, TParticlePackage* pool) {
                        .scaleX = {0, size},
                        .scaleY = {0, size},
                        .rotation = forward ? ParticleSpan{0, -90} : ParticleSpan{-90, 0},
-                       .life = 1000 + Rand(0, 250),
+                       .life = 1000 + RecipeInt(0, 250),
                        .alphaBack = true},
          pool);
 }
 
 void MapTrail(int x, int y, int life, float size, int variant, TParticlePackage* pool) {
-    const int ex = x + Rand(-16, 16), ey = y - Rand(16, 32);
-    const int sway = Rand(8, 16);
-    const ParticleColour from{Rand(200, 255), 0, 0}, to{Rand(200, 255), Rand(100, 150), 0};
-    const float spin = static_cast<float>(Rand(-360, 360));
+    const int ex = x + RecipeInt(-16, 16), ey = y - RecipeInt(16, 32);
+    const int sway = RecipeInt(8, 16);
+    const ParticleColour from{RecipeInt(200, 255), 0, 0}, to{RecipeInt(200, 255), RecipeInt(100, 150), 0};
+    const float spin = static_cast<float>(RecipeInt(-360, 360));
     RouteParticle spark{.image = ParticlePic::Spark,
                         .from = {x, y},
                         .to = {ex, ey},

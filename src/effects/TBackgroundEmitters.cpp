@@ -19,15 +19,15 @@ namespace Keys = BackgroundKeys;
 
 namespace {
 // Limits that keep a slip in a description from stalling the frame.
-constexpr int kMaxBatch = 500;
-constexpr int kMaxInterval = 600000;
+constexpr int kEmitterMaxBatch = 500;
+constexpr int kEmitterMaxInterval = 600000;
 constexpr float kMaxReach = 4000;
 constexpr int kMaxLife = 60000;
 
 // Emission = interval, count.
 void ReadEmission(const TBlockFilePtr& block, int& interval, int& count) {
-    interval = Keys::Int(block, "Emission", 0, 0, 0, kMaxInterval);
-    count = Keys::Int(block, "Emission", 1, 0, 0, kMaxBatch);
+    interval = Keys::Int(block, "Emission", 0, 0, 0, kEmitterMaxInterval);
+    count = Keys::Int(block, "Emission", 1, 0, 0, kEmitterMaxBatch);
 }
 }  // namespace
 
@@ -225,8 +225,8 @@ void TBackgroundFirePlace::EmitSmoke() {
 // ------------------------------------------------------------------ STARFIELD
 void TBackgroundStarfield::LoadData(const TBlockFilePtr& block, const std::string&) {
     Slots = Keys::PoolSize(block);
-    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
-    EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
+    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kEmitterMaxInterval);
+    EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kEmitterMaxBatch);
 }
 
 void TBackgroundStarfield::Update() {
@@ -251,8 +251,8 @@ void TBackgroundStarfield::Update() {
 // ------------------------------------------------------------------ SHINES
 void TBackgroundShine::LoadData(const TBlockFilePtr& block, const std::string&) {
     Slots = Keys::PoolSize(block);
-    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
-    EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
+    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kEmitterMaxInterval);
+    EmitCount = Keys::Int(block, "Emission", 2, 0, 0, kEmitterMaxBatch);
     for (const TBlockFilePtr& e : GetEntries(block, "Point"))
         Points.push_back({static_cast<float>(e->GetInt(0) - 171), static_cast<float>(e->GetInt(1))});
     if (Points.empty() && EmitCount > 0) Keys::Report(block, "Point", "no points: the shine emits nothing");

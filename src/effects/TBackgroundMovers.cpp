@@ -21,8 +21,8 @@ using BackgroundMotion::RandReal;
 namespace Keys = BackgroundKeys;
 
 namespace {
-constexpr float kMaxSpeed = 10;
-constexpr float kMaxAngle = 360;
+constexpr float kMoverMaxSpeed = 10;
+constexpr float kMoverMaxAngle = 360;
 
 // The object's own blend, colour and scale (not its colour's alpha).
 void Standard(const TBackgroundObject& o, float alpha, float rotation) {
@@ -34,8 +34,8 @@ void Standard(const TBackgroundObject& o, float alpha, float rotation) {
 }
 
 TSwing ReadSwing(const TBlockFilePtr& block, std::string_view key) {
-    return TSwing::Random(Keys::Float(block, key, 0, 0, -kMaxAngle, kMaxAngle),
-                          Keys::Float(block, key, 1, 0, 0, kMaxSpeed));
+    return TSwing::Random(Keys::Float(block, key, 0, 0, -kMoverMaxAngle, kMoverMaxAngle),
+                          Keys::Float(block, key, 1, 0, 0, kMoverMaxSpeed));
 }
 
 float Optional(const TBlockFilePtr& block, std::string_view key, float fallback, float lo, float hi) {
@@ -100,7 +100,7 @@ void TBackgroundPulseImage::LoadData(const TBlockFilePtr& block, const std::stri
     Flags = ImageFlags::Default;
     Base = Keys::Float(block, "Pulse", 0, 0, 0, 1);
     Amount = Keys::Float(block, "Pulse", 1, 0, -1, 1);
-    Pulsar = TPulsar::NewPulsar(Keys::Float(block, "Pulse", 2, 0, 0, kMaxSpeed), -1);
+    Pulsar = TPulsar::NewPulsar(Keys::Float(block, "Pulse", 2, 0, 0, kMoverMaxSpeed), -1);
 }
 
 void TBackgroundPulseImage::Update() {
@@ -115,7 +115,7 @@ void TBackgroundPulseImage::Draw() {
 // ------------------------------------------------------------------ WAVINGOBJECT
 void TBackgroundWavingObject::LoadData(const TBlockFilePtr& block, const std::string&) {
     ReadHandle(block);
-    Speed = Keys::Float(block, "Speed", 0, 0, 0, kMaxSpeed);
+    Speed = Keys::Float(block, "Speed", 0, 0, 0, kMoverMaxSpeed);
     Rotation = ReadFloat(block, "Rotation");
     p = RandReal(-1, 1);
     target = Rand(0, 1) ? 1.0f : -1.0f;
@@ -134,7 +134,7 @@ void TBackgroundWavingObject::Draw() {
 // ------------------------------------------------------------------ HEAD
 void TBackgroundHead::LoadData(const TBlockFilePtr& block, const std::string&) {
     ReadHandle(block);
-    Speed = Keys::Float(block, "Speed", 0, 0, 0, kMaxSpeed);
+    Speed = Keys::Float(block, "Speed", 0, 0, 0, kMoverMaxSpeed);
     Rotation = ReadFloat(block, "Rotation");
 }
 
@@ -302,7 +302,7 @@ void TBackgroundFairie2::Draw() {
 void TBackSingleButterfly::LoadData(const TBlockFilePtr& block, const std::string&) {
     Move = TSwing::FromRest(Optional(block, "Move", 64, -1000, 1000),
                             Optional(block, "MoveSpeed", 0.005f, 0, 1));
-    Angle = TSwing::FromRest(Optional(block, "Angle", 8, -kMaxAngle, kMaxAngle),
+    Angle = TSwing::FromRest(Optional(block, "Angle", 8, -kMoverMaxAngle, kMoverMaxAngle),
                              Optional(block, "AngleSpeed", 0.02f, 0, 1));
     ScaleFactor = Optional(block, "ScaleFactor", 1, -10, 10);
     n = Keys::Int(block, "n", 0, 0, 0, 1);

@@ -18,9 +18,9 @@ namespace Keys = BackgroundKeys;
 
 namespace {
 constexpr int kFlags = 6;
-constexpr int kMaxInterval = 600000;
-constexpr int kMaxBatch = 100;
-constexpr float kMaxSpeed = 1000;
+constexpr int kSpawnerMaxInterval = 600000;
+constexpr int kSpawnerMaxBatch = 100;
+constexpr float kSpawnerMaxSpeed = 1000;
 
 Point Cubic(const Point& a, const Point& b, const Point& c, const Point& d, float t) {
     const float u = 1 - t;
@@ -58,9 +58,9 @@ void TBackgroundBirdRoute::LoadData(const TBlockFilePtr& block, const std::strin
     TargetDim = target.empty() ? TDim{} : NewDimFromString(target);
     Speed = Keys::FloatRange(block, "Speed", 0, {0, 0}, 0, 1);
     Rotation = ReadFloat(block, "Rotation");
-    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
-    StartSpread = Keys::Int(block, "Emission", 2, 0, 0, kMaxInterval);
-    Count = Keys::IntRange(block, "Emission", 3, {0, 0}, 0, kMaxBatch);
+    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kSpawnerMaxInterval);
+    StartSpread = Keys::Int(block, "Emission", 2, 0, 0, kSpawnerMaxInterval);
+    Count = Keys::IntRange(block, "Emission", 3, {0, 0}, 0, kSpawnerMaxBatch);
     Pictures.Read(block, folder);
 }
 
@@ -112,7 +112,7 @@ void TBackgroundRoute::LoadData(const TBlockFilePtr& block, const std::string& f
     Track = NewTrackFromString(ReadString(block, "Track"));
     for (TDim& key : Track.dim) key.x -= 171;
     Speed = Keys::Float(block, "Speed", 0, 0, 0, 1);
-    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
+    EmitTime = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kSpawnerMaxInterval);
     const auto border = Keys::FloatRange(block, "AlphaBorder", 0, {0, 1}, 0, 1);
     MinP = border.first, MaxP = border.second;
     Pictures.Read(block, folder);
@@ -167,10 +167,10 @@ void TBackgroundRoute::Draw() {
 
 // ------------------------------------------------------------------ CLOUDAREA
 void TBackgroundCloudArea::LoadData(const TBlockFilePtr& block, const std::string& folder) {
-    Speed = Keys::FloatRange(block, "Speed", 0, {0, 0}, -kMaxSpeed, kMaxSpeed);
+    Speed = Keys::FloatRange(block, "Speed", 0, {0, 0}, -kSpawnerMaxSpeed, kSpawnerMaxSpeed);
     Alpha = Keys::FloatRange(block, "Alpha", 0, {0, 0}, 0, 1);
-    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
-    Count = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
+    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kSpawnerMaxInterval);
+    Count = Keys::Int(block, "Emission", 2, 0, 0, kSpawnerMaxBatch);
     Pictures.Read(block, folder);
 }
 
@@ -225,12 +225,12 @@ void TBackgroundCloudArea::Draw() {
 
 // ------------------------------------------------------------------ FOG
 void TBackgroundFog::LoadData(const TBlockFilePtr& block, const std::string& folder) {
-    Speed = Keys::FloatRange(block, "Speed", 0, {0, 0}, 0, kMaxSpeed);
+    Speed = Keys::FloatRange(block, "Speed", 0, {0, 0}, 0, kSpawnerMaxSpeed);
     Alpha = Keys::FloatRange(block, "Alpha", 0, {0, 0}, 0, 1);
     Scale = Keys::FloatRange(block, "Scale", 0, {0, 0}, 0, 100);
-    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kMaxInterval);
-    Count = Keys::Int(block, "Emission", 2, 0, 0, kMaxBatch);
-    LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kMaxInterval);
+    Interval = Keys::IntRange(block, "Emission", 0, {0, 0}, 0, kSpawnerMaxInterval);
+    Count = Keys::Int(block, "Emission", 2, 0, 0, kSpawnerMaxBatch);
+    LifeTime = Keys::IntRange(block, "LifeTime", 0, {0, 0}, 0, kSpawnerMaxInterval);
     Pictures.Read(block, folder);
 }
 

@@ -15,8 +15,8 @@ using BackgroundMotion::Rand;
 namespace Keys = BackgroundKeys;
 
 namespace {
-constexpr float kMaxSpeed = 10;
-constexpr float kMaxAngle = 360;
+constexpr float kFigureMaxSpeed = 10;
+constexpr float kFigureMaxAngle = 360;
 constexpr int kMaxMs = 3600000;
 
 float Key(const TBlockFilePtr& block, std::string_view key, float fallback, float lo, float hi) {
@@ -26,14 +26,14 @@ float Key(const TBlockFilePtr& block, std::string_view key, float fallback, floa
 // Speeds of 0 would leave a phase short of its target for ever, and the figure waiting
 // for it: the smallest speed still arrives.
 float Speed(const TBlockFilePtr& block, std::string_view key, float fallback) {
-    return Keys::Float(block, key, 0, fallback, 0.0001f, kMaxSpeed);
+    return Keys::Float(block, key, 0, fallback, 0.0001f, kFigureMaxSpeed);
 }
 
 // Breathing and sway, from rest; both orcs read them alike.
 TOrcBody ReadOrcBody(const TBlockFilePtr& block) {
     TOrcBody body;
     body.breath = TSwing::FromRest(1, Speed(block, "BreathSpeed", 0.025f));
-    body.sway = TSwing::FromRest(Key(block, "RotAngle", 0.5f, -kMaxAngle, kMaxAngle),
+    body.sway = TSwing::FromRest(Key(block, "RotAngle", 0.5f, -kFigureMaxAngle, kFigureMaxAngle),
                                  Speed(block, "RotSpeed", 0.015f));
     return body;
 }
@@ -95,7 +95,7 @@ void TBackDrunkOrc::LoadData(const TBlockFilePtr& block, const std::string&) {
     InterTime = {lo, hi};
     body = ReadOrcBody(block);
     HandSpeed = Speed(block, "HandSpeed", HandSpeed);
-    HandAngle = Key(block, "HandAngle", HandAngle, -kMaxAngle, kMaxAngle);
+    HandAngle = Key(block, "HandAngle", HandAngle, -kFigureMaxAngle, kFigureMaxAngle);
 }
 
 bool TBackDrunkOrc::FindParts() {
@@ -141,7 +141,7 @@ void TBackDrumOrc::LoadData(const TBlockFilePtr& block, const std::string&) {
     HandSpeed = Speed(block, "HandSpeed", HandSpeed);
     body = ReadOrcBody(block);
     for (int i = 0; i < 2; ++i)
-        DrumAngle[i] = Keys::Float(block, "DrumAngle", i, DrumAngle[i], -kMaxAngle, kMaxAngle);
+        DrumAngle[i] = Keys::Float(block, "DrumAngle", i, DrumAngle[i], -kFigureMaxAngle, kFigureMaxAngle);
     const auto [lo, hi] = Keys::IntRange(block, "Time", 0, {MinTime, MaxTime}, 0, kMaxMs);
     MinTime = lo, MaxTime = hi;
     SoundType = Keys::Int(block, "SoundType", 0, 0, 0, 2);
@@ -201,10 +201,10 @@ void TBackDrumOrc::UpdateShowEffect() {
 // ------------------------------------------------------------------ DRAGON
 void TBackDragon::LoadData(const TBlockFilePtr& block, const std::string&) {
     move = TSwing::FromRest(Key(block, "Move", 32, -10000, 10000),
-                            Key(block, "MoveSpeed", 0.005f, 0, kMaxSpeed));
-    angle = TSwing::FromRest(Key(block, "Angle", 4, -kMaxAngle, kMaxAngle),
-                             Key(block, "AngleSpeed", 0.02f, 0, kMaxSpeed));
-    AnimSpeed = Key(block, "AnimSpeed", AnimSpeed, 0, kMaxSpeed);
+                            Key(block, "MoveSpeed", 0.005f, 0, kFigureMaxSpeed));
+    angle = TSwing::FromRest(Key(block, "Angle", 4, -kFigureMaxAngle, kFigureMaxAngle),
+                             Key(block, "AngleSpeed", 0.02f, 0, kFigureMaxSpeed));
+    AnimSpeed = Key(block, "AnimSpeed", AnimSpeed, 0, kFigureMaxSpeed);
 }
 
 bool TBackDragon::FindParts() {

@@ -20,7 +20,7 @@ float Ease(float per, int isSin) {
 }
 
 // Exact at both ends, so the last frame shows exactly the end values.
-float Mix(float s, float e, float t) {
+float MixParticle(float s, float e, float t) {
     return std::lerp(s, e, t);
 }
 
@@ -52,30 +52,30 @@ void TParticle::_updatePer(int64_t now) {
 void TParticle::_updateAlpha() {
     const float t = Ease(per, isAlphaSin);
     if (!isAlphaBack) {
-        alpha = Mix(a1, a2, t);
+        alpha = MixParticle(a1, a2, t);
     } else if (t < 0.25f) {
-        alpha = Mix(a1, a2, t / 0.25f);
+        alpha = MixParticle(a1, a2, t / 0.25f);
     } else if (t < 0.75f) {
         alpha = a2;
     } else {
-        alpha = Mix(a1, a2, 1 - (t - 0.75f) / 0.25f);
+        alpha = MixParticle(a1, a2, 1 - (t - 0.75f) / 0.25f);
     }
 }
 
 void TParticle::_updateScale() {
-    sx = Mix(sx1, sx2, Ease(per, isScaleXSin));
-    sy = Mix(sy1, sy2, Ease(per, isScaleYSin));
+    sx = MixParticle(sx1, sx2, Ease(per, isScaleXSin));
+    sy = MixParticle(sy1, sy2, Ease(per, isScaleYSin));
 }
 
 void TParticle::_updateRotation() {
-    rotation = Mix(rot1, rot2, Ease(per, isRotationSin));
+    rotation = MixParticle(rot1, rot2, Ease(per, isRotationSin));
 }
 
 void TParticle::_updateColor() {
     const float t = Ease(per, isColorSin);
-    r = static_cast<int>(Mix(r1, r2, t));
-    g = static_cast<int>(Mix(g1, g2, t));
-    b = static_cast<int>(Mix(b1, b2, t));
+    r = static_cast<int>(MixParticle(r1, r2, t));
+    g = static_cast<int>(MixParticle(g1, g2, t));
+    b = static_cast<int>(MixParticle(b1, b2, t));
 }
 
 void TParticle::_updatePosition() {
@@ -84,8 +84,8 @@ void TParticle::_updatePosition() {
         x = Curves::Cubic(x1, mx1, mx2, x2, t);
         y = Curves::Cubic(y1, my1, my2, y2, t);
     } else if (isUsingBothPoints == -1) {
-        x = Mix(x1, x2, t);
-        y = Mix(y1, y2, t);
+        x = MixParticle(x1, x2, t);
+        y = MixParticle(y1, y2, t);
     } else {
         x = Curves::Quadratic(x1, mx1, x2, t);
         y = Curves::Quadratic(y1, my1, y2, t);
@@ -93,13 +93,13 @@ void TParticle::_updatePosition() {
 }
 
 void TParticle::_updateDistance() {
-    width = Mix(w1, w2, Ease(per, isDistWidthSin));
-    height = Mix(h1, h2, Ease(per, isDistHeightSin));
+    width = MixParticle(w1, w2, Ease(per, isDistWidthSin));
+    height = MixParticle(h1, h2, Ease(per, isDistHeightSin));
 }
 
 void TParticle::_updateRotPosRotation() {
-    posRotX = Mix(posRotX1, posRotX2, Ease(per, isRouteRotRotationXSin));
-    posRotY = Mix(posRotY1, posRotY2, Ease(per, isRouteRotRotationYSin));
+    posRotX = MixParticle(posRotX1, posRotX2, Ease(per, isRouteRotRotationXSin));
+    posRotY = MixParticle(posRotY1, posRotY2, Ease(per, isRouteRotRotationYSin));
 }
 
 void TParticle::_updateRotationPosition() {

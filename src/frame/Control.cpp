@@ -52,7 +52,7 @@ struct ControlState {
 
 // Changes that keep asking for more changes would never let the next frame start.
 constexpr int kMaxChangesAtOnce = 10000;
-ControlState& S() {
+ControlState& Registry() {
     static ControlState state;
     return state;
 }
@@ -74,62 +74,62 @@ void PlainTextState() {
     Graphics::SetRotation(0);
     Graphics::SetScale(1, 1);
     Graphics::SetAlpha(1);
-    Graphics::SetImageFont(S().systemFont);
+    Graphics::SetImageFont(Registry().systemFont);
 }
 }  // namespace
 
 std::vector<std::shared_ptr<TScreen>>& Control::Screens() {
-    return S().screens;
+    return Registry().screens;
 }
 std::vector<std::shared_ptr<TPopUp>>& Control::PopUps() {
-    return S().popUps;
+    return Registry().popUps;
 }
 std::vector<std::shared_ptr<TLoader>>& Control::Loaders() {
-    return S().loaders;
+    return Registry().loaders;
 }
 void Control::AddScreen(std::shared_ptr<TScreen> screen) {
-    S().screens.push_back(std::move(screen));
+    Registry().screens.push_back(std::move(screen));
 }
 void Control::AddPopUp(std::shared_ptr<TPopUp> popUp) {
-    S().popUps.push_back(std::move(popUp));
+    Registry().popUps.push_back(std::move(popUp));
 }
 void Control::AddLoader(std::shared_ptr<TLoader> loader) {
-    S().loaders.push_back(std::move(loader));
+    Registry().loaders.push_back(std::move(loader));
 }
 
 std::shared_ptr<TScreen> Control::GetScreenByName(std::string_view name) {
-    for (auto& s : S().screens)
+    for (auto& s : Registry().screens)
         if (TextEncoding::EqualsNoCase(s->Name, name)) return s;
     return nullptr;
 }
 
 std::shared_ptr<TPopUp> Control::GetPopUpByName(std::string_view name) {
-    for (auto& p : S().popUps)
+    for (auto& p : Registry().popUps)
         if (TextEncoding::EqualsNoCase(p->Name, name)) return p;
     return nullptr;
 }
 
 void Control::SetLoadingScreen(std::shared_ptr<TScreen> screen) {
-    S().loading = std::move(screen);
+    Registry().loading = std::move(screen);
 }
 std::shared_ptr<TScreen> Control::LoadingScreen() {
-    return S().loading;
+    return Registry().loading;
 }
 void Control::SetSplashScreen(std::shared_ptr<TScreen> screen) {
-    S().splash = std::move(screen);
+    Registry().splash = std::move(screen);
 }
 std::shared_ptr<TScreen> Control::SplashScreen() {
-    return S().splash;
+    return Registry().splash;
 }
 std::shared_ptr<TScreen> Control::CurrScreen() {
-    return S().current;
+    return Registry().current;
 }
 
 void Control::PrepareScreen(const std::shared_ptr<TScreen>& screen) {
     Input::FlushKeys();
     Input::FlushMouse();
     if (screen) screen->ClearButtons();
-    if (S().current) S().current->Leave();
+    if (Registry().current) Registry().current->Leave();
     if (screen) {
         screen->Prepare();
         screen->Calculate();
@@ -141,38 +141,38 @@ void Control::SetCurrScreen(const std::shared_ptr<TScreen>& screen) {
         Input::FlushKeys();
         Input::FlushMouse();
         PrepareScreen(screen);
-        S().current = screen;
+        Registry().current = screen;
     });
 }
 
 void Control::SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen) {
     // Changes themselves (a transition starting or ending) set the screen at once.
-    if (!S().inFrame) {
-        S().current = screen;
+    if (!Registry().inFrame) {
+        Registry().current = screen;
         return;
     }
-    RequestScreenChange([screen] { S().current = screen; });
+    RequestScreenChange([screen] { Registry().current = screen; });
 }
 
 void Control::SetCurrPopUp(const std::shared_ptr<TPopUp>& popUp) {
     RequestChange([popUp] {
-        if (S().current) S().current->ShowPopUpOnScreen(popUp);
+        if (Registry().current) Registry().current->ShowPopUpOnScreen(popUp);
     });
 }
 
 void Control::RequestChange(std::function<void()> change) {
-    auto& s = S();
+    auto& s = Registry();
     s.changes.push_back(std::move(change));
     if (!s.inFrame) ApplyChanges();
 }
 
 void Control::RequestScreenChange(std::function<void()> change) {
-    if (S().inFrame) S().screenChangeAsked = true;
+    if (Registry().inFrame) Registry().screenChangeAsked = true;
     RequestChange(std::move(change));
 }
 
 void Control::ApplyChanges() {
-    auto& s = S();
+    auto& s = Registry();
     // A change that asks for another adds it to the list this loop is working through.
     if (s.applying) return;
     struct Applying {
@@ -195,37 +195,37 @@ void Control::ApplyChanges() {
 }
 
 void Control::BeginFrame() {
-    S().inFrame = true;
+    Registry().inFrame = true;
 }
 
 void Control::EndFrame() {
-    S().inFrame = false;
+    Registry().inFrame = false;
 }
 
 bool Control::InFrame() {
-    return S().inFrame;
+    return Registry().inFrame;
 }
 
 size_t Control::PendingChanges() {
-    return S().changes.size();
+    return Registry().changes.size();
 }
 
 bool Control::ScreenChangeAsked() {
-    return S().screenChangeAsked;
+    return Registry().screenChangeAsked;
 }
 
 void Control::SetStartScreen(const std::shared_ptr<TScreen>& screen) {
-    S().current = screen;
+    Registry().current = screen;
 }
 
 void Control::Setup() {
-    S().systemFont = GetFont(AppDirs::BaseDir() + "Gfx/font.ttf", 32);
-    if (!S().systemFont)
+    Registry().systemFont = GetFont(AppDirs::BaseDir() + "Gfx/font.ttf", 32);
+    if (!Registry().systemFont)
         Log::Error("The system font could not be loaded; text uses the built-in font");
     else
-        Graphics::SetBuiltinFont(S().systemFont);
-    S().pauseText = TextEncoding::Trim(GetLine(Localization::Texts("Pause"), 1));
-    S().loadingText = TextEncoding::Trim(GetLine(Localization::Texts("LoadingText"), 1));
+        Graphics::SetBuiltinFont(Registry().systemFont);
+    Registry().pauseText = TextEncoding::Trim(GetLine(Localization::Texts("Pause"), 1));
+    Registry().loadingText = TextEncoding::Trim(GetLine(Localization::Texts("LoadingText"), 1));
 }
 
 void Control::MainLoop() {
@@ -234,23 +234,23 @@ void Control::MainLoop() {
 }
 
 bool Control::Step(bool draw) {
-    if (S().quitting) return false;
+    if (Registry().quitting) return false;
     // Between frames: what the last frame asked for.
     ApplyChanges();
-    if (S().quitting) return false;
+    if (Registry().quitting) return false;
     BeginFrame();
     Update();
-    if (!S().quitting) {
+    if (!Registry().quitting) {
         if (draw) Draw();
         Interface();
     }
     EndFrame();
-    return !S().quitting;
+    return !Registry().quitting;
 }
 
 void Control::FrameTick() {
-    S().frameTimer.Update();
-    Delta = S().frameTimer.CurrDelta();
+    Registry().frameTimer.Update();
+    Delta = Registry().frameTimer.CurrDelta();
     Window::PollEvents();
 }
 
@@ -264,14 +264,14 @@ void Control::Update() {
     Mouse.update();
     GameTime();
     if (Input::AppSuspended()) SuspendLoop();
-    if (S().quitting) return;
+    if (Registry().quitting) return;
     if (Input::AppTerminate() || AltF4()) {
         SaveOnExit();
         Quit();
         return;
     }
     if (Switches().cheats && Input::KeyHit(Key::F3)) Window::ToggleFrameStats();
-    if (S().current) S().current->Update();
+    if (Registry().current) Registry().current->Update();
 }
 
 void Control::ResetDrawState() {
@@ -287,19 +287,19 @@ void Control::Draw() {
     const Random::DrawingScope drawing;
     Graphics::Cls();
     ResetDrawState();
-    if (S().current) {
-        S().current->Draw();
+    if (Registry().current) {
+        Registry().current->Draw();
     } else {
-        Graphics::SetImageFont(S().systemFont);
+        Graphics::SetImageFont(Registry().systemFont);
         DrawOutlinedText("NO CURR SCREEN SET!", 10, 10, 0);
     }
     FlipScreen();
 }
 
 void Control::Interface() {
-    TScreen* screen = S().current.get();
+    TScreen* screen = Registry().current.get();
     // A screen on its way out takes no more input.
-    if (!screen || S().screenChangeAsked) return;
+    if (!screen || Registry().screenChangeAsked) return;
     if (!screen->ShowedPopUps.empty()) {
         TPopUp& top = *screen->ShowedPopUps.back();
         if (!top.isLocked && !top.HideAsked()) top.Interface();
@@ -324,12 +324,12 @@ void Control::FlipScreen() {
 void Control::ShowLoadingText() {
     Graphics::Cls();
     PlainTextState();
-    DrawCentredText(S().loadingText);
+    DrawCentredText(Registry().loadingText);
     Window::Present();
 }
 
 void Control::SuspendLoop() {
-    if (S().current && S().current == S().loading) return;
+    if (Registry().current && Registry().current == Registry().loading) return;
     GlobalSnd::PauseAllSounds();
     // Nothing moves while paused: the text is drawn into both buffers of the window, and
     // again only when the window shows it anew; otherwise the loop sleeps until an event.
@@ -339,7 +339,7 @@ void Control::SuspendLoop() {
         if (drawn < 2 || Window::TakeExposed()) {
             Graphics::Cls();
             PlainTextState();
-            DrawCentredText(S().pauseText);
+            DrawCentredText(Registry().pauseText);
             Window::Present();
             ++drawn;
         }
@@ -357,24 +357,24 @@ void Control::SuspendLoop() {
 }
 
 void Control::SaveOnExit() {
-    if (S().saveProfiles) S().saveProfiles();
+    if (Registry().saveProfiles) Registry().saveProfiles();
     Settings::Save();
 }
 
 void Control::SetProfileHooks(std::function<void()> load, std::function<void()> save) {
-    S().loadProfiles = std::move(load);
-    S().saveProfiles = std::move(save);
+    Registry().loadProfiles = std::move(load);
+    Registry().saveProfiles = std::move(save);
 }
 
 void Control::Quit() {
-    S().quitting = true;
+    Registry().quitting = true;
 }
 bool Control::IsQuitting() {
-    return S().quitting;
+    return Registry().quitting;
 }
 
 void Control::BuildLoadQueue() {
-    auto& s = S();
+    auto& s = Registry();
     s.loadQueue.assign(s.screens.begin(), s.screens.end());
     for (auto& l : s.loaders) s.loadQueue.push_back(l);
     for (auto& p : s.popUps) s.loadQueue.push_back(p);
@@ -383,7 +383,7 @@ void Control::BuildLoadQueue() {
 }
 
 bool Control::LoadNext() {
-    auto& s = S();
+    auto& s = Registry();
     if (!s.loadQueue.empty()) {
         auto item = s.loadQueue.front();
         s.loadQueue.pop_front();
@@ -407,24 +407,24 @@ bool Control::LoadNext() {
 }
 
 float Control::LoadProgress() {
-    const auto& s = S();
+    const auto& s = Registry();
     if (s.loadCount == 0) return 1.0f;
     return 1.0f - static_cast<float>(s.loadQueue.size()) / static_cast<float>(s.loadCount);
 }
 
 TDeltaTime& Control::FrameTimer() {
-    return S().frameTimer;
+    return Registry().frameTimer;
 }
 std::shared_ptr<ImageFont> Control::SystemFont() {
-    return S().systemFont;
+    return Registry().systemFont;
 }
 const std::string& Control::PauseText() {
-    return S().pauseText;
+    return Registry().pauseText;
 }
 const std::string& Control::LoadingText() {
-    return S().loadingText;
+    return Registry().loadingText;
 }
 
 void Control::Reset() {
-    S() = ControlState{};
+    Registry() = ControlState{};
 }

@@ -53,7 +53,7 @@ bool ReadInt(const std::string& text, int& value) {
 }
 
 // STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign or campaign:N.
-bool ReadLevels(const std::string& text, CommandLine& line) {
+bool ReadLevelRange(const std::string& text, CommandLine& line) {
     if (text.rfind("campaign", 0) == 0) {
         line.campaign = true;
         if (text.size() == 8) return true;
@@ -197,7 +197,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             const std::string& v = args[++i];
             if (a == "--autoplay") {
                 line.autoplay = true;
-                if (!ReadLevels(v, line)) {
+                if (!ReadLevelRange(v, line)) {
                     error = "bad levels \"" + v + "\"";
                     return false;
                 }

@@ -29,7 +29,7 @@ const char* kLongName = "WILHELMINA MM";
 // Texts laid across the screen keep this far from its edges.
 constexpr int kScreenMargin = 32;
 
-struct Box {
+struct TextBox {
     std::string where;  // "BuyWindow: Title", "dialog cloud"
     int w = 0, h = 0;   // h 0: one line of the class's font
     TTextClassPtr style;
@@ -60,7 +60,7 @@ class Checker {
         return files_[file].Lines();
     }
 
-    void Fit(const std::string& key, const std::string& text, const Box& box) {
+    void Fit(const std::string& key, const std::string& text, const TextBox& box) {
         if (TextEncoding::Trim(text).empty()) return;
         const std::shared_ptr<ImageFont> font = box.style ? box.style->Font : nullptr;
         if (!font) {
@@ -98,7 +98,7 @@ class Checker {
     }
 
     // A text object of a layout as a box, found by its name.
-    std::optional<Box> Object(const std::string& layout, const std::string& object) {
+    std::optional<TextBox> Object(const std::string& layout, const std::string& object) {
         auto root = Layout(layout);
         return root ? Find(root, layout, object) : std::nullopt;
     }
@@ -111,11 +111,11 @@ class Checker {
         return FileSystem::TypeOf(path) == FileType::File ? LoadBlockFile(path) : nullptr;
     }
 
-    static std::optional<Box> BoxOf(const TBlockFilePtr& block, const std::string& layout) {
+    static std::optional<TextBox> BoxOf(const TBlockFilePtr& block, const std::string& layout) {
         const TBlockFilePtr xy = FindPathNoNew(block, "XY");
         if (!xy || xy->GetSize() < 4) return std::nullopt;
-        return Box{layout + ": " + ReadString(block, "Name"), xy->GetInt(2), xy->GetInt(3),
-                   GetTextClass(ReadString(block, "Class", 0))};
+        return TextBox{layout + ": " + ReadString(block, "Name"), xy->GetInt(2), xy->GetInt(3),
+                       GetTextClass(ReadString(block, "Class", 0))};
     }
 
     void Walk(const TBlockFilePtr& block, const std::string& layout, const std::string& texts) {
@@ -131,8 +131,8 @@ class Checker {
         }
     }
 
-    static std::optional<Box> Find(const TBlockFilePtr& block, const std::string& layout,
-                                   const std::string& object) {
+    static std::optional<TextBox> Find(const TBlockFilePtr& block, const std::string& layout,
+                                       const std::string& object) {
         for (const TBlockFilePtr& child : block->SubFiles) {
             if (child->MyType != TBlockFile::BLOCK) continue;
             if (ReadString(child, "Name") == object) return BoxOf(child, layout);
@@ -147,32 +147,34 @@ class Checker {
 void CodeBoxes(Checker& c) {
     const NamedTextClasses& classes = TextClasses();
     const auto named = [&c](const std::string& layout, const std::string& object) {
-        return c.Object(layout, object).value_or(Box{layout + ": " + object + " (missing)", 0, 0, nullptr});
+        return c.Object(layout, object)
+            .value_or(TextBox{layout + ": " + object + " (missing)", 0, 0, nullptr});
     };
 
-    const Box title = named("BuyWindow", "Title"), description = named("BuyWindow", "Description");
+    const TextBox title = named("BuyWindow", "Title"), description = named("BuyWindow", "Description");
     for (int k = 1; k <= 25; ++k) {
         c.Fit("UpgradeScreen:" + std::to_string(2 * k - 1), c.Text("UpgradeScreen", 2 * k - 1), title);
         c.Fit("UpgradeScreen:" + std::to_string(2 * k), c.Text("UpgradeScreen", 2 * k), description);
     }
 
-    const Box question = named("YesOrNo", "Text");
+    const TextBox question = named("YesOrNo", "Text");
     for (const auto& [file, line] : std::vector<std::pair<std::string, int>>{
              {"InGameMenu", 1}, {"InGameMenu", 2}, {"MainMenu", 1}, {"Profiles", 1}, {"UpgradeScreen", 58}})
         c.Fit(file + ":" + std::to_string(line), c.Text(file, line), question);
     c.Fit("Profiles:7+8", c.Text("Profiles", 7) + " " + kLongName + " " + c.Text("Profiles", 8), question);
 
-    const Box greeting = named("MainMenu", "ProfileText");
+    const TextBox greeting = named("MainMenu", "ProfileText");
     c.Fit("MainMenu:3+4", c.Text("MainMenu", 3) + " " + kLongName + c.Text("MainMenu", 4), greeting);
     c.Fit("MainMenu:5", c.Text("MainMenu", 5), greeting);
 
-    const Box reason{"the name panel's refusal", TEnterName::kReasonWidth, 0, GetTextClass("NameRefused")};
+    const TextBox reason{"the name panel's refusal", TEnterName::kReasonWidth, 0,
+                         GetTextClass("NameRefused")};
     for (int line = 4; line <= 6; ++line)
         c.Fit("EnterName:" + std::to_string(line), c.Text("EnterName", line), reason);
 
-    const Box loseText{"the lose window", TLosePopUp::kTextW, TLosePopUp::kTextH, classes.MidPopUpText};
-    const Box loseButton{"the lose window's button", TLosePopUp::kTextW, TLosePopUp::kButtonH,
-                         classes.TextButton[0]};
+    const TextBox loseText{"the lose window", TLosePopUp::kTextW, TLosePopUp::kTextH, classes.MidPopUpText};
+    const TextBox loseButton{"the lose window's button", TLosePopUp::kTextW, TLosePopUp::kButtonH,
+                             classes.TextButton[0]};
     c.Fit("Lose:1", c.Text("Lose", 1), loseText);
     c.Fit("Lose:5", c.Text("Lose", 5), loseText);
     c.Fit("Lose:2", c.Text("Lose", 2), loseButton);
@@ -182,7 +184,7 @@ void CodeBoxes(Checker& c) {
     auto signFont = GetFont(AppDirs::BaseDir() + "gfx/font.ttf", TMapInfoText::kFontSize);
     auto signStyle = NewTextClass(signFont, std::nullopt, std::nullopt, std::nullopt);
     signStyle->Name = "the sign's letters";
-    const Box sign{"the map sign", ScreenGeometry::kWidth - 2 * kScreenMargin, 0, signStyle};
+    const TextBox sign{"the map sign", ScreenGeometry::kWidth - 2 * kScreenMargin, 0, signStyle};
     c.Fit("MapScreen:1", c.Text("MapScreen", 1) + " 5", sign);
     for (int line = 2; line <= 6; ++line)
         c.Fit("MapScreen:" + std::to_string(line), c.Text("MapScreen", line), sign);
@@ -191,16 +193,17 @@ void CodeBoxes(Checker& c) {
 
     const int tipLines =
         classes.TutorialText && classes.TutorialText->Font ? classes.TutorialText->Font->Height() : 0;
-    const Box tip{"the tip band", TTip::kTextWidth, TTip::kMaxLines * std::max(tipLines, 1),
-                  classes.TutorialText};
+    const TextBox tip{"the tip band", TTip::kTextWidth, TTip::kMaxLines * std::max(tipLines, 1),
+                      classes.TutorialText};
     for (int line = 1; line <= c.Lines("Tutorial"); ++line)
         c.Fit("Tutorial:" + std::to_string(line), c.Text("Tutorial", line), tip);
 
-    const Box cloud{"the dialog cloud", TTalk::kCloudTextWidth, TTalk::kCloudTextHeight, classes.DialogText};
+    const TextBox cloud{"the dialog cloud", TTalk::kCloudTextWidth, TTalk::kCloudTextHeight,
+                        classes.DialogText};
     for (int line = 1; line <= c.Lines("Dialogs"); ++line)
         c.Fit("Dialogs:" + std::to_string(line), c.Text("Dialogs", line), cloud);
 
-    const Box narration{"the story's narration", TStory::kTextW, TStory::kTextH, classes.StoryText};
+    const TextBox narration{"the story's narration", TStory::kTextW, TStory::kTextH, classes.StoryText};
     for (const std::string file : {"Intro", "Outro"})
         for (int line = 1; line <= c.Lines(file); ++line)
             c.Fit(file + ":" + std::to_string(line), c.Text(file, line), narration);
@@ -214,14 +217,14 @@ void CodeBoxes(Checker& c) {
             style = text.front() == '$' ? classes.CreditsText3 : classes.CreditsText2;
             text = text.substr(1, text.find(text.front(), 1) - 1);
         }
-        c.Fit("credits:" + std::to_string(line), text, Box{"the credits", across, 0, style});
+        c.Fit("credits:" + std::to_string(line), text, TextBox{"the credits", across, 0, style});
     }
 
     auto systemStyle = NewTextClass(GetFont(AppDirs::BaseDir() + "gfx/font.ttf", 32), std::nullopt,
                                     std::nullopt, std::nullopt);
     systemStyle->Name = "the system font";
-    c.Fit("Pause:1", c.Text("Pause", 1), Box{"the pause line", across, 0, systemStyle});
-    c.Fit("LoadingText:1", c.Text("LoadingText", 1), Box{"the loading line", across, 0, systemStyle});
+    c.Fit("Pause:1", c.Text("Pause", 1), TextBox{"the pause line", across, 0, systemStyle});
+    c.Fit("LoadingText:1", c.Text("LoadingText", 1), TextBox{"the loading line", across, 0, systemStyle});
 }
 }  // namespace
 

@@ -21,7 +21,7 @@ float SinDeg(float deg) {
 }
 
 // value toward target at rate k per frame unit, never past it.
-float Toward(float value, float target, float k) {
+float ChipToward(float value, float target, float k) {
     const float step = k * Delta;
     if (value < target) return std::min(value + step, target);
     if (value > target) return std::max(value - step, target);
@@ -171,11 +171,11 @@ int TM3Chip::update() {
     // Destruction may take the chip off its tile, which can drop the last owner.
     auto keep = weak_from_this().lock();
     _updateHeat();
-    statePer = Toward(statePer, dStatePer, statePerSpeed);
+    statePer = ChipToward(statePer, dStatePer, statePerSpeed);
     _updatePicked();
     _updateOverAdd();
-    alpha = Toward(alpha, dAlpha, 0.05f);
-    scale = Toward(scale, dScale, 0.05f);
+    alpha = ChipToward(alpha, dAlpha, 0.05f);
+    scale = ChipToward(scale, dScale, 0.05f);
     _updateAnim();
     _updateChange();
     return _updateState();
@@ -196,7 +196,7 @@ void TM3Chip::_updateHeat() {
 }
 
 void TM3Chip::_updatePicked() {
-    pickedPer = Toward(pickedPer, dPickedPer, 0.05f);
+    pickedPer = ChipToward(pickedPer, dPickedPer, 0.05f);
     if (!myM3Game || !myTile || myTile != myM3Game->PickedTile())
         dPickedPer = 0.5f;
     else if (pickedPer == dPickedPer)
@@ -205,8 +205,8 @@ void TM3Chip::_updatePicked() {
 }
 
 void TM3Chip::_updateOverAdd() {
-    oAdx = Toward(oAdx, dOadx, oAdx < dOadx ? 1.0f : 0.25f);
-    oAdy = Toward(oAdy, dOady, oAdy < dOady ? 1.0f : 0.25f);
+    oAdx = ChipToward(oAdx, dOadx, oAdx < dOadx ? 1.0f : 0.25f);
+    oAdy = ChipToward(oAdy, dOady, oAdy < dOady ? 1.0f : 0.25f);
 }
 
 void TM3Chip::_updateAnim() {

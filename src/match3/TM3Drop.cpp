@@ -13,8 +13,8 @@
 
 namespace {
 constexpr float kGravity = 0.2f;
-constexpr float kMaxSpeed = 18.0f;
-constexpr float kFadeSpeed = 0.05f;
+constexpr float kDropMaxSpeed = 18.0f;
+constexpr float kDropFadeSpeed = 0.05f;
 constexpr int kSparkMs = 25;
 // A bounce slower than this is the last: the drop fades out.
 constexpr float kLastBounceSpeed = 4.0f;
@@ -46,7 +46,7 @@ void TM3Drop::Repulse() {
 bool TM3Drop::update(int64_t now, TM3Host* host) {
     if (ended_) return false;
     const float before = Alpha;
-    Alpha = Approach(Alpha, dAlpha, kFadeSpeed, -1);
+    Alpha = Approach(Alpha, dAlpha, kDropFadeSpeed, -1);
     if (before > dAlpha && Alpha == dAlpha) {
         End();
         return false;
@@ -60,7 +60,7 @@ bool TM3Drop::update(int64_t now, TM3Host* host) {
         host->DropSpark(x + rnd.Float(-8, 8), y + rnd.Float(-8, 8), rnd.Int(0, 100));
     }
     if (isRotating) rot += RotSpeed * Delta;
-    speed = std::min(speed, kMaxSpeed);
+    speed = std::min(speed, kDropMaxSpeed);
     if (!chip_ || !chip_->cd) {
         End();
         return false;

@@ -10,38 +10,38 @@ struct DeviceState {
     bool chosen = false;  // opened or put in place; Open() then keeps it
     bool toldSilent = false;
 };
-DeviceState& S() {
+DeviceState& Device() {
     static DeviceState state;
     return state;
 }
 }  // namespace
 
 bool AudioDevice::Open() {
-    if (S().chosen) return S().backend->IsAudible();
-    S().chosen = true;
+    if (Device().chosen) return Device().backend->IsAudible();
+    Device().chosen = true;
     std::string error;
     if (auto mixer = MixerAudioBackend::Open(error)) {
-        S().backend = std::move(mixer);
+        Device().backend = std::move(mixer);
         return true;
     }
-    if (!S().toldSilent) {
+    if (!Device().toldSilent) {
         Log::Error("No audio device could be opened (" + error + "); the game runs without sound");
-        S().toldSilent = true;
+        Device().toldSilent = true;
     }
     return false;
 }
 
 AudioBackend& AudioDevice::Backend() {
-    return *S().backend;
+    return *Device().backend;
 }
 
 AudioBackend& AudioDevice::Use(std::unique_ptr<AudioBackend> backend) {
-    S().backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
-    S().chosen = true;
-    return *S().backend;
+    Device().backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+    Device().chosen = true;
+    return *Device().backend;
 }
 
 void AudioDevice::Close() {
-    S().backend = std::make_unique<SilentAudioBackend>();
-    S().chosen = false;
+    Device().backend = std::make_unique<SilentAudioBackend>();
+    Device().chosen = false;
 }

@@ -5,7 +5,7 @@
 #include "platform/TextEncoding.h"
 
 namespace {
-struct State {
+struct InputState {
     float mouseX = 0, mouseY = 0;  // virtual units
     float toVirtualX = 1, toVirtualY = 1;
     std::array<int, MouseButton::Count> mouseHits{};
@@ -22,7 +22,7 @@ struct State {
     bool unfocused = false;
     bool minimized = false;
 };
-State gIn;
+InputState gIn;
 
 bool ValidButton(int b) {
     return b > 0 && b < MouseButton::Count;
@@ -162,7 +162,7 @@ void Input::SetWindowToVirtual(float scaleX, float scaleY) {
 
 void Input::Reset() {
     float sx = gIn.toVirtualX, sy = gIn.toVirtualY;
-    gIn = State{};
+    gIn = InputState{};
     gIn.toVirtualX = sx;
     gIn.toVirtualY = sy;
 }

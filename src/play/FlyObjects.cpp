@@ -19,7 +19,7 @@
 
 namespace {
 // Pictures are drawn at whole pixels.
-float Whole(float v) {
+float Truncated(float v) {
     return std::trunc(v);
 }
 
@@ -85,7 +85,7 @@ void TFlyCollectChip::OnUpdate() {
 void TFlyCollectChip::OnDraw() const {
     if (!Chip) return;
     SetLook(Alpha, 1, Rotation);
-    Chip->Draw(Whole(x), Whole(y), 0);
+    Chip->Draw(Truncated(x), Truncated(y), 0);
     ResetLook();
 }
 
@@ -108,7 +108,7 @@ void TM3FlyingTile::LetGo() {
 // The floor, the chip and the obstacles; not the upper layer nor the border.
 void TM3FlyingTile::OnDraw() const {
     if (!t) return;
-    const float px = Whole(x), py = Whole(y);
+    const float px = Truncated(x), py = Truncated(y);
     SetLook(CurrA, CurrS, CurrRot);
     DrawFloor(*t, px, py);
     if (t->chip && t->chip->cd) t->chip->cd->Draw(px, py, 0);
@@ -140,7 +140,7 @@ void TM3FlyingChip::LetGo() {
 void TM3FlyingChip::OnDraw() const {
     if (!c || !c->cd) return;
     SetLook(CurrA, CurrS, CurrRot);
-    c->cd->Draw(Whole(x), Whole(y), 0);
+    c->cd->Draw(Truncated(x), Truncated(y), 0);
     ResetLook();
 }
 
@@ -257,7 +257,7 @@ void TFlyOutAndFlyInChip::OnUpdate() {
 }
 
 void TFlyOutAndFlyInChip::OnDraw() const {
-    const float px = Whole(x), py = Whole(y);
+    const float px = Truncated(x), py = Truncated(y);
     SetLook(1 - Per, 1, 0);
     if (CurrCD) CurrCD->Draw(px, py, 0);
     Graphics::SetAlpha(CurrA);

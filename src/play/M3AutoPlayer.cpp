@@ -23,7 +23,7 @@ constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 109951162821
 // A board with no move is shuffled at most this many times in a row before giving up.
 constexpr int kMaxShufflesInARow = 3;
 
-void Mix(uint64_t& h, uint64_t v) {
+void MixHash(uint64_t& h, uint64_t v) {
     for (int i = 0; i < 8; ++i) {
         h ^= (v >> (8 * i)) & 0xff;
         h *= kFnvPrime;
@@ -109,7 +109,7 @@ void M3AutoPlayer::Frame() {
     // The screen's board pieces; nothing is drawn, but their lives run as in the game.
     pieces_.Update(GameTimeNow(), this);
     ++frames_;
-    Mix(trace_, BoardHash());
+    MixHash(trace_, BoardHash());
     if (drawing_) Draw();
 }
 
@@ -134,20 +134,20 @@ uint64_t M3AutoPlayer::TraceStart() {
 }
 
 void M3AutoPlayer::MixTrace(uint64_t& trace, uint64_t boardHash) {
-    Mix(trace, boardHash);
+    MixHash(trace, boardHash);
 }
 
 uint64_t M3AutoPlayer::HashBoard(const TM3Level& level) {
     uint64_t h = kFnvOffset;
     for (const auto& t : level.tiles) {
-        Mix(h,
-            (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 | t->obstacles.size() << 16);
+        MixHash(h, (t->td[0] ? t->td[0]->id : 0) | (t->td[1] ? t->td[1]->id : 0) << 8 |
+                       t->obstacles.size() << 16);
         const TM3Chip* c = t->chip.get();
         if (!c) continue;
-        Mix(h, (c->cd ? c->cd->id : 0) | static_cast<uint64_t>(c->state) << 16);
-        Mix(h, Bits(c->adx) | Bits(c->ady) << 32);
+        MixHash(h, (c->cd ? c->cd->id : 0) | static_cast<uint64_t>(c->state) << 16);
+        MixHash(h, Bits(c->adx) | Bits(c->ady) << 32);
     }
-    Mix(h, static_cast<uint64_t>(level.Score) | static_cast<uint64_t>(level.Cash) << 32);
+    MixHash(h, static_cast<uint64_t>(level.Score) | static_cast<uint64_t>(level.Cash) << 32);
     return h;
 }
 

@@ -37,7 +37,7 @@
 namespace {
 // The board's centre in the game area, between the panels.
 constexpr float kBoardX = 512, kBoardY = 404;
-constexpr float kPanelSpeed = 0.02f;
+constexpr float kGamePanelSpeed = 0.02f;
 }  // namespace
 
 TMainGame::TMainGame() = default;
@@ -365,9 +365,9 @@ namespace {
 void SlidePanel(TUIImage* panel, int direction, bool in) {
     if (!panel) return;
     if (in)
-        panel->MoveIn(direction, kPanelSpeed, 0);
+        panel->MoveIn(direction, kGamePanelSpeed, 0);
     else
-        panel->MoveOut(direction, kPanelSpeed, 0);
+        panel->MoveOut(direction, kGamePanelSpeed, 0);
     float& x = in ? panel->StartX : panel->EndX;
     if (direction == 7) x = std::min(x, -static_cast<float>(ScreenGeometry::kWideOffset) - panel->w);
     if (direction == 3)

@@ -20,7 +20,7 @@ constexpr size_t kMaxFairies = 3;
 constexpr float kPeakAlpha = 0.5f;
 int64_t gNextFairyTime = 0;
 
-RandomStream& Rnd() {
+RandomStream& FairyStream() {
     return Random::Cosmetic();
 }
 }  // namespace
@@ -43,10 +43,10 @@ void TScreenFairie::Clear() {
 void TScreenFairie::AddNew() {
     if (Fairies().size() >= kMaxFairies) return;
     auto f = std::make_unique<TScreenFairie>();
-    f->x = static_cast<float>(
-        Rnd().Int(-ScreenGeometry::kWideOffset, ScreenGeometry::kWidth + ScreenGeometry::kWideOffset));
-    f->y = static_cast<float>(Rnd().Int(0, ScreenGeometry::kHeight));
-    f->Life = f->MaxLife = Rnd().Int(1, 3);
+    f->x = static_cast<float>(FairyStream().Int(-ScreenGeometry::kWideOffset,
+                                                ScreenGeometry::kWidth + ScreenGeometry::kWideOffset));
+    f->y = static_cast<float>(FairyStream().Int(0, ScreenGeometry::kHeight));
+    f->Life = f->MaxLife = FairyStream().Int(1, 3);
     f->Randomize();
     f->n = 0;
     Fairies().push_back(std::move(f));
@@ -55,7 +55,7 @@ void TScreenFairie::AddNew() {
 void TScreenFairie::DrawAll() {
     const int64_t now = GameTimeNow();
     if (now > gNextFairyTime) {
-        gNextFairyTime = now + Rnd().Int(8000, 12000);
+        gNextFairyTime = now + FairyStream().Int(8000, 12000);
         AddNew();
     }
     for (auto& f : Fairies()) {
@@ -67,21 +67,22 @@ void TScreenFairie::DrawAll() {
 
 void TScreenFairie::Randomize() {
     x1 = x, y1 = y;
-    x2 = x >= ScreenGeometry::kCentreX ? x - static_cast<float>(Rnd().Int(0, 512))
-                                       : x + static_cast<float>(Rnd().Int(0, 512));
-    y2 = y >= ScreenGeometry::kCentreY ? y - static_cast<float>(Rnd().Int(0, 384))
-                                       : y + static_cast<float>(Rnd().Int(0, 384));
-    const auto d1 = static_cast<float>(Rnd().Int(128, 300)), d2 = static_cast<float>(Rnd().Int(128, 300));
-    const float t1 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
-    const float t2 = 90.0f - 90.0f * static_cast<float>(Rnd().Int(0, 1));
-    const float f1 = Rnd().Float(0.2f, 0.35f), f2 = Rnd().Float(0.7f, 0.8f);
+    x2 = x >= ScreenGeometry::kCentreX ? x - static_cast<float>(FairyStream().Int(0, 512))
+                                       : x + static_cast<float>(FairyStream().Int(0, 512));
+    y2 = y >= ScreenGeometry::kCentreY ? y - static_cast<float>(FairyStream().Int(0, 384))
+                                       : y + static_cast<float>(FairyStream().Int(0, 384));
+    const auto d1 = static_cast<float>(FairyStream().Int(128, 300)),
+               d2 = static_cast<float>(FairyStream().Int(128, 300));
+    const float t1 = 90.0f - 90.0f * static_cast<float>(FairyStream().Int(0, 1));
+    const float t2 = 90.0f - 90.0f * static_cast<float>(FairyStream().Int(0, 1));
+    const float f1 = FairyStream().Float(0.2f, 0.35f), f2 = FairyStream().Float(0.7f, 0.8f);
     mx1 = x1 + f1 * (x2 - x1) + d1 * CosDeg(t1);
     my1 = y1 + f1 * (y2 - y1) + d1 * SinDeg(t1);
     mx2 = x1 + f2 * (x2 - x1) + d2 * CosDeg(t2);
     my2 = y1 + f2 * (y2 - y1) + d2 * SinDeg(t2);
     Per = 0;
-    Speed = Rnd().Float(0.00075f, 0.0012f);
-    ScaleSpec = Rnd().Float(0.1f, 0.3f);
+    Speed = FairyStream().Float(0.00075f, 0.0012f);
+    ScaleSpec = FairyStream().Float(0.1f, 0.3f);
 }
 
 void TScreenFairie::Update() {

@@ -5,7 +5,7 @@
 #include "platform/TextEncoding.h"
 
 namespace {
-std::vector<TTextClassPtr>& List() {
+std::vector<TTextClassPtr>& ClassList() {
     static std::vector<TTextClassPtr> list;
     return list;
 }
@@ -22,22 +22,22 @@ TTextClassPtr Kept(const std::string& name) {
 
 TTextClassPtr ClassManager::GetClass(std::string_view name) {
     const std::string upper = TextEncoding::ToUpper(name);
-    for (const auto& textClass : List()) {
+    for (const auto& textClass : ClassList()) {
         if (textClass->Name == upper) return textClass;
     }
     return nullptr;
 }
 
 void ClassManager::AddClass(TTextClassPtr textClass) {
-    List().push_back(std::move(textClass));
+    ClassList().push_back(std::move(textClass));
 }
 
 const std::vector<TTextClassPtr>& ClassManager::Classes() {
-    return List();
+    return ClassList();
 }
 
 void ClassManager::Clear() {
-    List().clear();
+    ClassList().clear();
 }
 
 void LoadTextClasses(std::string_view path) {

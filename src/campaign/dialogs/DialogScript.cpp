@@ -25,7 +25,7 @@ std::string BlockSafe(const std::string& text) {
 }
 
 // A whole decimal number, nothing else.
-bool ReadNumber(std::string_view word, int& out) {
+bool ReadScriptNumber(std::string_view word, int& out) {
     if (word.empty() || word.size() > 6) return false;
     int value = 0;
     for (char c : word) {
@@ -51,7 +51,7 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
-struct Step {
+struct ScriptStep {
     enum Kind { ShowLeft, ShowRight, HideLeft, HideRight, Talk } kind = Talk;
     int line = 0;
     std::string value;  // the character number, or the spoken text
@@ -62,7 +62,7 @@ struct Dialog {
     int id = 0;
     int line = 0;  // of its SHOWCONDITION
     std::string condition;
-    std::vector<Step> steps;
+    std::vector<ScriptStep> steps;
 };
 
 class Compiler {
@@ -89,7 +89,7 @@ class Compiler {
     Output Finish() {
         for (const Dialog& d : dialogs_)
             if (std::none_of(d.steps.begin(), d.steps.end(),
-                             [](const Step& s) { return s.kind == Step::Talk; }))
+                             [](const ScriptStep& s) { return s.kind == ScriptStep::Talk; }))
                 Problem(d.line, "the dialog has nothing spoken in it");
         Output out;
         out.problems = std::move(problems_);
@@ -97,20 +97,20 @@ class Compiler {
         for (const Dialog& d : dialogs_) {
             out.dialogs += "Dialog {\n\tid = " + std::to_string(d.id) + "\n\tShowCondition = \"" +
                            BlockSafe(TextEncoding::Trim(d.condition)) + "\"\n";
-            for (const Step& s : d.steps) {
+            for (const ScriptStep& s : d.steps) {
                 switch (s.kind) {
-                    case Step::ShowLeft:
-                    case Step::ShowRight:
+                    case ScriptStep::ShowLeft:
+                    case ScriptStep::ShowRight:
                         out.dialogs += std::string("\tPart { type = \"ShowChar\"; Side = \"") +
-                                       (s.kind == Step::ShowLeft ? "left" : "right") +
+                                       (s.kind == ScriptStep::ShowLeft ? "left" : "right") +
                                        "\"; Char = " + s.value + " }\n";
                         break;
-                    case Step::HideLeft:
-                    case Step::HideRight:
+                    case ScriptStep::HideLeft:
+                    case ScriptStep::HideRight:
                         out.dialogs += std::string("\tPart { type = \"HideChar\"; Side = \"") +
-                                       (s.kind == Step::HideLeft ? "left" : "right") + "\" }\n";
+                                       (s.kind == ScriptStep::HideLeft ? "left" : "right") + "\" }\n";
                         break;
-                    case Step::Talk: {
+                    case ScriptStep::Talk: {
                         const char* side = s.left ? "left" : "right";
                         out.dialogs += std::string("\tPart { type = \"ShowTalk\"; Side = \"") + side +
                                        "\"; Text = " + std::to_string(text) + "; Sound = \"" +
@@ -172,8 +172,9 @@ class Compiler {
         if (number == 0) Problem(line, "\"" + name + "\" is not a character of the character table");
         std::string& standing = left ? left_ : right_;
         if (!standing.empty() && standing != name)
-            d->steps.push_back({left ? Step::HideLeft : Step::HideRight, 0, {}, false});
-        d->steps.push_back({left ? Step::ShowLeft : Step::ShowRight, 0, std::to_string(number), false});
+            d->steps.push_back({left ? ScriptStep::HideLeft : ScriptStep::HideRight, 0, {}, false});
+        d->steps.push_back(
+            {left ? ScriptStep::ShowLeft : ScriptStep::ShowRight, 0, std::to_string(number), false});
         standing = name;
     }
 
@@ -185,7 +186,7 @@ class Compiler {
             Problem(line, "the speaker \"" + speaker + "\" stands on neither side (left: \"" + left_ +
                               "\", right: \"" + right_ + "\")");
         if (text.empty()) Problem(line, "the speech line says nothing");
-        d->steps.push_back({Step::Talk, line, text, left});
+        d->steps.push_back({ScriptStep::Talk, line, text, left});
     }
 
     const std::vector<CharId>& chars_;
@@ -252,7 +253,7 @@ Condition ParseCondition(std::string_view text, std::string* why) {
     if (words.size() != want + 1)
         return fail("needs " + std::to_string(want) + (want == 1 ? " number" : " numbers") + " after " + key);
     for (size_t i = 0; i < want; ++i)
-        if (!ReadNumber(words[i + 1], c.data[i]))
+        if (!ReadScriptNumber(words[i + 1], c.data[i]))
             return fail("has \"" + words[i + 1] + "\" where a number belongs");
     const int stage =
         c.code == Condition::LevelBegin || c.code == Condition::LevelFinished ? c.data[1] : c.data[0];

@@ -17,7 +17,7 @@ std::array<std::unique_ptr<TBand>, TBand::kMembers>& Band() {
 }
 
 // Moves a phase toward its target by speed per frame unit; true when it has arrived.
-bool Toward(float& value, float target, float speed) {
+bool BandToward(float& value, float target, float speed) {
     value = Approach(value, target, speed, -1);
     return value == target;
 }
@@ -89,7 +89,7 @@ bool TBand::Load(const std::string& relativePath, std::initializer_list<std::str
 }
 
 void TBand::UpdateBreath() {
-    if (Toward(BPer, dBPer, breathspeed)) dBPer = dBPer == 1 ? -1 : 1;
+    if (BandToward(BPer, dBPer, breathspeed)) dBPer = dBPer == 1 ? -1 : 1;
     const float s = 0.005f * Curves::SinDeg(90 * BPer);
     if (Body) Body->AddSpecialScale(s, s);
     if (Down) Down->AddSpecialScale(s, s);
@@ -101,7 +101,8 @@ void TBand::UpdateHeadMove() {
         dHPer = dHPer == 1 ? -1 : 1;
         HeadTime = 0;
     }
-    if (Toward(HPer, dHPer, HeadMove) && HeadTime == 0) HeadTime = now + Random::Cosmetic().Int(1, 4) * 500;
+    if (BandToward(HPer, dHPer, HeadMove) && HeadTime == 0)
+        HeadTime = now + Random::Cosmetic().Int(1, 4) * 500;
 }
 
 void TBand::UpdateHead() {
@@ -139,7 +140,7 @@ TBandAurora::TBandAurora() {
 
 void TBandAurora::Update() {
     const int64_t now = GameTimeNow();
-    if (Toward(RPer, dRPer, RHandSpeed)) dRPer = dRPer != -1 ? -1 : 1;
+    if (BandToward(RPer, dRPer, RHandSpeed)) dRPer = dRPer != -1 ? -1 : 1;
     if (RightArmBase) RightArmBase->AddSpecialAngle(2 * Curves::SinDeg(90 * RPer));
     // Playing harder runs the same sequences faster and wider.
     Arm.speed = ArmPlaySpeed * Vigour;

@@ -19,7 +19,7 @@ constexpr int kLipTable[] = {0, 1, 2, 3, 0};
 constexpr int kLipMs = 250;
 constexpr int kBlinkMs = 250;
 // The positions file is written for the 1366-wide screen, whose left edge is at -171.
-constexpr int kWideOffset = 171;
+constexpr int kCharWideOffset = 171;
 }  // namespace
 
 struct TCharacter::Figure {
@@ -64,11 +64,11 @@ bool TCharacter::HasFigure() const {
 }
 
 void TCharacter::LoadPositions(const TBlockFilePtr& block) {
-    CharLeftX = ReadInt(block, "CharLeftX") - kWideOffset;
-    CharRightX = ReadInt(block, "CharRightX") - kWideOffset;
+    CharLeftX = ReadInt(block, "CharLeftX") - kCharWideOffset;
+    CharRightX = ReadInt(block, "CharRightX") - kCharWideOffset;
     CharY = ReadInt(block, "CharY");
-    TalkLeftX = ReadInt(block, "TalkLeftX") - kWideOffset;
-    TalkRightX = ReadInt(block, "TalkRightX") - kWideOffset;
+    TalkLeftX = ReadInt(block, "TalkLeftX") - kCharWideOffset;
+    TalkRightX = ReadInt(block, "TalkRightX") - kCharWideOffset;
     TalkLeftY = ReadInt(block, "TalkLeftY");
     TalkRightY = ReadInt(block, "TalkRightY");
 }

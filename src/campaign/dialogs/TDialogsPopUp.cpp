@@ -19,7 +19,7 @@
 
 namespace {
 constexpr float kSkipX = 1071, kSkipY = 710;
-constexpr float kFadeSpeed = 0.05f;
+constexpr float kDialogFadeSpeed = 0.05f;
 }  // namespace
 
 std::shared_ptr<TDialogsPopUp> TDialogsPopUp::Find() {
@@ -209,7 +209,7 @@ bool TDialogsPopUp::WaitingForClick() const {
 
 void TDialogsPopUp::OnUpdate() {
     if (!CurrDialog || HideAsked()) return;
-    YPer = Approach(YPer, dYPer, kFadeSpeed, -1);
+    YPer = Approach(YPer, dYPer, kDialogFadeSpeed, -1);
     if (Button) Button->SetA(1 - YPer);
     GlobalSnd::MusicFactorTarget = Tuning::StoryHideDownMusicVolume;
     if (LeftChar) LeftChar->Update();

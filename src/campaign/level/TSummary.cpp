@@ -27,8 +27,8 @@
 #include "ui/TUIText.h"
 
 namespace {
-constexpr float kCentreY = ScreenGeometry::kCentreY;
-constexpr float kHeight = ScreenGeometry::kHeight;
+constexpr float kSummaryCentreY = ScreenGeometry::kCentreY;
+constexpr float kSummaryHeight = ScreenGeometry::kHeight;
 constexpr float kSpeed = 0.05f;
 constexpr float kCharSpeed = 0.025f;
 constexpr float kBandRise = 1200;
@@ -168,7 +168,7 @@ void TSummary::Update_Begin() {
     if (!CenterPoint) return;
     CenterPoint->SetS(1, 1);
     CenterPoint->SetRot(0);
-    CenterPoint->SetXY(CenterPoint->GetX(), -kCentreY + kHeight * Curves::SinDeg(90 * Per));
+    CenterPoint->SetXY(CenterPoint->GetX(), -kSummaryCentreY + kSummaryHeight * Curves::SinDeg(90 * Per));
 }
 
 void TSummary::Update_End() {
@@ -184,7 +184,7 @@ void TSummary::Update_End() {
     if (!CenterPoint) return;
     CenterPoint->SetS(1, 1);
     CenterPoint->SetRot(0);
-    CenterPoint->SetXY(CenterPoint->GetX(), kCentreY - kHeight * Curves::SinDeg(90 * Per));
+    CenterPoint->SetXY(CenterPoint->GetX(), kSummaryCentreY - kSummaryHeight * Curves::SinDeg(90 * Per));
 }
 
 void TSummary::UpdateChar() {
@@ -222,7 +222,7 @@ void TSummary::DrawChar() const {
 }
 
 void TSummary::OnDrawEnd() {
-    const float dy = state == 2 ? -kHeight * Per : 0;
+    const float dy = state == 2 ? -kSummaryHeight * Per : 0;
     SummaryStars::DrawAll(dy);
     // In front of the panel: behind it the panel hides Aurora's and Amethys' faces.
     DrawChar();

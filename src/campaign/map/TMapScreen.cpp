@@ -22,10 +22,10 @@
 #include "ui/TUIImage.h"
 
 namespace {
-constexpr float kFadeSpeed = 0.05f;
-constexpr int kSignX = 512, kNumberY = 340, kTitleY = 400;
+constexpr float kMapFadeSpeed = 0.05f;
+constexpr int kMapSignX = 512, kNumberY = 340, kTitleY = 400;
 constexpr int kNumberDelayMs = 1000, kTitleDelayMs = 1500, kSoundDelayMs = 1000;
-constexpr float kPanelSpeed = 0.015f;
+constexpr float kMapPanelSpeed = 0.015f;
 }  // namespace
 
 TMapScreen::TMapScreen() = default;
@@ -77,8 +77,8 @@ void TMapScreen::OnPrepare() {
         ProfileList::Save();
     }
     if (TextPackage) TextPackage->Clear();
-    if (ToMenuPanel) ToMenuPanel->MoveIn(5, kPanelSpeed, 0);
-    if (PlayPanel) PlayPanel->MoveIn(5, kPanelSpeed, 0);
+    if (ToMenuPanel) ToMenuPanel->MoveIn(5, kMapPanelSpeed, 0);
+    if (PlayPanel) PlayPanel->MoveIn(5, kMapPanelSpeed, 0);
     for (int s = 1; s <= kStages; ++s) {
         TUIImage* land = NamesImages[s - 1];
         const bool done = s < stage_;
@@ -102,8 +102,8 @@ void TMapScreen::PrepareInfoSign() {
         PlaySoundTime = 0;
         return;
     }
-    TMapInfoText::CreateNew(GetTxt(1) + " " + std::to_string(stage_), kSignX, kNumberY, kNumberDelayMs);
-    TMapInfoText::CreateNew(GetTxt(stage_ + 1), kSignX, kTitleY, kTitleDelayMs);
+    TMapInfoText::CreateNew(GetTxt(1) + " " + std::to_string(stage_), kMapSignX, kNumberY, kNumberDelayMs);
+    TMapInfoText::CreateNew(GetTxt(stage_ + 1), kMapSignX, kTitleY, kTitleDelayMs);
     PlaySoundTime = GameTimeNow() + kSoundDelayMs;
 }
 
@@ -118,7 +118,7 @@ void TMapScreen::OnUpdate() {
     Pulsar.Update();
     TMapInfoText::UpdateAll(TextPackage.get());
     dFade = isMapInfoTextVisible() ? 1.0f : 0.0f;
-    Fade = Approach(Fade, dFade, kFadeSpeed, -1);
+    Fade = Approach(Fade, dFade, kMapFadeSpeed, -1);
     if (PlaySoundTime && GameTimeNow() > PlaySoundTime) {
         Sfx::StageAnnounced(stage_);
         PlaySoundTime = 0;

@@ -205,8 +205,8 @@ void ReadUpgrades(const TBlockFilePtr& block, TProfile& p, std::string& damage,
     p.Upgrades.insert(p.Upgrades.end(), bought.begin(), bought.end());
 }
 
-void ReadLevels(const TBlockFilePtr& block, TProfile& p, std::string& damage,
-                std::vector<std::string>& corrections) {
+void ReadLevelRecords(const TBlockFilePtr& block, TProfile& p, std::string& damage,
+                      std::vector<std::string>& corrections) {
     const NumberReader counter(block, damage);
     const int count = counter.IntOr("i", 0);
     p.Levels.clear();
@@ -331,7 +331,7 @@ ProfileFile::ReadResult ProfileFile::Read(std::string_view text, TProfile& profi
     ReadData(data.front(), profile, damage, result.corrections);
     ReadPowerUps(GetBlocks(root, "PowerUps").front(), profile, damage, result.corrections);
     ReadUpgrades(GetBlocks(root, "Upgrades").front(), profile, damage, result.corrections);
-    ReadLevels(GetBlocks(root, "Levels").front(), profile, damage, result.corrections);
+    ReadLevelRecords(GetBlocks(root, "Levels").front(), profile, damage, result.corrections);
     if (!damage.empty()) {
         result.status = Status::Damaged;
         result.detail = damage;

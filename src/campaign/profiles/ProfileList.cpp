@@ -13,14 +13,14 @@
 #include "platform/TextEncoding.h"
 
 namespace {
-struct State {
+struct ListState {
     std::vector<std::shared_ptr<TProfile>> all;
     TProfile* current = nullptr;
     std::function<void()> onChanged;
     bool failureTold = false;
 };
-State& S() {
-    static State s;
+ListState& Lists() {
+    static ListState s;
     return s;
 }
 
@@ -231,17 +231,17 @@ struct Loader {
 }  // namespace
 
 std::vector<std::shared_ptr<TProfile>>& ProfileList::All() {
-    return S().all;
+    return Lists().all;
 }
 TProfile* ProfileList::Current() {
-    return S().current;
+    return Lists().current;
 }
 void ProfileList::SetCurrent(TProfile* profile) {
-    S().current = profile;
-    if (S().onChanged) S().onChanged();
+    Lists().current = profile;
+    if (Lists().onChanged) Lists().onChanged();
 }
 std::function<void()>& ProfileList::OnCurrentChanged() {
-    return S().onChanged;
+    return Lists().onChanged;
 }
 
 std::string ProfileList::Folder() {
@@ -277,7 +277,7 @@ ProfileList::AddResult ProfileList::Add(const std::string& name) {
 
 namespace {
 bool SaveFiles(bool evenWithoutCurrent) {
-    State& s = S();
+    ListState& s = Lists();
     const std::string folder = ProfileList::Folder();
     // Without a per-user folder the game runs unsaved (said once at start-up); a background
     // preview never touches the player's files.
@@ -399,9 +399,9 @@ void ProfileList::Load() {
         loader.told.push_back(text);
     }
 
-    S().all = std::move(all);
-    TProfile* current = S().all.empty() ? nullptr : S().all.front().get();
-    for (const auto& p : S().all)
+    Lists().all = std::move(all);
+    TProfile* current = Lists().all.empty() ? nullptr : Lists().all.front().get();
+    for (const auto& p : Lists().all)
         if (IdOf(*p) == currentId) current = p.get();
     SetCurrent(current);
     if (loader.changed) SaveFiles(true);
@@ -413,6 +413,6 @@ void ProfileList::Load() {
 }
 
 void ProfileList::Reset() {
-    S().all.clear();
-    S().current = nullptr;
+    Lists().all.clear();
+    Lists().current = nullptr;
 }

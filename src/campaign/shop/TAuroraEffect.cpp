@@ -19,7 +19,7 @@
 
 namespace {
 constexpr float kAlphaSpeed = 0.02f;
-constexpr int kBuildFadeMs = 4000;
+constexpr int kChantFadeMs = 4000;
 // Notes are tinted deep gold (the particle pictures are white) and drawn larger, so they
 // read against a bright sky; their glows stay faint so that they do not pool into a blob
 // where the notes set off.
@@ -114,7 +114,7 @@ void TAuroraEffect::Destroy() {
 
 int TAuroraEffect::isUpgradeEffectAvailable() const {
     const int64_t left = WaitTime - GameTimeNow();
-    return left > 0 && left < kBuildFadeMs ? 0 : 1;
+    return left > 0 && left < kChantFadeMs ? 0 : 1;
 }
 
 void TAuroraEffect::Update() {

@@ -13,7 +13,7 @@ namespace {
 constexpr float kBob = 16;
 constexpr float kPhaseSpeed = 0.005f;
 constexpr float kHoverSpeed = 0.05f;
-constexpr float kFadeSpeed = 0.02f;
+constexpr float kSparkFadeSpeed = 0.02f;
 
 // Moves toward the target and flips the target between 0 and 1 on arrival.
 void PingPong(float& value, float& target, float speed) {
@@ -111,7 +111,7 @@ bool TUpgradeBuyButton::isOver(bool busy) {
 
 bool TUpgradeBuyButton::UpdateFade() {
     if (!Enabled) return false;
-    Alpha = Approach(Alpha, dAlpha, kFadeSpeed, -1);
+    Alpha = Approach(Alpha, dAlpha, kSparkFadeSpeed, -1);
     if (Spark) Spark->Update();
     return Alpha == 0 && dAlpha == 0;
 }

@@ -31,12 +31,12 @@
 #include "ui/TUIImage.h"
 
 namespace {
-constexpr float kPanelSpeed = 0.015f;
-constexpr float kFadeSpeed = 0.05f;
-constexpr int kSignX = 512, kLine1Y = 340, kLine2Y = 400;
+constexpr float kShopPanelSpeed = 0.015f;
+constexpr float kShopFadeSpeed = 0.05f;
+constexpr int kShopSignX = 512, kLine1Y = 340, kLine2Y = 400;
 constexpr int kLine1DelayMs = 1000, kLine2DelayMs = 1500, kSoundDelayMs = 1000;
 // The built object fades in during the last seconds of the chant.
-constexpr int kBuildFadeMs = 4000;
+constexpr int kShopBuildFadeMs = 4000;
 
 std::shared_ptr<Image> LoadSpark(const std::string& name) {
     auto image =
@@ -140,7 +140,7 @@ void TUpgradeScreen::OnPrepare() {
     if (Aurora) Aurora->PlaceForStage(StageOf(CurrProfile()));
     PlayCurrLevelMusic();
     CheckBuyButtonsEnability(1);
-    if (PlayPanel) PlayPanel->MoveIn(5, kPanelSpeed, 0);
+    if (PlayPanel) PlayPanel->MoveIn(5, kShopPanelSpeed, 0);
     ProfileList::Save();
     Control::FlushFrameTime();
 }
@@ -228,10 +228,10 @@ void TUpgradeScreen::OnUpdate() {
         }
     }
     if (auto& bg = CurrentBackground())
-        bg->HoldFades = isBusy() && now < BoughtTime + Tuning::AuroraChantTime - kBuildFadeMs;
+        bg->HoldFades = isBusy() && now < BoughtTime + Tuning::AuroraChantTime - kShopBuildFadeMs;
     if (WaitTime && now > WaitTime) {
         WaitTime = 0;
-        if (PlayPanel) PlayPanel->MoveIn(5, kPanelSpeed, 0);
+        if (PlayPanel) PlayPanel->MoveIn(5, kShopPanelSpeed, 0);
         if (LastObject) {
             isWaitingForEndingDialog = LastObject->id;
             LastObject.reset();
@@ -252,8 +252,8 @@ void TUpgradeScreen::OnUpdate() {
     TMapInfoText::UpdateAll(nullptr);
     dFade = isMapInfoTextVisible() ? 1.0f : 0.0f;
     const float before = fade;
-    fade = Approach(fade, dFade, kFadeSpeed, -1);
-    if (before > fade && fade == dFade && PlayPanel) PlayPanel->MoveIn(5, kPanelSpeed, 0);
+    fade = Approach(fade, dFade, kShopFadeSpeed, -1);
+    if (before > fade && fade == dFade && PlayPanel) PlayPanel->MoveIn(5, kShopPanelSpeed, 0);
 }
 
 void TUpgradeScreen::UpdateFireworks() {
@@ -280,11 +280,11 @@ void TUpgradeScreen::UpdateRockets() {
 void TUpgradeScreen::StartTheFinishEffect() {
     isShowingFireworks = GameTimeNow() + kFireworksMs;
     if (!TMapInfoText::List().empty()) return;
-    TMapInfoText::CreateNew(GetTxt(kCompleteLine1), kSignX, kLine1Y, kLine1DelayMs);
-    TMapInfoText::CreateNew(GetTxt(kCompleteLine2), kSignX, kLine2Y, kLine2DelayMs);
+    TMapInfoText::CreateNew(GetTxt(kCompleteLine1), kShopSignX, kLine1Y, kLine1DelayMs);
+    TMapInfoText::CreateNew(GetTxt(kCompleteLine2), kShopSignX, kLine2Y, kLine2DelayMs);
     PlaySoundTime = GameTimeNow() + kSoundDelayMs;
     // The Play panel waits for the announcement; it comes back when the band fades.
-    if (PlayPanel) PlayPanel->MoveOut(5, kPanelSpeed, 0);
+    if (PlayPanel) PlayPanel->MoveOut(5, kShopPanelSpeed, 0);
 }
 
 void TUpgradeScreen::StopTheFinishEffect() {
@@ -333,7 +333,7 @@ void TUpgradeScreen::Buy(const TUpgradeObjectPtr& upgrade) {
     }
     BoughtTime = GameTimeNow();
     WaitTime = BoughtTime + Tuning::AuroraChantTime + 1000;
-    if (PlayPanel) PlayPanel->MoveOut(5, kPanelSpeed, 0);
+    if (PlayPanel) PlayPanel->MoveOut(5, kShopPanelSpeed, 0);
     Sfx::UpgradeBought();
     ProfileList::Save();
     CheckBuyButtonsEnability(0);

@@ -11,7 +11,7 @@
 #include "platform/Image.h"
 
 namespace {
-std::vector<TUpgradeObjectPtr>& List() {
+std::vector<TUpgradeObjectPtr>& CatalogueList() {
     static std::vector<TUpgradeObjectPtr> list;
     return list;
 }
@@ -32,7 +32,7 @@ std::string UpgradeCatalogue::DefaultIconPath(int stage, int number) {
 
 void UpgradeCatalogue::Load(const std::string& path, const std::function<std::string(int)>& text,
                             DataProblems* problems) {
-    List().clear();
+    CatalogueList().clear();
     const TBlockFilePtr root = LoadBlockFile(path);
     std::set<int> ids;
     std::set<std::pair<int, int>> spots;
@@ -71,26 +71,26 @@ void UpgradeCatalogue::Load(const std::string& path, const std::function<std::st
         spots.insert({u->StageId, u->UpgradeNumber});
         if (!TProfile::IsDeclared(TProfile::DeclaredUpgrades(), u->id))
             TProfile::DeclaredUpgrades().push_back(u->id);
-        List().push_back(std::move(u));
+        CatalogueList().push_back(std::move(u));
     }
 }
 
 const std::vector<TUpgradeObjectPtr>& UpgradeCatalogue::All() {
-    return List();
+    return CatalogueList();
 }
 
 void UpgradeCatalogue::Clear() {
-    List().clear();
+    CatalogueList().clear();
 }
 
 TUpgradeObjectPtr UpgradeCatalogue::ById(int id) {
-    for (const auto& u : List())
+    for (const auto& u : CatalogueList())
         if (u->id == id) return u;
     return nullptr;
 }
 
 TUpgradeObjectPtr UpgradeCatalogue::ByStage(int stage, int number) {
-    for (const auto& u : List())
+    for (const auto& u : CatalogueList())
         if (u->StageId == stage && u->UpgradeNumber == number) return u;
     return nullptr;
 }

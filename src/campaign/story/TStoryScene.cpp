@@ -18,11 +18,11 @@
 
 namespace {
 // A progress step that reaches 1 after `ms` of frames; a duration of 0 or less is over at once.
-float Step(int ms) {
+float SceneStep(int ms) {
     return ms > 0 ? Delta * 1000.0f / (60.0f * static_cast<float>(ms)) : 1.0f;
 }
 
-std::shared_ptr<Image> LoadPicture(const std::string& url, const std::string& source, int line) {
+std::shared_ptr<Image> LoadScenePicture(const std::string& url, const std::string& source, int line) {
     static std::set<std::string> reported;
     const std::string path = FileSystem::Resolve(url);
     if (FileSystem::TypeOf(path) != FileType::File) {
@@ -59,7 +59,7 @@ TStoryScene::TStoryScene(const StorySceneData& data, const std::string& source, 
     : LifeTime(std::max(data.time, minLifeMs)) {
     for (const StoryPictureData& p : data.pictures) {
         TStoryPicture picture;
-        picture.obj = LoadPicture(p.url, source, p.line);
+        picture.obj = LoadScenePicture(p.url, source, p.line);
         picture.Track = p.track;
         picture.Transform = p.transform;
         // Handles are written for the 4:3 screen; pictures span the wide one.
@@ -94,8 +94,8 @@ void TStoryScene::Update(bool shown) {
         StorySound->Play(StartVolume, TargetVolume * Tuning::AmbientVolume, 0.05f);
         byloPlayed = 1;
     }
-    Per = std::min(1.0f, Per + Step(LifeTime));
-    DonePer = std::min(1.0f, DonePer + Step(LifeTime - kFadeOutMs));
+    Per = std::min(1.0f, Per + SceneStep(LifeTime));
+    DonePer = std::min(1.0f, DonePer + SceneStep(LifeTime - kFadeOutMs));
     if (Chat && shown && !byloShowed) {
         Chat->Play(1.0f, -1.0f, 0.05f);
         byloShowed = 1;
