@@ -92,8 +92,9 @@ App::Parts Game::Parts() {
             if (!profile) return;
             game.SetTimedPlay(profile->Mode == 1);
             // A level a developer opened by hand is not the player's place: it keeps its
-            // own charges, with every slot open.
+            // own charges, with every slot open, and shows its own score alone.
             if (profile->CurrStageID != game.Stage() || profile->CurrLevelId != game.LevelNumber()) return;
+            game.SetCarriedScore(profile->Score);
             game.Bank().Bind(profile->CurrPowerUp,
                              [profile](int slot) { return profile->isPowerUpAvailable(slot); });
             profile->CurrScreen = TMainGame::kName;

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
+#include "effects/ParticleRecipes.h"
 #include "effects/TLightningBolt.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
@@ -61,7 +62,7 @@ void TMainGame::OnUpdate() {
 }
 
 void TMainGame::UpdateTexts() {
-    if (ScoreText) ScoreText->SetText(std::to_string(level_->Score));
+    if (ScoreText) ScoreText->SetText(std::to_string(static_cast<int64_t>(carriedScore_) + level_->Score));
     if (GoldText) GoldText->SetText(std::to_string(level_->Cash) + "/" + std::to_string(level_->TotalCoins));
     if (PlayTimeText) PlayTimeText->SetText(GetTotalTimeString());
 }
@@ -172,6 +173,19 @@ void TMainGame::UpdateTimeLine() {
     const float h = std::round(kTimeBarH * timeLineCurrPer_), cut = kTimeBarH - h;
     TimeLine->SetRect(24, h, 0, cut, 24, h);
     TimeLine->SetXY(TimeLine->GetX(), timeLineY_ + cut);
+    // Sparkles rise along what is left of the bar and glint at its top.
+    if (now > timeLinePart_ && timeLinePackage_) {
+        timeLinePart_ = now + Random::Cosmetic().Int(50, 100);
+        TimeBarSparkles(24, static_cast<int>(kTimeBarH) - 4, static_cast<int>(cut), timeLinePackage_.get());
+    }
+}
+
+// Drawn with the bar, in the coordinates of its whole picture, so they slide with its panel.
+void TMainGame::DrawTimeLineSparks() const {
+    if (!timeLinePackage_ || !TimeLine) return;
+    timeLinePackage_->Ax = TimeLine->x;
+    timeLinePackage_->Ay = TimeLine->y - (TimeLine->GetY() - timeLineY_);
+    timeLinePackage_->draw();
 }
 
 void TMainGame::UpdateHint() {
