@@ -18,6 +18,7 @@
 #include "campaign/menus/TProfiles.h"
 #include "campaign/menus/TScores.h"
 #include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/HallOfFame.h"
 #include "campaign/profiles/PowerUpTuning.h"
 #include "campaign/profiles/ProfileList.h"
 #include "campaign/shop/TUpgradeScreen.h"
@@ -100,7 +101,7 @@ App::Parts Game::Parts() {
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
         };
-        // A finished campaign enters the hall of fame.
+        // A finished campaign enters the hall of fame, for good.
         TProfile::OnCampaignFinished() = [](const TProfile& profile) {
             if (auto scores = std::dynamic_pointer_cast<TScores>(Control::GetPopUpByName(TScores::kName)))
                 scores->Check(profile);
@@ -141,6 +142,7 @@ App::Parts Game::Parts() {
         // Every data file is read by now, the upgrades declared among them.
         CheckPowerUpTuning();
         ProfileList::Load();
+        HallOfFame::Load();
     };
     parts.saveProfiles = [] { ProfileList::Save(); };
     parts.previewBackground = [](const std::string& name) {

@@ -163,6 +163,13 @@ FileType FileSystem::TypeOf(std::string_view path) {
     return FileType::None;
 }
 
+std::optional<uint64_t> FileSystem::SizeOf(std::string_view path) {
+    const std::string resolved = Resolve(path);
+    struct stat st {};
+    if (resolved.empty() || ::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 std::optional<std::string> FileSystem::ReadBytes(std::string_view path) {
     const std::string resolved = Resolve(path);
     if (resolved.empty()) return std::nullopt;

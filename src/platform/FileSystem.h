@@ -21,6 +21,9 @@ class FileSystem {
     static FileType TypeOf(std::string_view path);
     static bool Exists(std::string_view path) { return TypeOf(path) != FileType::None; }
 
+    // The size in bytes of a regular file; nullopt for anything else or nothing.
+    static std::optional<uint64_t> SizeOf(std::string_view path);
+
     // Whole file as bytes; nullopt when it cannot be read.
     static std::optional<std::string> ReadBytes(std::string_view path);
     // Whole text file decoded to UTF-8: a UTF-8 or UTF-16 byte-order mark selects that

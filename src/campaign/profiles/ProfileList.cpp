@@ -30,8 +30,8 @@ std::string ListPath() {
     return folder.empty() ? std::string() : folder + kListName;
 }
 
-// Moves a damaged file aside as "<file>.bad" (or "<file>.bad.2", ... when one is there
-// already); the new name, or "" when it could not be moved.
+}  // namespace
+
 std::string MoveAside(const std::string& path) {
     for (int n = 1; n < 1000; ++n) {
         std::string target = path + ".bad";
@@ -43,6 +43,7 @@ std::string MoveAside(const std::string& path) {
     return {};
 }
 
+namespace {
 // What happened to a save file, for the player.
 std::string Why(ProfileFile::Status status) {
     switch (status) {

@@ -62,6 +62,10 @@ class ProfileList {
     static void Reset();
 };
 
+// Moves a damaged per-user file aside as "<file>.bad" (or "<file>.bad.2", ... when one is
+// there already); the new name, or "" when it could not be moved.
+std::string MoveAside(const std::string& path);
+
 // The current profile, or null.
 inline TProfile* CurrProfile() {
     return ProfileList::Current();
