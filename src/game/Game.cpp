@@ -27,6 +27,7 @@
 #include "core/Log.h"
 #include "effects/ParticleImages.h"
 #include "effects/TBackground.h"
+#include "effects/TBackgroundPreview.h"
 #include "effects/TParticlePackage.h"
 #include "effects/UpgradeBackground.h"
 #include "frame/Control.h"
@@ -121,6 +122,9 @@ App::Parts Game::Parts() {
         TMainGame::OnLevelBegun() = [] {
             if (auto dialogs = TDialogsPopUp::Find()) dialogs->CheckDialogs_Level_Begin();
         };
+        TMainMenu::OnDeveloperDialog() = [] {
+            if (auto dialogs = TDialogsPopUp::Find()) dialogs->StartDialog(dialogs->FindDialog(1));
+        };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
         };
@@ -135,6 +139,9 @@ App::Parts Game::Parts() {
         GlobalSnd::Setup();
     };
     parts.closeAudio = [] {
+        // A story the run ended on (alone, or closed mid-scene) lets its scenes' sounds go
+        // while the audio is still there.
+        if (auto story = std::dynamic_pointer_cast<TStory>(Control::CurrScreen())) story->Leave();
         GlobalSnd::Reset();
         AudioDevice::Close();
     };
@@ -154,9 +161,21 @@ App::Parts Game::Parts() {
             Log::Error("testbackground.txt does not name a background folder");
             return;
         }
-        auto background = std::make_shared<TBackground>(AppDirs::BaseDir() + "Gfx/backgrounds/" + name);
-        background->LoadData();
-        PreviewBackground(background);
+        auto preview = std::make_shared<TBackgroundPreview>(AppDirs::BaseDir() + "Gfx/backgrounds/" + name,
+                                                            Control::CurrScreen());
+        preview->Init(-1, TBackgroundPreview::kName, false);
+        preview->Setup();
+        Control::SetStartScreen(preview);
+    };
+    parts.playStoryOnly = [](const std::string& which) {
+        const char* name = which == "INTRO" ? "Intro" : which == "OUTRO" ? "Outro" : nullptr;
+        auto story = name ? std::dynamic_pointer_cast<TStory>(Control::GetScreenByName(name)) : nullptr;
+        if (!story) return false;
+        // The story alone: nothing of the campaign follows it, and the game ends with it.
+        story->OnStoryEndInstead = [] { App::Exit(0); };
+        story->Setup();
+        Control::SetCurrScreen(story);
+        return true;
     };
     return parts;
 }

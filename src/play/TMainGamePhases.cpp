@@ -309,6 +309,13 @@ void TMainGame::Cheats() {
     } else if (Input::KeyHit(Key::U)) {
         if (OnCheatNextLevel()) OnCheatNextLevel()();
     }
+    // F1..F6 fill their slot.
+    for (int slot = 0; slot < PowerUpBank::kSlots; ++slot)
+        if (Input::KeyHit(Key::F1 + slot) && bank_.Available(slot) && !bank_.Full(slot)) {
+            bank_.SetCharge(slot, PowerUpBank::Need(slot) - 1);
+            AddPowerUpCollect(slot);
+        }
+    engine_.CHEATS();
 }
 
 // ---------------------------------------------------------------- what lives on the board
