@@ -387,3 +387,28 @@ void StarShower(int x, int y, TParticlePackage* pool) {
 void SummaryStarShower(int x, int y, TParticlePackage* pool) {
     Shower(x, y, 50, 384, 512, true, pool);
 }
+
+void TimeBarSparkles(int width, int bottomY, int topY, TParticlePackage* pool) {
+    const int x = Rand(4, std::max(4, width - 4));
+    Emit(RouteParticle{.image = ParticlePic::Spark,
+                       .from = {x, bottomY},
+                       .to = {x + Rand(-4, 4), topY},
+                       .route = ParticleRoute::Straight,
+                       .alpha = {0.9f, 0.3f},
+                       .scaleX = {0.1f, 0.5f},
+                       .scaleY = {0.1f, 0.5f},
+                       .life = 2500},
+         pool);
+    for (int k = 0; k < 4; ++k) {
+        const int gx = Rand(0, width), gy = topY + Rand(-3, 3);
+        Emit(RouteParticle{.image = ParticlePic::Glint,
+                           .from = {gx, gy},
+                           .to = {gx + Rand(-6, 6), gy - Rand(0, 8)},
+                           .route = ParticleRoute::Straight,
+                           .scaleX = {0.25f, 0.5f},
+                           .scaleY = {0.25f, 0.5f},
+                           .rotation = {0, static_cast<float>(Rand(-90, 90))},
+                           .life = 250},
+             pool);
+    }
+}

@@ -45,6 +45,11 @@ void MenuShine(int x, int y, TParticlePackage* pool);
 // alpha-blended copy under the light one.
 void MapTrail(int x, int y, int life, float size, int variant, TParticlePackage* pool);
 
+// The time bar's sparkles, in the coordinates of the bar's picture (`width` wide): one
+// spark rising from `bottomY` to the bar's top edge at `topY`, and four small glints at
+// that edge.
+void TimeBarSparkles(int width, int bottomY, int topY, TParticlePackage* pool);
+
 // A fountain of white stars falling from a shown star.
 void StarShower(int x, int y, TParticlePackage* pool);
 // The summary star's wider, longer golden shower.

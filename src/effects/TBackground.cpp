@@ -222,28 +222,6 @@ void TBackground::FinishShowingAndHiding() {
     for (auto& o : Objects) o->FinishShowingAndHiding();
 }
 
-void PreviewBackground(const std::shared_ptr<TBackground>& background) {
-    if (!background) return;
-    LoadParticleImages();
-    TBackWaves::Setup();
-    background->Load();
-    Control::FlushFrameTime();
-    for (;;) {
-        Control::FrameTick();
-        GameTime();
-        if (Input::AppTerminate() || Input::KeyHit(Key::Escape)) break;
-        {
-            const Random::DrawingScope drawing;
-            Graphics::Cls();
-            ResetDrawState();
-            Graphics::SetRotation(0);
-            background->Draw();
-        }
-        if (Input::KeyHit(Key::L)) background->Reload();
-        Control::FlipScreen();
-    }
-}
-
 std::shared_ptr<TBackground>& CurrentBackground() {
     static std::shared_ptr<TBackground> current;
     return current;

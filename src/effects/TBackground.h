@@ -93,9 +93,6 @@ std::string StageBackgroundFolder(int stage);
 std::shared_ptr<TBackground> MakeCurrentBackground(const std::string& folder);
 // True when the shared slot does not hold the background of that stage.
 bool StageBackgroundOutdated(int stage);
-// The developer preview ("testbackground.txt"): the background alone on the screen until
-// Escape or the window closes; L reloads it from its file.
-void PreviewBackground(const std::shared_ptr<TBackground>& background);
 
 // Puts the stage's background in the slot, loaded, unless it is already there. The
 // caller then applies the profile's upgrades.

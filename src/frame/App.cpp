@@ -127,10 +127,6 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
         throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");
 
-    if (!Switches().testBackground.empty() && parts.previewBackground) {
-        parts.previewBackground(Switches().testBackground);
-        return gExitCode;
-    }
     Control::BuildLoadQueue();
 
     Control::Setup();
@@ -138,6 +134,12 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
         splash->Setup();
         Control::SetStartScreen(splash);
     }
+    // Developer modes: a background alone before the game, or one story and nothing else.
+    if (!Switches().testBackground.empty() && parts.previewBackground)
+        parts.previewBackground(Switches().testBackground);
+    if (!Switches().playStoryOnly.empty() && parts.playStoryOnly &&
+        !parts.playStoryOnly(Switches().playStoryOnly))
+        Log::Error("PlayStoryOnly.txt names neither INTRO nor OUTRO; the game starts as usual");
     Control::FlushFrameTime();
     const uint64_t loopStart = Clock::Milliseconds();
     const int frames = Loop(options);

@@ -49,9 +49,13 @@ class App {
         // program ends (before the settings).
         std::function<void()> loadProfiles;
         std::function<void()> saveProfiles;
-        // The developer's background preview ("testbackground.txt" names the folder): runs
-        // instead of the game once the window is open.
+        // The developer's background preview ("testbackground.txt" names the folder): puts a
+        // screen before the start screen that goes on to it once closed.
         std::function<void(const std::string&)> previewBackground;
+        // The developer's story-only mode ("PlayStoryOnly.txt" holds INTRO or OUTRO): makes
+        // that story the current screen, the game ending with it; false when the text names
+        // no story (the game then starts as usual).
+        std::function<bool(const std::string&)> playStoryOnly;
     };
 
     // Runs start-up, the main loop and shut-down; returns the process exit code.

@@ -270,7 +270,7 @@ void Control::Update() {
         Quit();
         return;
     }
-    if (Switches().cheats && Input::KeyHit(Key::F3)) Window::ToggleFrameStats();
+    if (Switches().cheats && Input::KeyHit(Key::F12)) Window::ToggleFrameStats();
     if (Registry().current) Registry().current->Update();
 }
 

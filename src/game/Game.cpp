@@ -18,6 +18,7 @@
 #include "campaign/menus/TProfiles.h"
 #include "campaign/menus/TScores.h"
 #include "campaign/menus/TYesOrNo.h"
+#include "campaign/profiles/HallOfFame.h"
 #include "campaign/profiles/PowerUpTuning.h"
 #include "campaign/profiles/ProfileList.h"
 #include "campaign/shop/TUpgradeScreen.h"
@@ -26,6 +27,7 @@
 #include "core/Log.h"
 #include "effects/ParticleImages.h"
 #include "effects/TBackground.h"
+#include "effects/TBackgroundPreview.h"
 #include "effects/TParticlePackage.h"
 #include "effects/UpgradeBackground.h"
 #include "frame/Control.h"
@@ -92,14 +94,15 @@ App::Parts Game::Parts() {
             if (!profile) return;
             game.SetTimedPlay(profile->Mode == 1);
             // A level a developer opened by hand is not the player's place: it keeps its
-            // own charges, with every slot open.
+            // own charges, with every slot open, and shows its own score alone.
             if (profile->CurrStageID != game.Stage() || profile->CurrLevelId != game.LevelNumber()) return;
+            game.SetCarriedScore(profile->Score);
             game.Bank().Bind(profile->CurrPowerUp,
                              [profile](int slot) { return profile->isPowerUpAvailable(slot); });
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
         };
-        // A finished campaign enters the hall of fame.
+        // A finished campaign enters the hall of fame, for good.
         TProfile::OnCampaignFinished() = [](const TProfile& profile) {
             if (auto scores = std::dynamic_pointer_cast<TScores>(Control::GetPopUpByName(TScores::kName)))
                 scores->Check(profile);
@@ -119,6 +122,9 @@ App::Parts Game::Parts() {
         TMainGame::OnLevelBegun() = [] {
             if (auto dialogs = TDialogsPopUp::Find()) dialogs->CheckDialogs_Level_Begin();
         };
+        TMainMenu::OnDeveloperDialog() = [] {
+            if (auto dialogs = TDialogsPopUp::Find()) dialogs->StartDialog(dialogs->FindDialog(1));
+        };
         TMainGame::OnCheatNextLevel() = [] {
             if (TProfile* profile = CurrProfile()) profile->FLOW_CHEAT_NextLevel();
         };
@@ -133,6 +139,9 @@ App::Parts Game::Parts() {
         GlobalSnd::Setup();
     };
     parts.closeAudio = [] {
+        // A story the run ended on (alone, or closed mid-scene) lets its scenes' sounds go
+        // while the audio is still there.
+        if (auto story = std::dynamic_pointer_cast<TStory>(Control::CurrScreen())) story->Leave();
         GlobalSnd::Reset();
         AudioDevice::Close();
     };
@@ -140,6 +149,7 @@ App::Parts Game::Parts() {
         // Every data file is read by now, the upgrades declared among them.
         CheckPowerUpTuning();
         ProfileList::Load();
+        HallOfFame::Load();
     };
     parts.saveProfiles = [] { ProfileList::Save(); };
     parts.previewBackground = [](const std::string& name) {
@@ -151,9 +161,21 @@ App::Parts Game::Parts() {
             Log::Error("testbackground.txt does not name a background folder");
             return;
         }
-        auto background = std::make_shared<TBackground>(AppDirs::BaseDir() + "Gfx/backgrounds/" + name);
-        background->LoadData();
-        PreviewBackground(background);
+        auto preview = std::make_shared<TBackgroundPreview>(AppDirs::BaseDir() + "Gfx/backgrounds/" + name,
+                                                            Control::CurrScreen());
+        preview->Init(-1, TBackgroundPreview::kName, false);
+        preview->Setup();
+        Control::SetStartScreen(preview);
+    };
+    parts.playStoryOnly = [](const std::string& which) {
+        const char* name = which == "INTRO" ? "Intro" : which == "OUTRO" ? "Outro" : nullptr;
+        auto story = name ? std::dynamic_pointer_cast<TStory>(Control::GetScreenByName(name)) : nullptr;
+        if (!story) return false;
+        // The story alone: nothing of the campaign follows it, and the game ends with it.
+        story->OnStoryEndInstead = [] { App::Exit(0); };
+        story->Setup();
+        Control::SetCurrScreen(story);
+        return true;
     };
     return parts;
 }

@@ -181,6 +181,11 @@ class TM3Game {
     static constexpr int kAmuletChips = 12, kShieldBombs = 5;
     std::vector<TM3Tile*> PowerTargets(int count);
 
+    // The developer keys over the chip under the mouse: N turns it into the next kind at
+    // once, 1, 2 and 3 fade it into the cross, lightning and bomb power-ups.
+    void CHEATS() { CheatOnTile(overTile); }
+    void CheatOnTile(TM3Tile* tile);
+
     // ---- the board cycle (one step per frame) ----
     void update();
     void CONTROL_INTERFACE();

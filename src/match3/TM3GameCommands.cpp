@@ -12,6 +12,8 @@
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 
 namespace {
 constexpr float kGhostSpeed = 0.02f;
@@ -207,4 +209,21 @@ std::vector<TM3Tile*> TM3Game::PowerTargets(int count) {
         candidates.erase(candidates.begin() + (k - 1));
     }
     return result;
+}
+
+void TM3Game::CheatOnTile(TM3Tile* tile) {
+    TM3Chip* chip = tile && tile->chip ? tile->chip.get() : nullptr;
+    if (!chip || !chip->cd || chip->isDestroyed() || chipsList.empty()) return;
+    if (Input::KeyHit(Key::N)) {
+        auto at = std::find_if(chipsList.begin(), chipsList.end(),
+                               [chip](const auto& k) { return k.get() == chip->cd; });
+        const size_t next =
+            at == chipsList.end() ? 0 : (static_cast<size_t>(at - chipsList.begin()) + 1) % chipsList.size();
+        chip->ChangeInto_NOW(chipsList[next].get());
+        return;
+    }
+    const int powerUps[] = {M3PowerUp::Cross, M3PowerUp::Lightning, M3PowerUp::Bomb};
+    for (int k = 0; k < 3; ++k)
+        if (Input::KeyHit(Key::Num1 + k))
+            if (TM3ChipData* kind = GetChipDataById(powerUps[k])) chip->ChangeInto(kind);
 }

@@ -207,7 +207,10 @@ void TMainGame::SetupUIShortcuts() {
     ScoreText = dynamic_cast<TUIText*>(FindObject("ScoreText"));
     GoldText = dynamic_cast<TUIText*>(FindObject("GoldText"));
     PlayTimeText = dynamic_cast<TUIText*>(FindObject("TimeText"));
-    if (TimeLine) timeLineY_ = TimeLine->GetY();
+    if (TimeLine) {
+        timeLineY_ = TimeLine->GetY();
+        TimeLine->SetSpecialDrawFunction([this] { DrawTimeLineSparks(); });
+    }
 
     // The three stars sit on the upper panel's sockets and slide with it.
     const std::string star = AppDirs::BaseDir() + "gfx/effects/smallstar.png";
@@ -236,6 +239,7 @@ void TMainGame::OnPrepare() {
     // A level outside the campaign keeps its own charges; the campaign's hook binds the
     // player's.
     bank_.UseOwn();
+    carriedScore_ = 0;
     if (OnLevelPrepared()) OnLevelPrepared()(*this);
     engine_.SetLevel(level_);
     engine_.LoadNeeded();

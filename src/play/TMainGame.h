@@ -111,6 +111,11 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     void SetTimedPlay(bool timed) { timedPlay_ = timed; }
     // Why the level was lost: 1 the time ran out, 2 no move was left; 0 while not lost.
     int LoseKind() const { return loseKind_; }
+    // The score the player brings from earlier levels; the score shown is it plus this
+    // level's. 0 on entering a level until the campaign sets it.
+    void SetCarriedScore(int score) { carriedScore_ = score; }
+    // The time bar's sparkles (timed play).
+    const TParticlePackage* TimeLineSparks() const { return timeLinePackage_.get(); }
 
     // The stars a level earns after `seconds` of a `maxSeconds` limit: 3 within 40 % of
     // the limit, 2 within 65 %, else 1 (0 only for no time at all past the other marks).
@@ -227,6 +232,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     void DrawCursor() const;
     void UpdateTime();
     void UpdateTimeLine();
+    void DrawTimeLineSparks() const;
     void UpdateHint();
     void CheckNoMoves();
     void UpdateBoardLife(int64_t now);
@@ -264,6 +270,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     int mode_ = 0;
     bool timedPlay_ = false;
     int loseKind_ = 0;
+    int carriedScore_ = 0;
     bool popUpShown_ = false;
     int reshuffles_ = 0;
     int uselessShuffles_ = 0;

@@ -11,6 +11,7 @@
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/Localization.h"
+#include "effects/ParticleRecipes.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
 #include "match3/M3ChipRandomizer.h"
@@ -60,7 +61,8 @@ void TMainGame::OnUpdate() {
 }
 
 void TMainGame::UpdateTexts() {
-    if (ScoreText) ScoreText->SetText(Localization::Number(level_->Score));
+    if (ScoreText)
+        ScoreText->SetText(Localization::Number(static_cast<int64_t>(carriedScore_) + level_->Score));
     if (GoldText)
         GoldText->SetText(Localization::Number(level_->Cash) + "/" +
                           Localization::Number(level_->TotalCoins));
@@ -173,6 +175,19 @@ void TMainGame::UpdateTimeLine() {
     const float h = std::round(kTimeBarH * timeLineCurrPer_), cut = kTimeBarH - h;
     TimeLine->SetRect(24, h, 0, cut, 24, h);
     TimeLine->SetXY(TimeLine->GetX(), timeLineY_ + cut);
+    // Sparkles rise along what is left of the bar and glint at its top.
+    if (now > timeLinePart_ && timeLinePackage_) {
+        timeLinePart_ = now + Random::Cosmetic().Int(50, 100);
+        TimeBarSparkles(24, static_cast<int>(kTimeBarH) - 4, static_cast<int>(cut), timeLinePackage_.get());
+    }
+}
+
+// Drawn with the bar, in the coordinates of its whole picture, so they slide with its panel.
+void TMainGame::DrawTimeLineSparks() const {
+    if (!timeLinePackage_ || !TimeLine) return;
+    timeLinePackage_->Ax = TimeLine->x;
+    timeLinePackage_->Ay = TimeLine->y - (TimeLine->GetY() - timeLineY_);
+    timeLinePackage_->draw();
 }
 
 void TMainGame::UpdateHint() {
@@ -296,6 +311,13 @@ void TMainGame::Cheats() {
     } else if (Input::KeyHit(Key::U)) {
         if (OnCheatNextLevel()) OnCheatNextLevel()();
     }
+    // F1..F6 fill their slot.
+    for (int slot = 0; slot < PowerUpBank::kSlots; ++slot)
+        if (Input::KeyHit(Key::F1 + slot) && bank_.Available(slot) && !bank_.Full(slot)) {
+            bank_.SetCharge(slot, PowerUpBank::Need(slot) - 1);
+            AddPowerUpCollect(slot);
+        }
+    engine_.CHEATS();
 }
 
 // ---------------------------------------------------------------- what lives on the board

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/profiles/HallOfFame.h"
 #include "campaign/profiles/ProfileList.h"
 #include "core/FrameStep.h"
 #include "datafiles/GlobalVars.h"
@@ -29,6 +30,7 @@ class MenuHarness : public testing::Test {
         VirtualScreen::Reset();
         ProfileList::Reset();
         ProfileList::OnCurrentChanged() = nullptr;
+        HallOfFame::Reset();
         Tuning::AutoProfileCreate = 1;
         Delta = 1;
         TOlympPopUp::SideCounter() = 0;
@@ -47,6 +49,7 @@ class MenuHarness : public testing::Test {
         Control::Reset();
         ProfileList::Reset();
         ProfileList::OnCurrentChanged() = nullptr;
+        HallOfFame::Reset();
         Input::Reset();
         Settings::ResetToDefaults();
         AppDirs::SetBaseDir(savedBase_);

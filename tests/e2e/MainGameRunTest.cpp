@@ -4,6 +4,7 @@
 // where they were; a board that never has a move is reshuffled and then lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "ui/TGameUI.h"
 #include "ui/TMouse.h"
 #include "ui/TUIImage.h"
+#include "ui/TUIText.h"
 
 namespace {
 // The game area of the frame just drawn, for looking at.
@@ -51,6 +53,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
     player.Name = "PLAYER";
     player.CurrStageID = player.CurrLevelId = 1;
     player.CurrScreen = "MainGame";
+    player.Score = 4321;  // brought from earlier levels
     user.Put("Profiles/" + player.GetCodedName() + ".txt", ProfileFile::SaveText(player));
     user.Put("Profiles/Profiles.txt",
              ProfileFile::ListText(player.GetCodedName(), {{player.Name, player.GetCodedName()}}));
@@ -66,6 +69,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
     int levelCash = -1;
     int menuClosedFrame = 0;
     int64_t secondsUnderMenu = -1;
+    std::vector<std::string> scoreMismatches;
     options.afterFrame = [&](int frame) {
         hand.Step(frame);
         auto menu = Control::GetScreenByName("MainMenu");
@@ -105,6 +109,10 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
         }
         auto inGameMenu = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("InGameMenu"));
         const bool menuShown = Shows(*game, "InGameMenu");
+        // The score on the upper panel is the player's score so far plus this level's.
+        if (game->ScoreText && game->ScoreText->Text != std::to_string(4321 + game->Level()->Score))
+            scoreMismatches.push_back(game->ScoreText->Text + " with a level score of " +
+                                      std::to_string(game->Level()->Score));
         if (game->State() == GameState::Normal && !menuShown) {
             ++normalFrames;
             if (normalFrames == 5) game->ShowHint();
@@ -164,6 +172,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
     EXPECT_EQ(states[1], GameState::Normal);
     EXPECT_EQ(states[2], GameState::Win);
     EXPECT_TRUE(flyInSeen);
+    EXPECT_TRUE(scoreMismatches.empty()) << scoreMismatches.front();
     EXPECT_TRUE(menuOpened) << "Esc did not open the in-game menu";
     EXPECT_TRUE(menuClosed) << "Esc did not close the in-game menu";
     EXPECT_TRUE(boardFrozenUnderMenu);
@@ -200,6 +209,7 @@ TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlay
     App::Options options = HeadlessRun(user, 4000);
     bool started = false, stuckLost = false, hurriedLost = false;
     int reshuffles = 0, stuckKind = 0, hurriedKind = 0, hurriedStart = 0, hurriedSeconds = 0;
+    int timeBarSparks = 0;
     std::vector<GameState> states;
     std::vector<int> reshuffleFrames;
     options.afterFrame = [&](int frame) {
@@ -230,6 +240,9 @@ TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlay
         }
         if (game->LevelNumber() != 2) return;
         if (!hurriedStart) hurriedStart = frame;
+        // Timed play: sparkles rise along the time bar while it runs down.
+        if (game->State() == GameState::Normal && game->TimeLineSparks())
+            timeBarSparks = std::max(timeBarSparks, game->TimeLineSparks()->CountInUse());
         if (game->State() == GameState::Lose && game->LoseKind() == 1 && frame % 30 == 0)
             Capture("maingame-timesup.png");
         if (Shows(*game, "Lose")) {
@@ -252,6 +265,7 @@ TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlay
     EXPECT_EQ(stuckKind, 2);
 
     EXPECT_TRUE(hurriedLost) << "the time never ran out";
+    EXPECT_GT(timeBarSparks, 0) << "the time bar never sparkled";
     EXPECT_EQ(hurriedKind, 1);
     EXPECT_EQ(hurriedSeconds, 2);
 }

@@ -2,11 +2,13 @@
 // fixed step: a level played outside the campaign has every slot open; chips charge the
 // first slot of their kind; a full slot is clicked and its tool goes to the mouse; a tool
 // click off the board is ignored; a right click sends the tool back, charge kept; a slot
-// cannot be taken while a bomb flies; the crystal reshuffles; the hammer strikes.
+// cannot be taken while a bomb flies; the crystal reshuffles; the hammer strikes; the
+// developer keys F1-F6 fill a slot.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "datafiles/DevSwitches.h"
 #include "frame/App.h"
 #include "frame/Control.h"
 #include "game/Game.h"
@@ -156,6 +158,26 @@ TEST(PowerUpRun, SlotsChargeAndEachPowerUpGoesWhereItShould) {
                 EXPECT_EQ(struck->td[0]->id, 1);
                 EXPECT_EQ(game->Bank().Charge(TMainGame::PU_HAMMER), 0);
                 EXPECT_EQ(game->PowerUpsUsed(), 3);
+                // F2 fills the potion's slot, but only with the developer keys.
+                ScreenHand::Press(Key::F2);
+                next(frame);
+                break;
+            case 9:
+                if (frame < phaseFrame + 3) return;
+                EXPECT_FALSE(game->PowerUpCharged(TMainGame::PU_POTION));
+                Input::FlushKeys();
+                Switches().cheats = true;
+                ScreenHand::Press(Key::F2);
+                ScreenHand::Press(Key::F5);
+                next(frame);
+                break;
+            case 10:
+                if (frame < phaseFrame + 3) return;
+                Switches().cheats = false;
+                EXPECT_TRUE(game->PowerUpCharged(TMainGame::PU_POTION));
+                EXPECT_EQ(game->Bank().Charge(TMainGame::PU_POTION), PowerUpBank::Need(TMainGame::PU_POTION));
+                EXPECT_TRUE(game->PowerUpCharged(TMainGame::PU_CRYSTAL));
+                EXPECT_FALSE(game->PowerUpCharged(TMainGame::PU_HAMMER));
                 next(frame);
                 Control::Quit();
                 break;
@@ -164,6 +186,7 @@ TEST(PowerUpRun, SlotsChargeAndEachPowerUpGoesWhereItShould) {
         }
     };
     Game::Run(options);
-    EXPECT_EQ(phase, 9) << "stopped in phase " << phase;
+    Switches().cheats = false;
+    EXPECT_EQ(phase, 11) << "stopped in phase " << phase;
 }
 }  // namespace

@@ -19,6 +19,8 @@
 #include "match3/TM3Level.h"
 #include "match3/TM3Pair.h"
 #include "match3/TM3Tile.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -182,5 +184,40 @@ TEST_F(M3PowerToolsTest, BombRingsGoAfterOneOrTwoHundredMilliseconds) {
             delays.insert(t->chip->waitTime - now);
         }
     EXPECT_EQ(delays, (std::set<int64_t>{100, 200}));
+}
+TEST_F(M3PowerToolsTest, DeveloperKeysTurnTheChipUnderTheMouse) {
+    auto lvl = M3Boards::Load(dir.Path(), {"1 2 _", "3 4 5"});
+    TM3Tile* tile = lvl->GetTileByPosition(0, 0);
+    ASSERT_TRUE(tile->chip);
+    const auto& kinds = game.chipsList;
+    ASSERT_FALSE(kinds.empty());
+    TM3Tile* under = nullptr;  // the tile under the mouse
+    auto press = [this, &under](int key) {
+        Input::OnKey(key, true);
+        Input::OnKey(key, false);
+        game.CheatOnTile(under);
+    };
+    Input::Reset();
+    // Nothing under the mouse, or a tile without a chip: the keys do nothing.
+    press(Key::N);
+    under = lvl->GetTileByPosition(0, 2);
+    press(Key::N);
+    EXPECT_EQ(tile->chip->cd->id, 1);
+    // N walks through every kind and comes round to the first again.
+    under = tile;
+    std::vector<int> seen;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        press(Key::N);
+        seen.push_back(tile->chip->cd->id);
+    }
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), kinds.size());
+    // 1, 2, 3 fade it into the board's power-ups.
+    for (int k = 0; k < 3; ++k) {
+        press(Key::Num1 + k);
+        ASSERT_TRUE(tile->chip->NextCD);
+        EXPECT_EQ(tile->chip->NextCD->id, 101 + k);
+    }
+    Input::Reset();
 }
 }  // namespace

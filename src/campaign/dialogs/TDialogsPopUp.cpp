@@ -104,12 +104,12 @@ bool TDialogsPopUp::isBlocked() const {
     return Switches().noDialogs || CurrDialog != nullptr;
 }
 
-TDialog* TDialogsPopUp::FirstUnshown(int code, int data0, int data1) const {
+TDialog* TDialogsPopUp::FirstUnshown(int code, int data0, int data1, bool evenIfShown) const {
     const TProfile* profile = CurrProfile();
     for (const auto& d : Dialogs) {
         if (d->Condition.code != code || d->Condition.data[0] != data0 || d->Condition.data[1] != data1)
             continue;
-        if (profile && TProfile::IsDeclared(profile->DialogsShowed, d->id)) continue;
+        if (!evenIfShown && profile && TProfile::IsDeclared(profile->DialogsShowed, d->id)) continue;
         return d.get();
     }
     return nullptr;
@@ -141,7 +141,10 @@ void TDialogsPopUp::PlayBuildDialogOf(int upgradeId, std::function<void()> then)
 
 TDialog* TDialogsPopUp::GetDialog_StartStage() {
     const TProfile* profile = CurrProfile();
-    return profile ? FirstUnshown(DialogScript::Condition::ChapterStart, profile->CurrStageID, 0) : nullptr;
+    // The stage's opening sets the scene each time the stage is set out on from the map,
+    // shown before or not; the player may skip it.
+    return profile ? FirstUnshown(DialogScript::Condition::ChapterStart, profile->CurrStageID, 0, true)
+                   : nullptr;
 }
 
 TDialog* TDialogsPopUp::GetDialog_EndStage() {

@@ -3,7 +3,8 @@
 // in at the screen's edges, speech clouds come up beside them with the speaker's voice,
 // and a click moves on; the skip button fades the whole dialog away. The game starts
 // dialogs by their show condition: when a level begins, after an upgrade is built, and
-// (through the dialog screen) at a stage's start and end. Each plays once per profile.
+// (through the dialog screen) at a stage's start and end. Each plays once per profile,
+// but for a stage's opening, which plays each time the stage is started from the map.
 
 #include <functional>
 #include <memory>
@@ -40,7 +41,8 @@ class TDialogsPopUp : public TPopUp {
     void PlayBuildDialog(int upgradeId, std::function<void()> then);
     // The same on the game's dialogs pop-up; without one, `then` runs at once.
     static void PlayBuildDialogOf(int upgradeId, std::function<void()> then);
-    // The current stage's opening or closing dialog, when there is one not yet shown.
+    // The current stage's opening dialog, played each time the stage is started from the
+    // map, and its closing one, when there is one not yet shown.
     TDialog* GetDialog_StartStage();
     TDialog* GetDialog_EndStage();
     // Starts a dialog (false for null): the pop-up shows, the music goes down and the
@@ -77,7 +79,8 @@ class TDialogsPopUp : public TPopUp {
     TTalk* Speaking = nullptr;  // the line started last, whose voice a click stops
 
   private:
-    TDialog* FirstUnshown(int code, int data0, int data1) const;
+    // The first dialog of that condition the profile has not seen (or the first at all).
+    TDialog* FirstUnshown(int code, int data0, int data1, bool evenIfShown = false) const;
     bool isBlocked() const;
     bool skipped_ = false;
 };

@@ -10,6 +10,7 @@
 #include "campaign/profiles/ProfileList.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
 #include "effects/TParticlePackage.h"
@@ -18,6 +19,8 @@
 #include "frame/TOlympPopUp.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 #include "play/TScreenFairie.h"
 #include "ui/TGameUI.h"
 #include "ui/TUIText.h"
@@ -184,5 +187,12 @@ void TMainMenu::Interface() {
     } else if (Pressed(ButtonChange)) {
         ShowPopUp(TProfiles::kName);
         ClearButtons();
+    } else if (Switches().cheats && Input::KeyHit(Key::D) && OnDeveloperDialog()) {
+        OnDeveloperDialog()();
     }
+}
+
+std::function<void()>& TMainMenu::OnDeveloperDialog() {
+    static std::function<void()> hook;
+    return hook;
 }

@@ -4,6 +4,7 @@
 // notes rise from the harp and the crest's shine pulses.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/TAppTimer.h"
@@ -50,6 +51,8 @@ class TMainMenu : public TScreen {
     void UpdateProfileData();
     static void Exit_YES();
     static void Exit_NO();
+    // The developer key D plays the first dialog here (the composition root sets it).
+    static std::function<void()>& OnDeveloperDialog();
 
     TUIText* ProfileText = nullptr;
     TUIObject* ButtonChange = nullptr;

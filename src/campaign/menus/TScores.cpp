@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/profiles/HallOfFame.h"
 #include "campaign/profiles/ProfileList.h"
 #include "datafiles/Localization.h"
 #include "frame/Control.h"
@@ -18,9 +19,16 @@ void SortScores(std::vector<TScoreRecord>& list) {
                      [](const TScoreRecord& a, const TScoreRecord& b) { return a.Score > b.Score; });
 }
 
-std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& players,
+std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& finished,
+                                          const std::vector<TScoreRecord>& players,
                                           const std::string& filler) {
-    std::vector<TScoreRecord> list = players;
+    std::vector<TScoreRecord> list = finished;
+    for (const TScoreRecord& p : players) {
+        const bool kept = std::any_of(finished.begin(), finished.end(), [&p](const TScoreRecord& f) {
+            return f.Name == p.Name && f.Score == p.Score;
+        });
+        if (!kept) list.push_back(p);
+    }
     do {
         list.push_back({filler, 0});
     } while (list.size() < TScores::kRows);
@@ -40,15 +48,15 @@ void TScores::OnShow() {
 }
 
 void TScores::CreateHighScores() {
-    std::vector<TScoreRecord> players;
+    std::vector<TScoreRecord> finished, players;
+    for (const HallOfFameRow& r : HallOfFame::Rows()) finished.push_back({r.name, r.score});
     for (const auto& p : ProfileList::All()) players.push_back({p->Name, p->Score});
-    ScoresList = BuildHighScores(players, GetTxt(kLineFiller));
+    ScoresList = BuildHighScores(finished, players, GetTxt(kLineFiller));
 }
 
 void TScores::Check(const TProfile& profile) {
-    ScoresList.push_back({profile.Name, profile.Score});
-    SortScores(ScoresList);
-    if (ScoresList.size() > kRows) ScoresList.resize(kRows);
+    HallOfFame::Add(profile.Name, profile.Score);
+    CreateHighScores();
 }
 
 void TScores::OnDrawEnd() {

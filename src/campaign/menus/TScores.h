@@ -1,6 +1,7 @@
 #pragma once
-// The hall of fame: the six best campaign scores among the players, rebuilt from the
-// profiles each time it opens, filled up with placeholder rows, highest first.
+// The hall of fame: the six best of the finished campaigns it keeps (each its own saved
+// row, whatever the player does next) and the players' scores so far, rebuilt each time
+// it opens, filled up with placeholder rows, highest first.
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class TScores : public TOlympPopUp {
     void Interface() override;
 
     void CreateHighScores();
-    // A finished campaign's score joins the table (until the next opening rebuilds it).
+    // A finished campaign's score joins the table as a row of its own, kept and saved.
     void Check(const TProfile& profile);
 
     TUIImage* Panel = nullptr;
@@ -38,8 +39,11 @@ class TScores : public TOlympPopUp {
     std::vector<TScoreRecord> ScoresList;
 };
 
-// The table from the players in list order: at least one filler row, six rows in all,
-// highest score first; equal scores keep their order, so players come before fillers.
-std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& players,
+// The table from the finished campaigns kept (best first) and the players in list order:
+// at least one filler row, six rows in all, highest score first; equal scores keep their
+// order, so finished campaigns come before players and players before fillers. A player
+// whose name and score are those of a kept row is that finished campaign, shown once.
+std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& finished,
+                                          const std::vector<TScoreRecord>& players,
                                           const std::string& filler);
 void SortScores(std::vector<TScoreRecord>& list);

@@ -31,10 +31,6 @@ std::string ListPath() {
     return folder.empty() ? std::string() : folder + kListName;
 }
 
-std::string MoveAside(const std::string& path) {
-    return FileSystem::MoveAside(path);
-}
-
 // The save file's name without ".txt".
 std::string IdOf(const TProfile& p) {
     return p.FileId.empty() ? p.GetCodedName() : p.FileId;
@@ -143,7 +139,7 @@ struct Loader {
 
         Log::Error("The save file " + path + " cannot be used: " + result.detail);
         changed = true;
-        const std::string bad = MoveAside(path);
+        const std::string bad = FileSystem::MoveAside(path);
         if (bad.empty()) {
             // Never overwrite what could not be moved aside: the profile sits this run out.
             told.push_back(
@@ -203,7 +199,7 @@ struct Loader {
                 result = ProfileFile::Read(*text, *profile, folder + file);
             if (result.status != ProfileFile::Status::Ok) {
                 Log::Error("The save file " + folder + file + " cannot be used: " + result.detail);
-                const std::string moved = MoveAside(folder + file);
+                const std::string moved = FileSystem::MoveAside(folder + file);
                 bad.push_back(moved.empty() ? folder + file + " (left in place)" : moved);
                 continue;
             }
@@ -385,7 +381,7 @@ void ProfileList::Load() {
         std::string listBad;
         if (list) {
             Log::Error("The profile list " + listPath + " cannot be used: " + list->detail);
-            const std::string bad = MoveAside(listPath);
+            const std::string bad = FileSystem::MoveAside(listPath);
             listBad = "The list of players " + Why(list->status) + ". " +
                       (bad.empty() ? Localization::Message(Msg::ListNotMoved)
                                    : Localization::Message(Msg::ListMovedTo, {bad}));

@@ -1,12 +1,18 @@
 #include "campaign/shop/TUpgradeBuyButton.h"
 
+#include <string>
+
 #include "campaign/profiles/ProfileList.h"
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/RandomStream.h"
+#include "datafiles/DevSwitches.h"
 #include "effects/TBackgroundObject.h"
+#include "frame/DebugText.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -91,6 +97,10 @@ void TUpgradeSpark::Draw(float a) const {
     Graphics::SetRotation(0);
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetAlpha(1);
+    // Placing the spots by hand: while Q is held each spark names its upgrade's number at
+    // its spot's pointer.
+    if (Switches().cheats && MyButton && Obj && Obj->UpgradePointer && Input::KeyDown(Key::Q))
+        DrawOutlinedText(std::to_string(MyButton->index + 1), x, Obj->Dim.y + Obj->UpgradePointer->y, 6);
 }
 
 bool TUpgradeBuyButton::isBuyAble() const {

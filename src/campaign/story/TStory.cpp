@@ -21,6 +21,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
 #include "ui/ClassManager.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
@@ -125,17 +127,35 @@ void TStory::GetNextScene() {
     isSceneSwitching = 0;
 }
 
+void TStory::Rebuild() {
+    // A developer writing a story sees the file's new version from its first scene.
+    if (CurrScene) {
+        CurrScene->Silence();
+        playedScenes_.push_back(std::move(CurrScene));
+    }
+    LoadStory(StoryPath());
+    TextNumber = 0;
+    isSceneSwitching = 0;
+    Fade = 1;
+    GetNextScene();
+    Control::FlushFrameTime();
+}
+
 void TStory::End() {
     // However skipping and the last scene's end meet, the story ends once per visit.
     if (ended_) return;
     ended_ = true;
     ++endCount_;
     if (ButtonSkip) ButtonSkip->Disable();
-    OnStoryEnd();
+    if (OnStoryEndInstead)
+        OnStoryEndInstead();
+    else
+        OnStoryEnd();
 }
 
 void TStory::OnUpdate() {
     if (ended_) return;
+    if (Switches().cheats && Input::KeyHit(Key::P)) Rebuild();
     if (CurrScene) {
         const bool shown = Fade == 0;
         CurrScene->Update(shown);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class TStory : public TScreen {
     bool Ended() const { return ended_; }
     int EndCount() const { return endCount_; }
     const TStoryScene* Scene() const { return CurrScene.get(); }
+    // When set, the story's end runs this instead of going on with the campaign (the
+    // developer's story-only mode).
+    std::function<void()> OnStoryEndInstead;
 
     TUIImage* TextImage = nullptr;
     TUILightButton* ButtonSkip = nullptr;
@@ -79,6 +83,8 @@ class TStory : public TScreen {
 
   private:
     void GetNextScene();
+    // Reads the story's file again and starts it over (the developer key P).
+    void Rebuild();
     void End();
     void UpdateMovieMask();
     void DrawDarkMask() const;

@@ -1,7 +1,8 @@
 // The dialogs pop-up on a small data folder of its own (a script, no compiled dialogs),
 // driven frame by frame with clicks: lines come one at a time, a dialog plays once per
-// profile, the skip button fades everything away, what follows a build dialog runs once,
-// and dialogs the game cannot play are left out with their line named.
+// profile (a stage's opening each time the stage starts), the skip button fades
+// everything away, what follows a build dialog runs once, and dialogs the game cannot
+// play are left out with their line named.
 #include <filesystem>
 #include <fstream>
 
@@ -187,6 +188,27 @@ TEST_F(DialogsPopUpTest, TheSwitchFileStopsDialogsThatStartByThemselves) {
     EXPECT_EQ(finished, 1);
     // The stage's own dialog is the dialog screen's to play.
     EXPECT_NE(dialogs_->GetDialog_StartStage(), nullptr);
+}
+
+TEST_F(DialogsPopUpTest, TheStagesOpeningPlaysEachTimeTheStageStartsAndCanBeSkipped) {
+    TDialog* opening = dialogs_->GetDialog_StartStage();
+    ASSERT_NE(opening, nullptr);
+    ASSERT_NE(dialogs_->Button, nullptr);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        ASSERT_EQ(dialogs_->GetDialog_StartStage(), opening);
+        ASSERT_TRUE(dialogs_->StartDialog(opening));
+        EXPECT_EQ(NextLine(), "Off we go.");
+        // Heard through once; skipped on the later visits.
+        if (visit == 1 || dialogs_->Button->w == 0)
+            ClickOn();
+        else
+            Click(dialogs_->Button);
+        UntilClosed();
+        EXPECT_FALSE(IsShown(*dialogs_));
+    }
+    // It is remembered once, like any dialog.
+    EXPECT_EQ(p_->DialogsShowed, (std::vector<int>{3}));
 }
 
 TEST_F(DialogsPopUpTest, DialogsTheGameCannotPlayAreLeftOutWithTheirLine) {

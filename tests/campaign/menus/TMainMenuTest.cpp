@@ -1,5 +1,5 @@
-// The main menu: the sparkle area, the greeting that follows the current player, and Quit
-// with its question.
+// The main menu: the sparkle area, the greeting that follows the current player, Quit
+// with its question, and the developer key D.
 #include "campaign/menus/TMainMenu.h"
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "campaign/MenuHarness.h"
 #include "campaign/menus/TYesOrNo.h"
+#include "datafiles/DevSwitches.h"
 #include "ui/TUIText.h"
 
 namespace {
@@ -62,5 +63,19 @@ TEST_F(Menu, QuitAsksAndOnlyYesEndsTheProgram) {
     EXPECT_FALSE(Control::IsQuitting()) << "quit before the question slid away";
     UntilHidden(*question_);
     EXPECT_TRUE(Control::IsQuitting());
+}
+
+TEST_F(Menu, WithTheDeveloperKeysDPlaysTheFirstDialog) {
+    int asked = 0;
+    TMainMenu::OnDeveloperDialog() = [&asked] { ++asked; };
+    ProfileList::Add("ANN");
+    Frame();
+    Hit(Key::D);
+    EXPECT_EQ(asked, 0);
+    Switches().cheats = true;
+    Hit(Key::D);
+    Switches().cheats = false;
+    TMainMenu::OnDeveloperDialog() = nullptr;
+    EXPECT_EQ(asked, 1);
 }
 }  // namespace

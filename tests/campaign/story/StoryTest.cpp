@@ -1,13 +1,14 @@
 // The story screens on a small story file: scenes play in order, each at least as long as
 // its line needs to be read; a missing picture leaves its scene without it and is reported
-// once; and the skip button, pressed at any moment, fades to black and ends the story
-// exactly once.
+// once; the skip button, pressed at any moment, fades to black and ends the story exactly
+// once; the developer key P reads the story again; a story played alone ends by itself.
 #include <string>
 
 #include "campaign/MenuHarness.h"
 #include "campaign/story/TStory.h"
 #include "campaign/story/TStoryScene.h"
 #include "core/Log.h"
+#include "datafiles/DevSwitches.h"
 #include "ui/TUIImage.h"
 
 namespace {
@@ -126,6 +127,33 @@ TEST_F(StoryTest, SkipAtAnyMomentFadesToBlackAndEndsTheStoryOnce) {
         for (int i = 0; i < 120; ++i) Frame();
         EXPECT_EQ(story_->ends, 1) << "skipped at frame " << at;
     }
+}
+
+TEST_F(StoryTest, WithTheDeveloperKeysPReadsTheStoryAgainFromItsFirstScene) {
+    Enter();
+    for (int i = 0; i < 400 && story_->SceneNumber() < 2; ++i) Frame();
+    ASSERT_EQ(story_->SceneNumber(), 2);
+    // The author adds a scene.
+    dir_.Put("Story.txt", Scene(2500, "#BDIR#gfx/story/bar.png") + Scene(2500, "#BDIR#gfx/story/bar.png") +
+                              Scene(2500, "#BDIR#gfx/story/bar.png"));
+    Hit(Key::P);
+    EXPECT_EQ(story_->SceneNumber(), 2);
+    Switches().cheats = true;
+    Hit(Key::P);
+    Switches().cheats = false;
+    EXPECT_EQ(story_->SceneNumber(), 1);
+    EXPECT_EQ(story_->ScenesLeft(), 2);
+    EXPECT_FALSE(story_->Ended());
+}
+
+TEST_F(StoryTest, AStoryPlayedAloneEndsWithoutGoingOnWithTheCampaign) {
+    int alone = 0;
+    story_->OnStoryEndInstead = [&alone] { ++alone; };
+    Enter();
+    EXPECT_LT(UntilEnded(800), 800);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(alone, 1);
+    EXPECT_EQ(story_->ends, 0);
 }
 
 }  // namespace
