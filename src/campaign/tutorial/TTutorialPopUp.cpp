@@ -47,6 +47,10 @@ class LiveTipWorld : public TTipWorld {
         auto& ask = TTutorialPopUp::CanAffordUpgrade();
         return ask && ask();
     }
+    bool FindAffordableSpark(float& x, float& y) const override {
+        auto& ask = TTutorialPopUp::AffordableSpark();
+        return ask && ask(x, y);
+    }
     void ShowHint() override {
         if (auto game = TMainGame::Find()) game->ShowHint();
     }
@@ -75,6 +79,11 @@ std::shared_ptr<TTutorialPopUp> TTutorialPopUp::Find() {
 
 std::function<bool()>& TTutorialPopUp::CanAffordUpgrade() {
     static std::function<bool()> ask;
+    return ask;
+}
+
+std::function<bool(float&, float&)>& TTutorialPopUp::AffordableSpark() {
+    static std::function<bool(float&, float&)> ask;
     return ask;
 }
 

@@ -21,6 +21,8 @@ class TTutorialPopUp : public TPopUp {
     static std::shared_ptr<TTutorialPopUp> Find();
     // The shop answers whether any upgrade can be bought now (false until it says).
     static std::function<bool()>& CanAffordUpgrade();
+    // The shop tells where the spark of an upgrade the player can pay for is (false for none).
+    static std::function<bool(float&, float&)>& AffordableSpark();
 
     // Reads the tips (problems reported, bad tips skipped) and declares their ids.
     void OnSetup() override;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "campaign/profiles/TProfile.h"
@@ -49,6 +51,12 @@ struct FakeWorld : TTipWorld {
     }
     bool isPowerUpCharged(int slot) const override { return slot >= 0 && slot < 6 && charged[slot]; }
     bool CanAffordUpgrade() const override { return afford; }
+    std::optional<std::pair<float, float>> spark;  // an affordable spark's centre
+    bool FindAffordableSpark(float& x, float& y) const override {
+        if (!spark) return false;
+        std::tie(x, y) = *spark;
+        return true;
+    }
     void ShowHint() override { ++hints; }
     void ShowReds(int) override { ++reds; }
     int64_t Now() const override { return now; }
@@ -215,6 +223,50 @@ TEST_F(TutorialTest, ChipArrowWithNoSuchChipAddsNoArrow) {
     ASSERT_EQ(Current(), 1);
     EXPECT_TRUE(tutorial.CurrTip->Arrows.empty());
     EXPECT_EQ(tutorial.CurrTip->dAlpha, 1);
+}
+
+TEST_F(TutorialTest, SparkArrowPointsAtAnAffordableSparkClearOfTheTopBand) {
+    struct Case {
+        std::optional<std::pair<float, float>> spark;
+        size_t arrows;
+        int x, y;
+        float rot;
+    };
+    const Case cases[] = {
+        {std::pair{600.0f, 400.0f}, 1, 600, 328, 0},    // above it, pointing down
+        {std::pair{500.0f, 150.0f}, 1, 500, 222, 180},  // near the top: below it, pointing up
+        {std::nullopt, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrows);
+        world.spark = c.spark;
+        Load(Tip(5, {"SCREEN UpgradeScreen"}, {"SPARKARROW", "SHOW"}));
+        world.screen = "UpgradeScreen";
+        Run(2);
+        ASSERT_EQ(Current(), 5);
+        ASSERT_EQ(tutorial.CurrTip->Arrows.size(), c.arrows);
+        if (c.arrows) {
+            const TArrow& a = tutorial.CurrTip->Arrows[0];
+            EXPECT_EQ(a.x, c.x);
+            EXPECT_EQ(a.y, c.y);
+            EXPECT_EQ(a.rot, c.rot);
+        }
+        tutorial.CurrTip = nullptr;
+    }
+}
+
+TEST_F(TutorialTest, TheShopsFirstTipPointsAtASpark) {
+    tutorial.LoadTips(
+        std::string(LARKSPIRE_SOURCE_DIR) + "/Game/data/Tutorial.txt",
+        [](int n) { return std::to_string(n); }, world);
+    const TTip* tip = tutorial.FindTip(5);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(std::any_of(tip->Conditions.begin(), tip->Conditions.end(), [](const auto& c) {
+        return dynamic_cast<const TCondCanAffordUpgrade*>(c.get()) != nullptr;
+    }));
+    EXPECT_TRUE(std::any_of(tip->Actions.begin(), tip->Actions.end(), [](const auto& a) {
+        return dynamic_cast<const TActSparkArrow*>(a.get()) != nullptr;
+    }));
 }
 
 TEST_F(TutorialTest, BadTipsAreReportedOnceAndSkippedAlone) {
