@@ -33,6 +33,9 @@ class TStory : public TScreen {
     static constexpr float kFadeSpeed = 0.025f;
     static constexpr float kTextSpeed = 0.01f;
     static constexpr int kTextX = 90, kTextY = 656, kTextW = 790, kTextH = 100;
+    // The dark band under the narration: from kBandY to the foot of the screen, its top
+    // quarter fading in (gfx/story/bar.png). A longer line raises it.
+    static constexpr float kBandY = 648, kBandFadeShare = 0.25f, kBandGap = 8;
 
     TStory();
     ~TStory() override;
@@ -58,6 +61,11 @@ class TStory : public TScreen {
     bool Ended() const { return ended_; }
     int EndCount() const { return endCount_; }
     const TStoryScene* Scene() const { return CurrScene.get(); }
+    // Puts a narration line on the band, raising the band when the line needs more room.
+    void ShowLine(const std::string& line);
+    // Where the line's first row and the band's solid part (below its fade) begin.
+    float LineTop() const;
+    float BandSolidTop() const;
 
     TUIImage* TextImage = nullptr;
     TUILightButton* ButtonSkip = nullptr;
