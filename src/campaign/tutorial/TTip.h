@@ -31,6 +31,9 @@ class TTipWorld {
     // Slot 0..5 of the game screen is lit.
     virtual bool isPowerUpCharged(int slot) const = 0;
     virtual bool CanAffordUpgrade() const = 0;
+    // Something else has the player's eye (the game screen's captions as a level begins):
+    // tips wait, neither coming up nor going on, so the two never crowd the screen at once.
+    virtual bool SomethingElseOnShow() const { return false; }
     // Where the shop's spark of an upgrade the player can pay for is; false when none shows.
     virtual bool FindAffordableSpark(float& x, float& y) const {
         (void)x, (void)y;

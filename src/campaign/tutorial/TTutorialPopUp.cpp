@@ -12,6 +12,7 @@
 #include "match3/TM3Tile.h"
 #include "platform/AppDirs.h"
 #include "platform/Image.h"
+#include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "resources/ImageCache.h"
 #include "ui/TMouse.h"
@@ -46,6 +47,10 @@ class LiveTipWorld : public TTipWorld {
     bool CanAffordUpgrade() const override {
         auto& ask = TTutorialPopUp::CanAffordUpgrade();
         return ask && ask();
+    }
+    bool SomethingElseOnShow() const override {
+        auto game = TMainGame::Find();
+        return game && Control::CurrScreen() == game && !Captions().empty();
     }
     bool FindAffordableSpark(float& x, float& y) const override {
         auto& ask = TTutorialPopUp::AffordableSpark();
@@ -129,6 +134,7 @@ bool TTutorialPopUp::CheckTip(TTip& tip, TTipWorld& world) {
 }
 
 void TTutorialPopUp::Step(TTipWorld& world) {
+    if (world.SomethingElseOnShow()) return;
     const void* screen = world.ScreenKey();
     // A tip belongs to the screen it came up on; one left behind is dropped (a tip still
     // waiting to show stays pending).

@@ -30,7 +30,8 @@ class TTutorialPopUp : public TPopUp {
     void LoadTips(const std::string& path, const std::function<std::string(int)>& texts,
                   const TTipWorld& world);
 
-    // One frame of the hook: the current tip runs, or the pending ones are tried in order.
+    // One frame of the hook: the current tip runs, or the pending ones are tried in order;
+    // nothing while the world has something else on show.
     void Step(TTipWorld& world);
     void DrawTip() const;
     // Tries one tip: when its conditions hold it becomes current.

@@ -26,6 +26,7 @@ struct FakeWorld : TTipWorld {
     std::map<int, std::pair<float, float>> chips;  // kind -> where
     bool charged[6] = {};
     bool afford = false;
+    bool elseOnShow = false;  // the game screen's captions are up
     int hints = 0, reds = 0;
     int64_t now = 0;
 
@@ -62,6 +63,7 @@ struct FakeWorld : TTipWorld {
     int64_t Now() const override { return now; }
     void TipShown(int id) override { std::erase(pending, id); }
     std::vector<int> PendingTips() const override { return pending; }
+    bool SomethingElseOnShow() const override { return elseOnShow; }
     const void* ScreenKey() const override { return screen == "MainGame" ? &stage : &level; }
 };
 
@@ -215,6 +217,26 @@ TEST_F(TutorialTest, ALeftScreenDropsItsTipAndAWaitingOneStaysPending) {
     world.screen = "MainGame";
     Run(1);
     EXPECT_EQ(Current(), 1);
+}
+
+TEST_F(TutorialTest, ATipWaitsWhileSomethingElseIsOnShow) {
+    // The first tip of the game and the level's opening captions: the tip's band comes up
+    // only after the captions have gone, and its delay runs from then.
+    Load(Tip(1, {"SCREEN MainGame"}, {"DELAY 1000", "SHOW"}));
+    world.elseOnShow = true;
+    Run(300);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(world.pending, std::vector<int>{1});
+    world.elseOnShow = false;
+    Run(1);
+    ASSERT_EQ(Current(), 1);
+    // Captions coming up again (no moves left) hold the tip where it is.
+    world.elseOnShow = true;
+    Run(120);
+    EXPECT_EQ(tutorial.CurrTip->dAlpha, 0);
+    world.elseOnShow = false;
+    Run(60);
+    EXPECT_EQ(tutorial.CurrTip->dAlpha, 1);
 }
 
 TEST_F(TutorialTest, ChipArrowWithNoSuchChipAddsNoArrow) {
