@@ -143,10 +143,17 @@ void TScreen::Update() {
 
 void TScreen::Draw() {
     if (!isEnabled) return;
+    fairiesDrawn_ = false;
     DrawSelf();
+    DrawFairiesOnce();
+    DrawPopUps();
+}
+
+void TScreen::DrawFairiesOnce() {
+    if (fairiesDrawn_) return;
+    fairiesDrawn_ = true;
     if (!IsPopUp() && Control::LoadingScreen().get() != this && !FairiesDisabled && DrawFairies)
         DrawFairies();
-    DrawPopUps();
 }
 
 void TPopUp::Init(int id, const std::string& name, bool registerIt) {

@@ -65,6 +65,13 @@ class TScreen : public TAppObj {
 
     // Draws the screen fairies over every ordinary screen (set by the game screen's code).
     static std::function<void()> DrawFairies;
+    // Draws the fairies now if this frame has not yet: a screen whose own windows must stay
+    // above them (the shop's buy window) calls it before it draws them; otherwise they come
+    // after the whole screen.
+    void DrawFairiesOnce();
+
+  private:
+    bool fairiesDrawn_ = false;
 };
 
 class TPopUp : public TScreen {

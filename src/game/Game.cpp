@@ -113,6 +113,10 @@ App::Parts Game::Parts() {
             auto shop = TUpgradeScreen::Find();
             return shop && shop->isAnyUpgradeAffordible();
         };
+        TTutorialPopUp::AffordableSpark() = [](float& x, float& y) {
+            auto shop = TUpgradeScreen::Find();
+            return shop && shop->AffordableSparkAt(x, y);
+        };
         // The stage shows on the game screen as the player's purchases have left it.
         TMainGame::OnBackgroundPrepared() = [] {
             if (const TProfile* profile = CurrProfile())

@@ -3,7 +3,8 @@
 // level's route tile by tile whenever the next tile is open, and the chip of every tile it
 // enters drops off the board; walking into another character's tile reports an encounter
 // to the engine. Characters carry role-playing statistics and are drawn from their kind's
-// animation frames. The game's own levels have none.
+// animation frames. In the game, a few levels have a walker (an orc child, kind 1 of
+// data/match3engine/characters.txt) and no other characters.
 
 #include <array>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/RandomStream.h"
 #include "datafiles/TTxtFile.h"
+#include "match3/TM3Character.h"
 #include "match3/TM3Chip.h"
 #include "match3/TM3Host.h"
 #include "match3/TM3Level.h"
@@ -232,6 +233,9 @@ DataProblems TM3Game::LoadDefinitions(const std::string& folder) {
     LoadM3Tiles(folder + "tiles.txt", 0, 1);
     LoadM3Chips(folder + "chips.txt", 0, 1);
     LoadM3Obstacles(folder + "obstacles.txt", 0, 1);
+    // Board characters are optional: only some levels have a walker.
+    const std::string characters = folder + "characters.txt";
+    if (FileSystem::Exists(FileSystem::Resolve(characters))) LoadM3Characters(characters, 0, 1);
     DataProblems problems = loadProblems;
     const DataProblems invalid = ValidateDefinitions();
     problems.insert(problems.end(), invalid.begin(), invalid.end());
@@ -354,6 +358,9 @@ void TM3Game::LoadNeeded() {
     if (level)
         for (TM3ChipData* c : level->availableChips) c->LoadGFX();
     for (TM3Obstacle* o : GetAllUsedObstaclesFromLevel()) o->LoadGFX();
+    if (level)
+        for (const auto& ch : level->characters)
+            if (ch->cd) ch->cd->LoadGFX();
 }
 
 void TM3Game::FreeAll() {

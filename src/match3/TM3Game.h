@@ -57,7 +57,8 @@ class TM3Game {
     void LoadM3Chips(const std::string& path, int a, int b);
     void LoadM3Obstacles(const std::string& path, int a, int b);
     void LoadM3Characters(const std::string& path, int a, int b);
-    // settings, tiles, chips and obstacles of a folder (the game's is
+    // settings, tiles, chips, obstacles and (when the folder has them) board characters of
+    // a folder (the game's is
     // BaseDir + "data/Match3Engine/"), pictures deferred to their first draw; returns the
     // problems found while reading and validating, each naming the file and line.
     DataProblems LoadDefinitions(const std::string& folder);

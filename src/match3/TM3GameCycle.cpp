@@ -2,6 +2,7 @@
 // the events the screen reads; then the three ways the player acts on the board.
 #include <algorithm>
 
+#include "core/GameClock.h"
 #include "core/RandomStream.h"
 #include "match3/GroupMatchFinder.h"
 #include "match3/TM3Character.h"
@@ -99,6 +100,9 @@ void TM3Game::update() {
     std::vector<TM3Character*> walkers;
     for (auto& ch : level->characters) walkers.push_back(ch.get());
     for (TM3Character* ch : walkers) ch->update();
+    // Chips a walker knocked off fall on until they leave the screen; the screen waits for
+    // them before it looks for moves, so they must end.
+    dropsList.Update(GameTimeNow(), &Host());
     if (!flags_.SomethingIsHappening && wasHappening) EVENT_NothingHappeningStarts();
 }
 
@@ -399,4 +403,6 @@ void TM3Game::draw() {
         if (!t->myM3FlyingTile) t->drawObstacles();
     for (auto& p : pairsList) p->draw();
     for (auto& ch : level->characters) ch->draw();
+    // Knocked-off chips fall in front of the board.
+    dropsList.Draw();
 }

@@ -76,7 +76,7 @@ int TM3Tile::isAvailableForPick() const {
 
 int TM3Tile::isBlockedForWalk() const {
     if (!obstacles.empty()) return 1;
-    if (!character) return td[1] ? 1 : 0;
+    if (!character) return td[1] || myM3FlyingTile || (chip && !chip->isFree()) ? 1 : 0;
     Log::Info("CHARCTER");
     return 2;
 }

@@ -38,6 +38,9 @@ class TM3Tile {
     int isOver();
     int isAvailableForPick() const;
     int isSingleTD() const { return td[1] ? 0 : 1; }
+    // Whether a walker may step in: 0 yes, 1 not yet (an obstacle, an upper layer, or a
+    // chip that is busy: sliding, falling, matched or changing, which must not be knocked
+    // off halfway), 2 another character stands here.
     int isBlockedForWalk() const;
     bool isHere() const { return td[0] != nullptr; }
 

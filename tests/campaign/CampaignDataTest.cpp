@@ -217,8 +217,9 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
     const std::map<std::string, size_t> conditions = {{"SCREEN", 1},         {"LEVELSTAGE", 2},
                                                       {"CHIPPRESENT", 1},    {"TIPDONE", 1},
                                                       {"POWERUPCHARGED", 1}, {"CANAFFORDUPGRADE", 0}};
-    const std::map<std::string, size_t> actions = {{"SHOW", 0},  {"SHOWHINT", 0},  {"DELAY", 1},
-                                                   {"ARROW", 3}, {"CHIPARROW", 1}, {"LIGHTUPREDS", 0}};
+    const std::map<std::string, size_t> actions = {{"SHOW", 0},       {"SHOWHINT", 0},  {"DELAY", 1},
+                                                   {"ARROW", 3},      {"CHIPARROW", 1}, {"SPARKARROW", 0},
+                                                   {"LIGHTUPREDS", 0}};
     std::set<int> declared;
     for (const auto& tip : tips) declared.insert(ReadInt(tip, "Id"));
     EXPECT_EQ(declared.size(), tips.size()) << "two tips share an id";

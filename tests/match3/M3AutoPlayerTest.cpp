@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "match3/TM3Character.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "play/M3AutoPlayer.h"
@@ -47,6 +48,26 @@ TEST(M3AutoPlayer, WinsEveryStage1LevelWithSeveralSeeds) {
                 EXPECT_EQ(r.coins, r.totalCoins) << "level " << level << " seed " << seed;
             }
         }
+}
+
+TEST(M3AutoPlayer, TheWalkerLevelIsWonAndItsWalkerReachesTheEndOfItsRoute) {
+    // Stage 4, level 6: an orc child walks a route through the board, waiting at frost,
+    // and knocks off the chip of every square it enters.
+    const std::string path = kGame + "data/levels/stage-4/Level-6.txt";
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        M3AutoPlayer player(ShippedEngine());
+        ASSERT_TRUE(player.Load(path, seed));
+        const TM3Character* walker = player.Level()->GetPlayerCharacter();
+        ASSERT_NE(walker, nullptr);
+        ASSERT_NE(walker->cd, nullptr) << "the walker's kind is not in the shipped definitions";
+        ASSERT_NE(player.Level()->GetRouteEndTile(), nullptr);
+        const M3PlayResult r = player.Play(kFrameBudget);
+        EXPECT_TRUE(r.won) << r.why << " after " << r.frames << " frames, " << r.moves << " moves";
+        EXPECT_EQ(walker->myTile, player.Level()->GetRouteEndTile());
+        // The chips it knocked off have fallen away.
+        EXPECT_TRUE(ShippedEngine().Drops().empty());
+    }
 }
 
 TEST(M3AutoPlayer, TheSameSeedReplaysExactlyAndAnotherSeedDiffers) {

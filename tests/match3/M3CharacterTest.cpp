@@ -164,6 +164,25 @@ TEST_F(M3CharacterTest, ThePlayerWalksTheRouteDroppingChipsAndMeetsTheOther) {
     EXPECT_EQ(player->adx, 0);
 }
 
+TEST_F(M3CharacterTest, AKnockedOffChipFallsOffTheScreenAndEnds) {
+    auto level = Load(Block(1, Player()));
+    Frames(1);
+    ASSERT_EQ(game().Drops().size(), 1u);
+    const float startY = game().Drops().at(0).y;
+    Frames(10);
+    // The board's own frame moves it: no screen has to.
+    ASSERT_EQ(game().Drops().size(), 1u);
+    EXPECT_NE(game().Drops().at(0).y, startY);
+    // Up, down past the screen's foot, a few bounces and a fade: gone within seconds, so
+    // the screen's wait for a calm board ends.
+    int frames = 0;
+    while (!game().Drops().empty() && frames < 1000) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(game().Drops().empty()) << "still falling after " << frames << " frames";
+}
+
 TEST_F(M3CharacterTest, AnObstacleOrAnUpperLayerStopsThePlayerUntilCleared) {
     const char* rows[] = {
         R"("2 1", "2 2 0 2", "2 3 1 1", "2 1 0 1", "2 2 0 3", "2 3")",    // a chain on the next tile
@@ -182,6 +201,26 @@ TEST_F(M3CharacterTest, AnObstacleOrAnUpperLayerStopsThePlayerUntilCleared) {
         Frames(1);
         EXPECT_EQ(player->myTile, next);
     }
+}
+
+TEST_F(M3CharacterTest, ThePlayerWaitsForABusyChipToComeToRest) {
+    auto level = Load(Block(1, Player()));
+    TM3Character* player = level->GetPlayerCharacter();
+    ASSERT_NE(player, nullptr);
+    TM3Tile* next = level->GetTileByPosition(1, 2);
+    // A chip in the middle of a swap is not knocked off halfway: the walker waits.
+    game().SwapTiles(next, level->GetTileByPosition(0, 2));
+    ASSERT_FALSE(game().Pairs().empty());
+    Frames(1);
+    EXPECT_EQ(player->myTile, level->GetRouteStartTile());
+    EXPECT_TRUE(game().Drops().empty());
+    bool swapOverWhenItStepped = false;
+    for (int i = 0; i < 300 && player->myTile != next; ++i) {
+        Frames(1);
+        swapOverWhenItStepped = game().Pairs().empty();
+    }
+    EXPECT_EQ(player->myTile, next);
+    EXPECT_TRUE(swapOverWhenItStepped);
 }
 
 TEST_F(M3CharacterTest, ACharacterOfNoKnownKindIsReportedAndTheLevelStillLoads) {

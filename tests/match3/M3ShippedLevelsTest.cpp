@@ -48,8 +48,9 @@ TEST(M3ShippedLevels, EveryLevelIsPlayableFromTheStart) {
             EXPECT_GE(lvl->CountDistinctKinds(), 6);
             EXPECT_GE(game.isAnyMoveAvailable_SWAP(), 1);
             for (auto& t : lvl->tiles) {
-                EXPECT_EQ(t->isHere(), t->chip != nullptr)
-                    << "every tile starts with a chip, holes with none";
+                // A walker stands on its start instead of a chip.
+                EXPECT_EQ(t->isHere(), t->chip != nullptr || t->character != nullptr)
+                    << "every tile starts with a chip or a walker, holes with neither";
                 EXPECT_TRUE(SwapMatchFinder::FindMatches(&game, t.get()).empty())
                     << "a line stands at (" << t->r << ", " << t->c << ")";
             }

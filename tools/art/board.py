@@ -328,6 +328,107 @@ def chest_piece(i):
     return d
 
 
+# ------------------------------------------------------------ the board walker
+# An orc child in purple earmuffs who stomps across some boards of the orc lands, knocking
+# the gems off the squares it steps on. One picture per direction (up, left, down, right)
+# and walk frame (0: left foot forward, 1: feet together, 2: right foot forward), seen from
+# above and a little in front, standing on the middle of its 60 x 60 square.
+ORC_SKIN = "#7fae4e"
+ORC_TUNIC = "#8a5a32"
+MUFF = "#8a4fc4"
+WALK_DIRS = ("up", "left", "down", "right")
+
+
+def lit_fill(d, col, amount=0.3):
+    return d.lin([(0, shade(col, amount)), (0.45, col), (1, shade(col, -amount * 1.3))], 0, 0, 0.75, 1)
+
+
+def walker_oval(d, cx, cy, rx, ry, col, sw=1.8, amount=0.3):
+    d.add(el("ellipse", cx=fmt(cx), cy=fmt(cy), rx=fmt(rx), ry=fmt(ry), fill=lit_fill(d, col, amount),
+             stroke=ink_of(col), stroke_width=fmt(sw)))
+
+
+def walker(direction, frame):
+    d = Svg(CELL, CELL)
+    step = (-1, 0, 1)[frame]
+    bob = 0 if frame == 1 else -1.2
+    side = direction in ("left", "right")
+    flip = direction == "left"
+    d.add(el("ellipse", cx="31.5", cy="51.5", rx="15", ry="5", fill="#000000", opacity="0.38"))
+    body = []
+    # the feet: big and bare, one ahead of the other while walking
+    if side:
+        for k, s in ((0, -1), (1, 1)):
+            fx = 30 + s * 3 + (step if k else -step) * 5
+            body.append(("oval", fx + 3, 50, 6.5, 3.6, shade(ORC_SKIN, -0.2)))
+    else:
+        for s in (-1, 1):
+            fy = 50 - (s * step) * 2.5
+            body.append(("oval", 30 + s * 7, fy, 5, 4, shade(ORC_SKIN, -0.2)))
+    for _, x, y, rx, ry, col in body:
+        walker_oval(d, x, y, rx, ry, col)
+    # what follows is drawn facing right and mirrored for the left
+    start = len(d.body)
+    sub = d
+    # the tunic: a round little barrel with a belt
+    walker_oval(sub, 30, 40 + bob, 11.5, 9.5, ORC_TUNIC)
+    sub.add(el("path", d="M19.5,41.5 Q30,45.5 40.5,41.5", fill="none", stroke=shade(ORC_TUNIC, -0.5),
+               stroke_width="2.2"))
+    # the arms swing against the feet
+    if side:
+        ax = 30 + step * 5
+        walker_oval(sub, ax, 40 + bob, 3.6, 5.5, ORC_SKIN)
+    else:
+        for s in (-1, 1):
+            walker_oval(sub, 30 + s * 12.5, 39 + bob + s * step * 1.5, 3.4, 5, ORC_SKIN)
+    # the head: large, with the famous ears tucked under the muffs
+    hy = 22 + bob
+    walker_oval(sub, 30, hy, 13.5, 12.5, ORC_SKIN, sw=2.2)
+    if direction == "down":
+        for s in (-1, 1):
+            sub.add(el("circle", cx=fmt(30 + s * 5), cy=fmt(hy + 1), r="2.2", fill=INK))
+            sub.add(el("circle", cx=fmt(30 + s * 5 - 0.7), cy=fmt(hy + 0.3), r="0.7", fill="#ffffff"))
+            sub.add(el("path", d="M%s,%s l%s,-3.2 l%s,3.2 Z" % (fmt(30 + s * 3.6), fmt(hy + 8), fmt(s * 0.9),
+                                                                  fmt(s * 0.9)),
+                       fill="#fff4d8", stroke=INK, stroke_width="0.8"))
+        sub.add(el("path", d="M25.5,%s Q30,%s 34.5,%s" % (fmt(hy + 7.2), fmt(hy + 9.5), fmt(hy + 7.2)), fill="none",
+                   stroke=INK, stroke_width="1.4", stroke_linecap="round"))
+    elif side:
+        ex = 36.5
+        sub.add(el("circle", cx=fmt(ex), cy=fmt(hy + 1), r="2.1", fill=INK))
+        sub.add(el("circle", cx=fmt(ex - 0.7), cy=fmt(hy + 0.3), r="0.7", fill="#ffffff"))
+        sub.add(el("path", d="M42.5,%s q3,1.5 0.5,4" % fmt(hy + 2), fill=shade(ORC_SKIN, -0.1), stroke=INK,
+                   stroke_width="1.2"))
+        sub.add(el("path", d="M38.5,%s l1,-3 l1.2,3 Z" % fmt(hy + 8), fill="#fff4d8", stroke=INK,
+                   stroke_width="0.8"))
+    # the earmuffs: a band over the crown and two fluffy muffs
+    if side:
+        sub.add(el("path", d="M24,%s Q28,%s 33,%s" % (fmt(hy - 1), fmt(hy - 15), fmt(hy - 12)), fill="none",
+                   stroke=INK, stroke_width="4.6", stroke_linecap="round"))
+        sub.add(el("path", d="M24,%s Q28,%s 33,%s" % (fmt(hy - 1), fmt(hy - 15), fmt(hy - 12)), fill="none",
+                   stroke=shade(MUFF, -0.2), stroke_width="2.6", stroke_linecap="round"))
+        walker_oval(sub, 25, hy + 1, 6.5, 7, MUFF, sw=2, amount=0.4)
+        sub.add(sparkle(23, hy - 2, 2.2, 0.8))
+    else:
+        sub.add(el("path", d="M17.5,%s Q30,%s 42.5,%s" % (fmt(hy), fmt(hy - 26), fmt(hy)), fill="none", stroke=INK,
+                   stroke_width="4.6", stroke_linecap="round"))
+        sub.add(el("path", d="M17.5,%s Q30,%s 42.5,%s" % (fmt(hy), fmt(hy - 26), fmt(hy)), fill="none",
+                   stroke=shade(MUFF, -0.2), stroke_width="2.6", stroke_linecap="round"))
+        for s in (-1, 1):
+            walker_oval(sub, 30 + s * 13.5, hy + 1, 5.5, 6.5, MUFF, sw=2, amount=0.4)
+        sub.add(sparkle(15.5, hy - 2, 2.2, 0.8))
+    if direction == "up":
+        sub.add(el("path", d="M26,%s Q30,%s 34,%s" % (fmt(hy + 8), fmt(hy + 10), fmt(hy + 8)), fill="none",
+                   stroke=shade(ORC_SKIN, -0.4), stroke_width="1.2"))
+    inner = d.body[start:]
+    del d.body[start:]
+    if flip:
+        d.add(group(inner, transform="translate(60 0) scale(-1 1)"))
+    else:
+        d.add(group(inner))
+    return d
+
+
 fam = Family("board")
 fam.svg("gfx/match3/tiles/Tile1.png", CELL, CELL, lambda: floor_tile(False))
 fam.svg("gfx/match3/tiles/Tile2a.png", CELL, CELL, lambda: floor_tile(True))
@@ -348,6 +449,10 @@ for i in range(4):
 fam.svg("gfx/effects/board/board-0.png", 32, 24, lambda: chest_piece(0))
 fam.svg("gfx/effects/board/board-1.png", 32, 24, lambda: chest_piece(1))
 fam.svg("gfx/effects/board/board-2.png", 48, 20, lambda: chest_piece(2))
+for direction in WALK_DIRS:
+    for frame in range(3):
+        fam.svg("gfx/match3/characters/Orcling/%s-%d.png" % (direction, frame), CELL, CELL,
+                lambda direction=direction, frame=frame: walker(direction, frame))
 
 if __name__ == "__main__":
     raise SystemExit(fam.main())

@@ -564,11 +564,31 @@ def drum(d, cx, top, w, h):
 
 
 def stick(d, x0, y0, x1, y1):
-    d.add(el("path", d="M%s,%s L%s,%s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), stroke=INK, stroke_width="8",
-             stroke_linecap="round"))
-    d.add(el("path", d="M%s,%s L%s,%s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), stroke="#c89a60", stroke_width="4.5",
-             stroke_linecap="round"))
-    d.add(el("circle", cx=fmt(x1), cy=fmt(y1), r="7", fill="#f0e0c0", stroke=INK, stroke_width="1.8"))
+    """A drumstick: a turned wooden shaft, thick at the grip and slimmer towards a round
+    felt head, lit from the top left."""
+    l = math.hypot(x1 - x0, y1 - y0) or 1.0
+    ux, uy = (x1 - x0) / l, (y1 - y0) / l
+    nx, ny = -uy, ux
+    grip, neck = 6.5, 4.2
+    shaft = "M%s,%s L%s,%s L%s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        fmt(x0 + nx * grip), fmt(y0 + ny * grip), fmt(x1 + nx * neck), fmt(y1 + ny * neck),
+        fmt(x1 - nx * neck), fmt(y1 - ny * neck), fmt(x0 - nx * grip), fmt(y0 - ny * grip),
+        fmt(grip), fmt(grip), fmt(x0 + nx * grip), fmt(y0 + ny * grip))
+    d.add(el("path", d=shaft, fill=d.lin([(0, "#f0c890"), (0.5, "#c8904e"), (1, "#7a4a22")], 0, 0, 1, 1),
+             stroke=INK, stroke_width="2.2", stroke_linejoin="round"))
+    d.add(el("path", d="M%s,%s L%s,%s" % (fmt(x0 + nx * grip * 0.4), fmt(y0 + ny * grip * 0.4),
+                                          fmt(x1 + nx * neck * 0.4), fmt(y1 + ny * neck * 0.4)),
+             stroke="#fbe6c0", stroke_width="1.6", stroke_linecap="round", opacity="0.7"))
+    # a leather wrap at the grip
+    for k in (0.1, 0.2):
+        gx, gy = x0 + ux * l * k, y0 + uy * l * k
+        w = grip - (grip - neck) * k
+        d.add(el("path", d="M%s,%s L%s,%s" % (fmt(gx + nx * w), fmt(gy + ny * w), fmt(gx - nx * w), fmt(gy - ny * w)),
+                 stroke="#5a3418", stroke_width="3"))
+    d.add(el("circle", cx=fmt(x1), cy=fmt(y1), r="9.5", fill=d.rad([(0, "#fff8e8"), (0.6, "#e8d4a8"), (1, "#a8885a")],
+                                                                     0.38, 0.35, 0.7),
+             stroke=INK, stroke_width="2.2"))
+    d.add(sparkle(x1 - 3.5, y1 - 3.5, 3, 0.9))
 
 
 def teacup(d, x, y, s=1.0):
@@ -899,9 +919,84 @@ def band_body(lk, top, waist, half):
     return draw
 
 
-def arm_draw(lk, pts, width, hand_r=None, sleeve=None, extra=None):
+def open_curve(pts):
+    """Catmull-Rom segments through the points, continuing a path already at pts[0]."""
+    out = ""
+    n = len(pts)
+    for i in range(n - 1):
+        p0, p1, p2 = pts[max(i - 1, 0)], pts[i], pts[i + 1]
+        p3 = pts[min(i + 2, n - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        out += " C%s,%s %s,%s %s,%s" % tuple(fmt(v) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1]))
+    return out
+
+
+def sleeve_piece(a, b, wa, wb):
+    """The outline of one piece of sleeve from joint a to joint b, wa wide at a and wb at b,
+    a little fuller in its middle where the cloth hangs, round at both ends."""
+    l = math.hypot(b[0] - a[0], b[1] - a[1]) or 1.0
+    ux, uy = (b[0] - a[0]) / l, (b[1] - a[1]) / l
+    nx, ny = -uy, ux
+    wm = (wa + wb) / 2 * 1.06
+
+    def at(t, side, w):
+        return (a[0] + ux * l * t + side * nx * w / 2, a[1] + uy * l * t + side * ny * w / 2)
+
+    def cap(c, w, forward):
+        r, sgn = w / 2, 1 if forward else -1
+        return [(c[0] + r * (sgn * nx * math.cos(t) + sgn * ux * math.sin(t)),
+                 c[1] + r * (sgn * ny * math.cos(t) + sgn * uy * math.sin(t))) for t in (0.7, 1.5708, 2.44)]
+    return ([at(0, 1, wa), at(0.5, 1, wm), at(1, 1, wb)] + cap(b, wb, True) +
+            [at(1, -1, wb), at(0.5, -1, wm), at(0, -1, wa)] + cap(a, wa, False)), (ux, uy), (nx, ny)
+
+
+def sleeve(d, lk, pts, width, col, taper=(1.12, 0.72), cuff=True):
+    """A band member's arm: a sleeve piece from joint to joint, full at the shoulder and
+    narrowing to the wrist, each laid over the one before so the elbow shows as a fold; a
+    sheen along the lit side and a cuff in the trim colour."""
+    lengths = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+    total = lengths[-1] or 1.0
+    widths = [width * (taper[0] + (taper[1] - taper[0]) * (t / total)) for t in lengths]
+    for i in range(len(pts) - 1):
+        outline, (ux, uy), (nx, ny) = sleeve_piece(pts[i], pts[i + 1], widths[i], widths[i + 1])
+        d.add(el("path", d=smooth(outline), fill=lit_fill(d, col), stroke=ink_of(col), stroke_width=fmt(OUTLINE),
+                 stroke_linejoin="round"))
+        # the sheen on the side that faces the top left
+        side = 1 if nx + ny < 0 else -1
+        a, b = pts[i], pts[i + 1]
+        w = (widths[i] + widths[i + 1]) / 2
+        p0 = (a[0] + (b[0] - a[0]) * 0.15 + side * nx * w * 0.27, a[1] + (b[1] - a[1]) * 0.15 + side * ny * w * 0.27)
+        p1 = (a[0] + (b[0] - a[0]) * 0.7 + side * nx * w * 0.27, a[1] + (b[1] - a[1]) * 0.7 + side * ny * w * 0.27)
+        d.add(el("path", d="M%s,%s L%s,%s" % (fmt(p0[0]), fmt(p0[1]), fmt(p1[0]), fmt(p1[1])), fill="none",
+                 stroke=shade(col, 0.55), stroke_width=fmt(max(1.5, width * 0.1)), stroke_linecap="round",
+                 opacity="0.45"))
+        # a fold where the cloth bunches below the shoulder
+        if i == 0:
+            c = (a[0] + (b[0] - a[0]) * 0.42, a[1] + (b[1] - a[1]) * 0.42)
+            d.add(el("path", d="M%s,%s Q%s,%s %s,%s" % (
+                fmt(c[0] - side * nx * w * 0.3), fmt(c[1] - side * ny * w * 0.3),
+                fmt(c[0] - side * nx * w * 0.12 + ux * 3), fmt(c[1] - side * ny * w * 0.12 + uy * 3),
+                fmt(c[0] + side * nx * w * 0.05), fmt(c[1] + side * ny * w * 0.05)),
+                fill="none", stroke=shade(col, -0.45), stroke_width="1.6", stroke_linecap="round", opacity="0.8"))
+    if cuff:
+        a, b = pts[-2], pts[-1]
+        l = math.hypot(b[0] - a[0], b[1] - a[1]) or 1.0
+        ux, uy = (b[0] - a[0]) / l, (b[1] - a[1]) / l
+        cx, cy = b[0] - ux * widths[-1] * 0.25, b[1] - uy * widths[-1] * 0.25
+        hw = widths[-1] * 0.5
+        line = "M%s,%s L%s,%s" % (fmt(cx - uy * hw), fmt(cy + ux * hw), fmt(cx + uy * hw), fmt(cy - ux * hw))
+        d.add(el("path", d=line, stroke=ink_of(lk.trim), stroke_width=fmt(widths[-1] * 0.3 + 2 * OUTLINE),
+                 stroke_linecap="round"))
+        d.add(el("path", d=line, stroke=shade(lk.trim, 0.1), stroke_width=fmt(widths[-1] * 0.3),
+                 stroke_linecap="round"))
+
+
+def arm_draw(lk, pts, width, hand_r=None, sleeve_col=None, extra=None, taper=(1.12, 0.72), cuff=True):
     def draw(d):
-        limb(d, pts, width, sleeve or lk.sleeve)
+        sleeve(d, lk, pts, width, sleeve_col or lk.sleeve, taper, cuff)
         if hand_r:
             hand(d, lk, pts[-1][0], pts[-1][1], hand_r)
         if extra:
@@ -929,9 +1024,9 @@ def band_aurora():
     # far arm (the screen's right) holds the harp's pillar; near arm plucks the strings
     r_sh, r_el, r_hand = (40, top + 14), (64, top + 58), (52, -214)
     parts.append(Part("RightArmBase", "Body", 4, r_sh, box_of([r_sh, r_el], 26),
-                      arm_draw(lk, [r_sh, r_el], 26), pivot=True))
+                      arm_draw(lk, [r_sh, r_el], 26, taper=(1.12, 0.95), cuff=False), pivot=True))
     parts.append(Part("RightArmHand", "RightArmBase", 7, r_el, box_of([r_el, r_hand], 26),
-                      arm_draw(lk, [r_el, r_hand], 22, 11), pivot=True))
+                      arm_draw(lk, [r_el, r_hand], 22, 11, taper=(1.12, 0.76)), pivot=True))
     l_sh, l_el, l_hand = (-40, top + 14), (-30, top + 92), (60, -146)
     parts.append(Part("LeftArmBase", "Body", 8, l_sh, box_of([l_sh, l_el, (l_hand[0] - 14, l_hand[1])], 26),
                       arm_draw(lk, [l_sh, l_el, (l_hand[0] - 14, l_hand[1])], 24), pivot=True))
@@ -976,7 +1071,7 @@ def band_dwarf():
     for side, arm, hnd, layer in ((-1, "LeftArm", "LeftArmHand", 8), (1, "RightArmMore", "RightArmHand", 8)):
         sh, el_, wr = (side * 64, top + 16), (side * 84, top + 70), (side * 56, -120)
         parts.append(Part(arm, "Body", layer, sh, box_of([sh, el_, wr], 28), arm_draw(lk, [sh, el_, wr], 30), pivot=True))
-        tip = (side * 14, -112)
+        tip = (side * 20, -152)  # raised over the drum, mid-stroke
 
         def stick_hand(d, wr=wr, tip=tip):
             stick(d, wr[0], wr[1] + 4, tip[0], tip[1])

@@ -44,6 +44,8 @@ OUTLIERS = {
     (1, 12): "chests, chains and holes on the widest board of the stage; the two-wide strips beside the "
              "holes are slow to clear, so it needs more moves than the big board that ends the stage.",
     (2, 18): "a dip before the last two: the glacier replaced a ravine that ran past the frame budget.",
+    (4, 6): "an orc child walks a route across the board, knocking off the gems it steps on and waiting "
+            "at the frost; the player clears its way.",
     (4, 14): "a dip after the war camp: shorter in play than its coins suggest; kept as a breather.",
     (4, 17): "a breather on a small board before the last five.",
     (5, 17): "the mirrored gallery: its two halves share few lines, so it needs more moves than the "

@@ -6,6 +6,10 @@ A level is drawn as maps of equal size, one character a cell:
   obstacles  '-' none, 'a' one chain, 'b' two chains, 'c' a post chest, 'd' an iron strongbox
              (a chest that must be opened twice)
   frost      '-' none, 'f' a crust of frost over the tile (one more line to break through)
+  route      '-' none, 's' where the walker starts, 'r' its way, 'e' where it stops for good
+A level with a route has a walker: a board character that steps along the route whenever
+the next square has no obstacle and no frost, knocking off the chip of each square it
+enters. The square it stops on stays its own, so it must be bare floor.
 Starting chips are drawn with a fixed seed so that no line of three stands on the board and
 at least MIN_MOVES swaps make a line (the same rules the engine's move test uses).
 Creators go on the top cell of every column segment.
@@ -24,6 +28,8 @@ MIN_MOVES = 3
 OBST = {'-': [], 'a': [1], 'b': [2], 'c': [3], 'd': [4]}
 NONMATCH = {3, 4}  # chests keep their chip out of lines
 FROST = 5  # the upper-layer tile kind
+TRACE = {'-': 0, 'r': 1, 's': 2, 'e': 3}  # the tile's route mark in the level file
+WALKER = 1  # the board character kind that walks routes (data/match3engine/characters.txt)
 TIME_LIMITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "time-limits.txt")
 
 
@@ -31,10 +37,11 @@ class Level:
     """One level's maps. The time limit comes from the measured limits (time-limits.txt) when
     the level has one there, else from `time`."""
 
-    def __init__(self, tiles, obst=None, frost=None, kinds=KINDS, time=None, seed=None, note=""):
+    def __init__(self, tiles, obst=None, frost=None, kinds=KINDS, time=None, seed=None, note="", route=None):
         self.tiles = tiles.split("|") if isinstance(tiles, str) else tiles
         self.obst = obst.split("|") if isinstance(obst, str) else obst
         self.frost = frost.split("|") if isinstance(frost, str) else frost
+        self.route = route.split("|") if isinstance(route, str) else route
         self.kinds = kinds
         self.time = time
         self.seed = seed  # the starting chips' seed; by default the stage's base plus the level number
@@ -108,7 +115,7 @@ def make_chips(m, obst, seed, kinds=KINDS):
 def check_maps(n, level):
     tmap = level.tiles
     rows, cols = len(tmap), len(tmap[0])
-    for name, m in (("tile", tmap), ("obstacle", level.obst), ("frost", level.frost)):
+    for name, m in (("tile", tmap), ("obstacle", level.obst), ("frost", level.frost), ("route", level.route)):
         if m is None:
             continue
         assert len(m) == rows and all(len(row) == cols for row in m), "level %d: ragged %s map" % (n, name)
@@ -121,6 +128,11 @@ def check_maps(n, level):
             if level.frost:
                 assert level.frost[r][c] in "-f", "level %d: unknown frost mark" % n
                 assert level.frost[r][c] == '-' or here(tmap, r, c), "level %d: frost on a hole" % n
+            if level.route:
+                mark = level.route[r][c]
+                assert mark in TRACE, "level %d: unknown route mark" % n
+                assert mark == '-' or here(tmap, r, c), "level %d: route over a hole" % n
+                assert mark != 'e' or tmap[r][c] == '1', "level %d: the walker stops on grey it keeps" % n
 
             # Grey is only cleared by a line over it: every cell needs room for three.
             def span(dr, dc):
@@ -131,6 +143,25 @@ def check_maps(n, level):
             if here(tmap, r, c):
                 assert span(0, -1) + span(0, 1) >= 2 or span(-1, 0) + span(1, 0) >= 2, \
                     "level %d: cell (%d, %d) can never be in a line" % (n, r, c)
+
+
+def check_route(n, level):
+    """One start, one end, and the engine's walk (the first unvisited route neighbour, looked
+    for up, left, down, right) goes from the start through every route square to the end."""
+    if not level.route:
+        return
+    cells = {(r, c): m for r, row in enumerate(level.route) for c, m in enumerate(row) if m != '-'}
+    starts = [p for p, m in cells.items() if m == 's']
+    ends = [p for p, m in cells.items() if m == 'e']
+    assert len(starts) == 1 and len(ends) == 1, "level %d: a route needs one start and one end" % n
+    seen, cur = {starts[0]}, starts[0]
+    while cur != ends[0]:
+        nxt = [(cur[0] + dr, cur[1] + dc) for dr, dc in ((-1, 0), (0, -1), (1, 0), (0, 1))
+               if (cur[0] + dr, cur[1] + dc) in cells and (cur[0] + dr, cur[1] + dc) not in seen]
+        assert nxt, "level %d: the route stops at %s before its end" % (n, cur)
+        cur = nxt[0]
+        seen.add(cur)
+    assert len(seen) == len(cells), "level %d: the walk misses route squares" % n
 
 
 def level_text(level, chips, time):
@@ -152,11 +183,17 @@ def level_text(level, chips, time):
             if level.frost and level.frost[r][c] == 'f':
                 layers += "|%d" % FROST
             o = "|".join(map(str, obst[r][c])) or "0"
-            cells.append('"%s %d %s 0 0"' % (layers, chips[r][c], o))
+            trace = TRACE[level.route[r][c]] if level.route else 0
+            cells.append('"%s %d %s %d 0"' % (layers, chips[r][c], o, trace))
         out.append("\t\trow%d = %s" % (r, ", ".join(cells)))
     out += ["\t}", "\tcreators {", "\t\ti = %d" % len(creators)]
     out += ["\t\tc%d = %d, %d" % (k, r, c) for k, (r, c) in enumerate(creators, 1)]
-    out += ["\t}", "}"]
+    out += ["\t}"]
+    if level.route:
+        start = [(r, c) for r in range(rows) for c in range(cols) if level.route[r][c] == 's'][0]
+        out += ["\tcharacters {", "\t\ti = 1", "\t\tchar1 {", "\t\t\tid = 1", "\t\t\tcharData = %d" % WALKER,
+                "\t\t\tposition = %d, %d" % start, "\t\t\tdir = 3", "\t\t\tisPlayer = 1", "\t\t}", "\t}"]
+    out += ["}"]
     return "\n".join(out) + "\n"
 
 
@@ -191,6 +228,7 @@ def write_stage(stage, levels, seed_base=None, default_time=300):
     total = 0
     for n, level in enumerate(levels, 1):
         check_maps(n, level)
+        check_route(n, level)
         obst = obstacles_of(level)
         chips = make_chips(level.tiles, obst, level.seed if level.seed is not None else seed_base + n, level.kinds)
         time = limits.get((stage, n), level.time if level.time is not None else default_time)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage-4 level files (the orc lands): three-layer tiles, the night-blue plates in
 a double gold frame, that take three lines to clear. Taught on small boards, then set under
-frost, chains and chests and in split yards; the stage ends on the orc fortress. Map characters and rules: levelgen.py.
+frost, chains and chests and in split yards, with an orc child walking one board; the stage ends on the orc fortress. Map characters and rules: levelgen.py.
 
 Run: python3 tools/levels/stage4.py   (from the repository root)
 """
@@ -22,9 +22,10 @@ LEVELS = [
     Level("2222222|2444442|2433342|2432342|2433342|2444442|2222222", seed=4010),
     # 5: a burnt field with holes
     Level("122222221|222222222|224...422|224...422|222222222|222242222|122222221", seed=4004),
-    # 6: frost over the thickest plates
+    # 6: frost over the thickest plates, and an orc child stomping through, who waits at the frost
     Level("12222221|22222222|22244222|22244222|22222222|22244222|22244222|12222221",
-          frost="--------|--------|---ff---|---ff---|--------|--------|---ff---|--------", seed=4005),
+          frost="--------|--------|---ff---|---ff---|--------|--------|---ff---|--------", seed=4005,
+          route="--------|--------|--------|--------|srrr----|---r----|---r----|---rrrre"),
     # 7: the pit
     Level("2222222222|2444224442|2422222242|22..22..22|22..22..22|2222442222|2222442222|2422222242|2444224442|1222222221",
           frost="----------|----------|-f------f-|----------|----------|----ff----|----------|-f------f-|----------|----------", seed=4015),

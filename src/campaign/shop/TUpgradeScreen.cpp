@@ -110,6 +110,16 @@ bool TUpgradeScreen::isAnyUpgradeAffordible() const {
     return false;
 }
 
+bool TUpgradeScreen::AffordableSparkAt(float& x, float& y) const {
+    for (const auto& b : Buttons)
+        if (b && b->Enabled && b->dAlpha > 0 && b->Spark && b->isBuyAble()) {
+            x = static_cast<float>(b->Spark->GetX());
+            y = static_cast<float>(b->Spark->GetY());
+            return true;
+        }
+    return false;
+}
+
 int TUpgradeScreen::GetABUpgradeNumber(int flag) {
     const int stage = StageOf(CurrProfile());
     if (stage < 1 || stage > 5) return 0;
@@ -376,6 +386,8 @@ void TUpgradeScreen::OnDraw() {
     if (FireworkPackage2) FireworkPackage2->draw();
     DrawButtons();
     TutorialDraw();
+    // Under the buy window and the Play panel, which are drawn next as the screen's parts.
+    DrawFairiesOnce();
 }
 
 void TUpgradeScreen::DrawButtons() const {

@@ -48,6 +48,9 @@ class TUpgradeScreen : public TScreen {
     bool isUpgraded() const;
     // Some upgrade of the current stage is not bought and the player can pay for it.
     bool isAnyUpgradeAffordible() const;
+    // Where the spark of the first offered upgrade the player can pay for is; false when
+    // there is none.
+    bool AffordableSparkAt(float& x, float& y) const;
     // The stage's upgrade A (flag 1) or B (flag 0); 0 outside stages 1..5.
     static int GetABUpgradeNumber(int flag);
     // The shop is busy after a purchase (sparks and Play do not answer).

@@ -12,6 +12,7 @@
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
 #include "core/RandomStream.h"
+#include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/Localization.h"
@@ -119,10 +120,7 @@ void TStory::GetNextScene() {
     CurrScene = std::move(PlayingScenes.front());
     PlayingScenes.pop_front();
     ++TextNumber;
-    if (StoryText) {
-        StoryText->SetText(GetTxt(TextNumber));
-        StoryText->SetA(0);
-    }
+    ShowLine(GetTxt(TextNumber));
     CurrScene->ResetSoundTime();
     isSceneSwitching = 0;
 }
@@ -139,6 +137,30 @@ void TStory::Rebuild() {
     Fade = 1;
     GetNextScene();
     Control::FlushFrameTime();
+}
+
+void TStory::ShowLine(const std::string& line) {
+    if (!StoryText) return;
+    StoryText->SetText(line);
+    StoryText->SetA(0);
+    if (!TextImage || TextImage->h <= 0) return;
+    // The band's solid part starts a little above the line: top + share * (768 - top).
+    const float solid = LineTop() - kBandGap;
+    const float h = static_cast<float>(ScreenGeometry::kHeight);
+    const float top = std::min(kBandY, (solid - kBandFadeShare * h) / (1 - kBandFadeShare));
+    TextImage->SetXY(TextImage->GetX(), top);
+    TextImage->SetS(TextImage->TFR.sx, (h - top) / static_cast<float>(TextImage->h));
+}
+
+float TStory::LineTop() const {
+    if (!StoryText) return kTextY;
+    return static_cast<float>(kTextY) + static_cast<float>(kTextH / 2) - StoryText->TxtHeight[0] * 0.5f;
+}
+
+float TStory::BandSolidTop() const {
+    if (!TextImage) return kBandY;
+    const float top = TextImage->GetY();
+    return top + kBandFadeShare * (static_cast<float>(ScreenGeometry::kHeight) - top);
 }
 
 void TStory::End() {

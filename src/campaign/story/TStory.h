@@ -34,6 +34,9 @@ class TStory : public TScreen {
     static constexpr float kFadeSpeed = 0.025f;
     static constexpr float kTextSpeed = 0.01f;
     static constexpr int kTextX = 90, kTextY = 652, kTextW = 790, kTextH = 108;
+    // The dark band under the narration: from kBandY to the foot of the screen, its top
+    // quarter fading in (gfx/story/bar.png). A longer line raises it.
+    static constexpr float kBandY = 648, kBandFadeShare = 0.25f, kBandGap = 8;
 
     TStory();
     ~TStory() override;
@@ -62,6 +65,11 @@ class TStory : public TScreen {
     // When set, the story's end runs this instead of going on with the campaign (the
     // developer's story-only mode).
     std::function<void()> OnStoryEndInstead;
+    // Puts a narration line on the band, raising the band when the line needs more room.
+    void ShowLine(const std::string& line);
+    // Where the line's first row and the band's solid part (below its fade) begin.
+    float LineTop() const;
+    float BandSolidTop() const;
 
     TUIImage* TextImage = nullptr;
     TUILightButton* ButtonSkip = nullptr;

@@ -15,6 +15,10 @@
 namespace {
 // A chip's arrow stands this far above the chip's centre.
 constexpr float kChipArrowRise = 64;
+// A spark's arrow stands this far from the spark's centre (the glow is wider than a chip),
+// below it when the spark is higher than this on the screen.
+constexpr float kSparkArrowRise = 72;
+constexpr float kSparkArrowBelowUnder = 260;
 float SinD(float deg) {
     return std::sin(deg * Curves::kPi / 180.0f);
 }
@@ -73,6 +77,7 @@ std::unique_ptr<TTipA> ParseTipAction(const std::string& text, std::string& why)
     if (kind == "DELAY" && Numbers(words, 1, n)) return std::make_unique<TActDelay>(static_cast<int>(n[0]));
     if (kind == "ARROW" && Numbers(words, 3, n))
         return std::make_unique<TActArrow>(static_cast<int>(n[0]), static_cast<int>(n[1]), n[2]);
+    if (kind == "SPARKARROW") return std::make_unique<TActSparkArrow>();
     if (kind == "CHIPARROW" && Numbers(words, 1, n))
         return std::make_unique<TActChipArrow>(static_cast<int>(n[0]));
     why = "unknown or incomplete action \"" + text + "\"";
@@ -101,6 +106,17 @@ void TActChipArrow::Run(TTip& tip, TTipWorld& world) {
     a.x = static_cast<int>(cx);
     a.y = static_cast<int>(cy - kChipArrowRise);
     a.follow = idek;
+    tip.Arrows.push_back(a);
+}
+
+void TActSparkArrow::Run(TTip& tip, TTipWorld& world) {
+    float sx = 0, sy = 0;
+    if (!world.FindAffordableSpark(sx, sy)) return;
+    TArrow a;
+    a.x = static_cast<int>(sx);
+    const bool below = sy < kSparkArrowBelowUnder;
+    a.y = static_cast<int>(below ? sy + kSparkArrowRise : sy - kSparkArrowRise);
+    a.rot = below ? 180.0f : 0.0f;
     tip.Arrows.push_back(a);
 }
 

@@ -31,6 +31,14 @@ class TTipWorld {
     // Slot 0..5 of the game screen is lit.
     virtual bool isPowerUpCharged(int slot) const = 0;
     virtual bool CanAffordUpgrade() const = 0;
+    // Something else has the player's eye (the game screen's captions as a level begins):
+    // tips wait, neither coming up nor going on, so the two never crowd the screen at once.
+    virtual bool SomethingElseOnShow() const { return false; }
+    // Where the shop's spark of an upgrade the player can pay for is; false when none shows.
+    virtual bool FindAffordableSpark(float& x, float& y) const {
+        (void)x, (void)y;
+        return false;
+    }
     virtual void ShowHint() = 0;
     virtual void ShowReds(int ms) = 0;
     virtual int64_t Now() const = 0;
@@ -142,6 +150,13 @@ class TActChipArrow : public TTipA {
     // board no arrow is added.
     void Run(TTip& tip, TTipWorld& world) override;
     int idek;
+};
+
+class TActSparkArrow : public TTipA {
+  public:
+    // Points at the shop's spark of an upgrade the player can pay for: from above, or from
+    // below when the spark is near the top where the tip's band lies; none without one.
+    void Run(TTip& tip, TTipWorld& world) override;
 };
 
 class TActLightUpReds : public TTipA {

@@ -12,6 +12,7 @@
 #include "match3/TM3Tile.h"
 #include "platform/AppDirs.h"
 #include "platform/Image.h"
+#include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "resources/ImageCache.h"
 #include "ui/TMouse.h"
@@ -47,6 +48,14 @@ class LiveTipWorld : public TTipWorld {
         auto& ask = TTutorialPopUp::CanAffordUpgrade();
         return ask && ask();
     }
+    bool SomethingElseOnShow() const override {
+        auto game = TMainGame::Find();
+        return game && Control::CurrScreen() == game && !Captions().empty();
+    }
+    bool FindAffordableSpark(float& x, float& y) const override {
+        auto& ask = TTutorialPopUp::AffordableSpark();
+        return ask && ask(x, y);
+    }
     void ShowHint() override {
         if (auto game = TMainGame::Find()) game->ShowHint();
     }
@@ -75,6 +84,11 @@ std::shared_ptr<TTutorialPopUp> TTutorialPopUp::Find() {
 
 std::function<bool()>& TTutorialPopUp::CanAffordUpgrade() {
     static std::function<bool()> ask;
+    return ask;
+}
+
+std::function<bool(float&, float&)>& TTutorialPopUp::AffordableSpark() {
+    static std::function<bool(float&, float&)> ask;
     return ask;
 }
 
@@ -120,6 +134,7 @@ bool TTutorialPopUp::CheckTip(TTip& tip, TTipWorld& world) {
 }
 
 void TTutorialPopUp::Step(TTipWorld& world) {
+    if (world.SomethingElseOnShow()) return;
     const void* screen = world.ScreenKey();
     // A tip belongs to the screen it came up on; one left behind is dropped (a tip still
     // waiting to show stays pending).

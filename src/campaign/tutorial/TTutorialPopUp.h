@@ -21,6 +21,8 @@ class TTutorialPopUp : public TPopUp {
     static std::shared_ptr<TTutorialPopUp> Find();
     // The shop answers whether any upgrade can be bought now (false until it says).
     static std::function<bool()>& CanAffordUpgrade();
+    // The shop tells where the spark of an upgrade the player can pay for is (false for none).
+    static std::function<bool(float&, float&)>& AffordableSpark();
 
     // Reads the tips (problems reported, bad tips skipped) and declares their ids.
     void OnSetup() override;
@@ -28,7 +30,8 @@ class TTutorialPopUp : public TPopUp {
     void LoadTips(const std::string& path, const std::function<std::string(int)>& texts,
                   const TTipWorld& world);
 
-    // One frame of the hook: the current tip runs, or the pending ones are tried in order.
+    // One frame of the hook: the current tip runs, or the pending ones are tried in order;
+    // nothing while the world has something else on show.
     void Step(TTipWorld& world);
     void DrawTip() const;
     // Tries one tip: when its conditions hold it becomes current.

@@ -243,4 +243,24 @@ TEST_F(UpgradeShopTest, TheLastLevelOfAStageWaitsForTheFifthUpgrade) {
     EXPECT_NE(Control::CurrScreen(), shop_) << "Play did not leave the finished stage";
 }
 
+TEST_F(UpgradeShopTest, TheFairiesFlyUnderTheBuyWindow) {
+    p_->Cash = 1000;
+    Enter();
+    OpenWindow(2);
+    // What was drawn, in order: the fairies and a part of the window.
+    auto order = std::make_shared<std::vector<std::string>>();
+    struct Probe : TAppObj {
+        std::shared_ptr<std::vector<std::string>> order;
+        void OnDraw() override { order->push_back("window"); }
+    };
+    auto probe = std::make_shared<Probe>();
+    probe->order = order;
+    shop_->BuyWindow->AddObject(probe);
+    const auto saved = TScreen::DrawFairies;
+    TScreen::DrawFairies = [order] { order->push_back("fairies"); };
+    shop_->Draw();
+    TScreen::DrawFairies = saved;
+    EXPECT_EQ(*order, (std::vector<std::string>{"fairies", "window"}));
+}
+
 }  // namespace

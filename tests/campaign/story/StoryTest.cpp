@@ -9,7 +9,9 @@
 #include "campaign/story/TStoryScene.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
+#include "ui/ClassManager.h"
 #include "ui/TUIImage.h"
+#include "ui/TUIText.h"
 
 namespace {
 
@@ -66,6 +68,30 @@ class StoryTest : public MenuHarness {
     TempDir dir_;
     std::shared_ptr<FixtureStory> story_;
 };
+
+TEST_F(StoryTest, TheBandRisesUnderALongLine) {
+    LoadGameTextClasses();
+    // The line is measured in the story's font.
+    story_->StoryText->SetClass(TextClasses().StoryText, 0);
+    const std::string word = "Narration ";
+    struct Case {
+        int words;
+        bool raised;
+    };
+    for (const Case c : {Case{3, false}, Case{40, true}, Case{3, false}}) {
+        std::string line;
+        for (int i = 0; i < c.words; ++i) line += word;
+        story_->ShowLine(line);
+        SCOPED_TRACE(c.words);
+        ASSERT_GT(story_->StoryText->TxtHeight[0], 0);
+        EXPECT_LE(story_->BandSolidTop(), story_->LineTop());
+        EXPECT_EQ(story_->TextImage->GetY() < TStory::kBandY, c.raised);
+        // The band always reaches the foot of the screen.
+        EXPECT_NEAR(
+            story_->TextImage->GetY() + story_->TextImage->TFR.sy * static_cast<float>(story_->TextImage->h),
+            768, 0.5);
+    }
+}
 
 TEST_F(StoryTest, ScenesPlayInOrderForTheirTimeAndAMissingPictureIsReportedOnce) {
     Enter();

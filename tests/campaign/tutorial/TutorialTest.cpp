@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "campaign/profiles/TProfile.h"
@@ -24,6 +26,7 @@ struct FakeWorld : TTipWorld {
     std::map<int, std::pair<float, float>> chips;  // kind -> where
     bool charged[6] = {};
     bool afford = false;
+    bool elseOnShow = false;  // the game screen's captions are up
     int hints = 0, reds = 0;
     int64_t now = 0;
 
@@ -49,11 +52,18 @@ struct FakeWorld : TTipWorld {
     }
     bool isPowerUpCharged(int slot) const override { return slot >= 0 && slot < 6 && charged[slot]; }
     bool CanAffordUpgrade() const override { return afford; }
+    std::optional<std::pair<float, float>> spark;  // an affordable spark's centre
+    bool FindAffordableSpark(float& x, float& y) const override {
+        if (!spark) return false;
+        std::tie(x, y) = *spark;
+        return true;
+    }
     void ShowHint() override { ++hints; }
     void ShowReds(int) override { ++reds; }
     int64_t Now() const override { return now; }
     void TipShown(int id) override { std::erase(pending, id); }
     std::vector<int> PendingTips() const override { return pending; }
+    bool SomethingElseOnShow() const override { return elseOnShow; }
     const void* ScreenKey() const override { return screen == "MainGame" ? &stage : &level; }
 };
 
@@ -209,12 +219,76 @@ TEST_F(TutorialTest, ALeftScreenDropsItsTipAndAWaitingOneStaysPending) {
     EXPECT_EQ(Current(), 1);
 }
 
+TEST_F(TutorialTest, ATipWaitsWhileSomethingElseIsOnShow) {
+    // The first tip of the game and the level's opening captions: the tip's band comes up
+    // only after the captions have gone, and its delay runs from then.
+    Load(Tip(1, {"SCREEN MainGame"}, {"DELAY 1000", "SHOW"}));
+    world.elseOnShow = true;
+    Run(300);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(world.pending, std::vector<int>{1});
+    world.elseOnShow = false;
+    Run(1);
+    ASSERT_EQ(Current(), 1);
+    // Captions coming up again (no moves left) hold the tip where it is.
+    world.elseOnShow = true;
+    Run(120);
+    EXPECT_EQ(tutorial.CurrTip->dAlpha, 0);
+    world.elseOnShow = false;
+    Run(60);
+    EXPECT_EQ(tutorial.CurrTip->dAlpha, 1);
+}
+
 TEST_F(TutorialTest, ChipArrowWithNoSuchChipAddsNoArrow) {
     Load(Tip(1, {}, {"CHIPARROW 102", "SHOW"}));
     Run(3);
     ASSERT_EQ(Current(), 1);
     EXPECT_TRUE(tutorial.CurrTip->Arrows.empty());
     EXPECT_EQ(tutorial.CurrTip->dAlpha, 1);
+}
+
+TEST_F(TutorialTest, SparkArrowPointsAtAnAffordableSparkClearOfTheTopBand) {
+    struct Case {
+        std::optional<std::pair<float, float>> spark;
+        size_t arrows;
+        int x, y;
+        float rot;
+    };
+    const Case cases[] = {
+        {std::pair{600.0f, 400.0f}, 1, 600, 328, 0},    // above it, pointing down
+        {std::pair{500.0f, 150.0f}, 1, 500, 222, 180},  // near the top: below it, pointing up
+        {std::nullopt, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrows);
+        world.spark = c.spark;
+        Load(Tip(5, {"SCREEN UpgradeScreen"}, {"SPARKARROW", "SHOW"}));
+        world.screen = "UpgradeScreen";
+        Run(2);
+        ASSERT_EQ(Current(), 5);
+        ASSERT_EQ(tutorial.CurrTip->Arrows.size(), c.arrows);
+        if (c.arrows) {
+            const TArrow& a = tutorial.CurrTip->Arrows[0];
+            EXPECT_EQ(a.x, c.x);
+            EXPECT_EQ(a.y, c.y);
+            EXPECT_EQ(a.rot, c.rot);
+        }
+        tutorial.CurrTip = nullptr;
+    }
+}
+
+TEST_F(TutorialTest, TheShopsFirstTipPointsAtASpark) {
+    tutorial.LoadTips(
+        std::string(LARKSPIRE_SOURCE_DIR) + "/Game/data/Tutorial.txt",
+        [](int n) { return std::to_string(n); }, world);
+    const TTip* tip = tutorial.FindTip(5);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(std::any_of(tip->Conditions.begin(), tip->Conditions.end(), [](const auto& c) {
+        return dynamic_cast<const TCondCanAffordUpgrade*>(c.get()) != nullptr;
+    }));
+    EXPECT_TRUE(std::any_of(tip->Actions.begin(), tip->Actions.end(), [](const auto& a) {
+        return dynamic_cast<const TActSparkArrow*>(a.get()) != nullptr;
+    }));
 }
 
 TEST_F(TutorialTest, BadTipsAreReportedOnceAndSkippedAlone) {
