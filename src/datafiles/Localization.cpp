@@ -14,7 +14,7 @@ struct TextState {
     LanguageTable table = LanguageTable::Reference();
 };
 
-TextState& Texts() {
+TextState& TextsHeld() {
     static TextState s;
     return s;
 }
@@ -114,11 +114,11 @@ void Localization::Use(const std::string& code) {
     const std::string chosen = PlainCode(code) ? code : kReference;
     if (chosen != code) Log::Error("\"" + code + "\" cannot be a language; English is used");
     AppDirs::SetLanguage(chosen);
-    Texts().table = LanguageTable::Reference();
+    TextsHeld().table = LanguageTable::Reference();
     const std::string tablePath = Folder(chosen) + "language.txt";
     if (auto text = FileSystem::ReadText(tablePath)) {
         DataProblems problems;
-        Texts().table = LanguageTable::Parse(*text, tablePath, &problems);
+        TextsHeld().table = LanguageTable::Parse(*text, tablePath, &problems);
         for (DataProblem& p : problems) ReportDataProblem(std::move(p));
     }
     if (chosen == kReference) return;
@@ -134,7 +134,7 @@ void Localization::Use(const std::string& code) {
 }
 
 const LanguageTable& Localization::Table() {
-    return Texts().table;
+    return TextsHeld().table;
 }
 
 TTxtFile Localization::Texts(std::string_view name) {
@@ -202,11 +202,11 @@ std::string Localization::Summarize(const std::vector<std::string>& keys, size_t
 }
 
 std::string Localization::Number(int64_t n) {
-    return Texts().table.Number(n);
+    return TextsHeld().table.Number(n);
 }
 
 std::string Localization::Count(int64_t n, std::string_view forms) {
-    return Texts().table.Count(n, forms);
+    return TextsHeld().table.Count(n, forms);
 }
 
 std::string Localization::Message(int n, const std::vector<std::string>& args) {
