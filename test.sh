@@ -24,7 +24,7 @@ trap report EXIT
 
 bash tools/ci/install-deps.sh test
 lap packages
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DLARKSPIRE_SANITIZE=ON -DLARKSPIRE_WERROR=ON
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DLARKSPIRE_SANITIZE=ON -DLARKSPIRE_WERROR=ON -DLARKSPIRE_UNITY=ON
 lap configure
 jobs="$(nproc)"
 # The pictures and sounds first, on their own, so the split tells them from the code.
