@@ -389,10 +389,10 @@ void SummaryStarShower(int x, int y, TParticlePackage* pool) {
 }
 
 void TimeBarSparkles(int width, int bottomY, int topY, TParticlePackage* pool) {
-    const int x = Rand(4, std::max(4, width - 4));
+    const int x = RecipeInt(4, std::max(4, width - 4));
     Emit(RouteParticle{.image = ParticlePic::Spark,
                        .from = {x, bottomY},
-                       .to = {x + Rand(-4, 4), topY},
+                       .to = {x + RecipeInt(-4, 4), topY},
                        .route = ParticleRoute::Straight,
                        .alpha = {0.9f, 0.3f},
                        .scaleX = {0.1f, 0.5f},
@@ -400,14 +400,14 @@ void TimeBarSparkles(int width, int bottomY, int topY, TParticlePackage* pool) {
                        .life = 2500},
          pool);
     for (int k = 0; k < 4; ++k) {
-        const int gx = Rand(0, width), gy = topY + Rand(-3, 3);
+        const int gx = RecipeInt(0, width), gy = topY + RecipeInt(-3, 3);
         Emit(RouteParticle{.image = ParticlePic::Glint,
                            .from = {gx, gy},
-                           .to = {gx + Rand(-6, 6), gy - Rand(0, 8)},
+                           .to = {gx + RecipeInt(-6, 6), gy - RecipeInt(0, 8)},
                            .route = ParticleRoute::Straight,
                            .scaleX = {0.25f, 0.5f},
                            .scaleY = {0.25f, 0.5f},
-                           .rotation = {0, static_cast<float>(Rand(-90, 90))},
+                           .rotation = {0, static_cast<float>(RecipeInt(-90, 90))},
                            .life = 250},
              pool);
     }

@@ -19,7 +19,7 @@ constexpr float kFigureMaxSpeed = 10;
 constexpr float kFigureMaxAngle = 360;
 constexpr int kMaxMs = 3600000;
 
-float Key(const TBlockFilePtr& block, std::string_view key, float fallback, float lo, float hi) {
+float BoundedKey(const TBlockFilePtr& block, std::string_view key, float fallback, float lo, float hi) {
     return Keys::Float(block, key, 0, fallback, lo, hi);
 }
 
@@ -33,7 +33,7 @@ float Speed(const TBlockFilePtr& block, std::string_view key, float fallback) {
 TOrcBody ReadOrcBody(const TBlockFilePtr& block) {
     TOrcBody body;
     body.breath = TSwing::FromRest(1, Speed(block, "BreathSpeed", 0.025f));
-    body.sway = TSwing::FromRest(Key(block, "RotAngle", 0.5f, -kFigureMaxAngle, kFigureMaxAngle),
+    body.sway = TSwing::FromRest(BoundedKey(block, "RotAngle", 0.5f, -kFigureMaxAngle, kFigureMaxAngle),
                                  Speed(block, "RotSpeed", 0.015f));
     return body;
 }
@@ -95,7 +95,7 @@ void TBackDrunkOrc::LoadData(const TBlockFilePtr& block, const std::string&) {
     InterTime = {lo, hi};
     body = ReadOrcBody(block);
     HandSpeed = Speed(block, "HandSpeed", HandSpeed);
-    HandAngle = Key(block, "HandAngle", HandAngle, -kFigureMaxAngle, kFigureMaxAngle);
+    HandAngle = BoundedKey(block, "HandAngle", HandAngle, -kFigureMaxAngle, kFigureMaxAngle);
 }
 
 bool TBackDrunkOrc::FindParts() {
@@ -200,11 +200,11 @@ void TBackDrumOrc::UpdateShowEffect() {
 
 // ------------------------------------------------------------------ DRAGON
 void TBackDragon::LoadData(const TBlockFilePtr& block, const std::string&) {
-    move = TSwing::FromRest(Key(block, "Move", 32, -10000, 10000),
-                            Key(block, "MoveSpeed", 0.005f, 0, kFigureMaxSpeed));
-    angle = TSwing::FromRest(Key(block, "Angle", 4, -kFigureMaxAngle, kFigureMaxAngle),
-                             Key(block, "AngleSpeed", 0.02f, 0, kFigureMaxSpeed));
-    AnimSpeed = Key(block, "AnimSpeed", AnimSpeed, 0, kFigureMaxSpeed);
+    move = TSwing::FromRest(BoundedKey(block, "Move", 32, -10000, 10000),
+                            BoundedKey(block, "MoveSpeed", 0.005f, 0, kFigureMaxSpeed));
+    angle = TSwing::FromRest(BoundedKey(block, "Angle", 4, -kFigureMaxAngle, kFigureMaxAngle),
+                             BoundedKey(block, "AngleSpeed", 0.02f, 0, kFigureMaxSpeed));
+    AnimSpeed = BoundedKey(block, "AnimSpeed", AnimSpeed, 0, kFigureMaxSpeed);
 }
 
 bool TBackDragon::FindParts() {

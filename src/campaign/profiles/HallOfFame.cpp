@@ -7,7 +7,6 @@
 #include "campaign/profiles/ProfileFile.h"
 #include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
-#include "datafiles/BlockTokenizer.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/TBlockFile.h"
 #include "datafiles/TBlockParser.h"
@@ -60,7 +59,7 @@ HallOfFame::ReadResult HallOfFame::Read(std::string_view text, std::string_view 
     parser.Source->path = std::string(source);
     // A damaged file is the player's trouble, told in plain words, not a data problem.
     parser.Source->quiet = true;
-    const TBlockFilePtr root = parser.Parse("halloffame", TokenCreator::CreateTokens(text));
+    const TBlockFilePtr root = parser.Parse("halloffame", text);
     if (const DataProblems problems = BlockProblems(root); !problems.empty()) {
         result.damaged = true;
         result.detail = problems.front().ToString();
