@@ -16,6 +16,7 @@
 #include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "frame/App.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -110,7 +111,7 @@ TEST(MainGameRun, PlayFliesTheFirstLevelInAndAWinEndsInTheSummaryThatRecordsIt) 
         auto inGameMenu = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("InGameMenu"));
         const bool menuShown = Shows(*game, "InGameMenu");
         // The score on the upper panel is the player's score so far plus this level's.
-        if (game->ScoreText && game->ScoreText->Text != std::to_string(4321 + game->Level()->Score))
+        if (game->ScoreText && game->ScoreText->Text != Localization::Number(4321 + game->Level()->Score))
             scoreMismatches.push_back(game->ScoreText->Text + " with a level score of " +
                                       std::to_string(game->Level()->Score));
         if (game->State() == GameState::Normal && !menuShown) {

@@ -22,7 +22,8 @@ const std::string kDefaults =
     "FullScreen = 1\n"
     "MusicOn = 1\n"
     "SoundOn = 1\n"
-    "TutorialOn = 1\n";
+    "TutorialOn = 1\n"
+    "Language = \"en\"\n";
 
 App::Options Headless(const TempDir& user) {
     return HeadlessRun(user, 900);
@@ -58,7 +59,7 @@ TEST(ShippedData, QuittingWritesTheSettingsWhole) {
         {nullptr, kDefaults},
         {"MusicVolume = 0.25\nFullScreen = 0\nMusicOn = x\n#!",
          "SoundVolume = 0.699999988\nMusicVolume = 0.250000000\nFullScreen = 0\nMusicOn = 1\nSoundOn = "
-         "1\nTutorialOn = 1\n"},
+         "1\nTutorialOn = 1\nLanguage = \"en\"\n"},
     };
     Log::SetQuiet(true);
     for (const auto& c : cases) {

@@ -25,7 +25,7 @@ deb="$work/out/larkspire_${version}_${arch}.deb"
 [[ -f "$deb" ]] || fail "cpack made $(ls "$work/out"), not larkspire_${version}_${arch}.deb"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/files"
-for f in "$program" /usr/share/larkspire/Game/local.txt /usr/share/larkspire/Game/gfx/icon.png \
+for f in "$program" /usr/share/larkspire/Game/data/GlobalVars.txt /usr/share/larkspire/Game/gfx/icon.png \
     /usr/share/larkspire/Game/sfx/Sounds.txt /usr/share/larkspire/Game/data/dialogs.dat \
     /usr/share/applications/org.larkspire.Larkspire.desktop \
     /usr/share/metainfo/org.larkspire.Larkspire.metainfo.xml \

@@ -23,6 +23,8 @@ export SDL_AUDIODRIVER=dummy
 # Leak checking of the game's own code runs in the unit tests on the dummy driver.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export LARKSPIRE_NO_MESSAGE_BOX=1
+# The first start takes its language from the desktop: this one speaks English.
+export LANGUAGE=en LC_ALL= LC_MESSAGES= LANG=C.UTF-8
 
 # Our own X server on a free display; it writes the display number once it is ready.
 exec 3> "$work/display"
@@ -64,7 +66,7 @@ if [[ "$code" != 0 ]]; then
     exit 1
 fi
 settings="$XDG_DATA_HOME/Larkspire/Data/Settings.txt"
-expected=$'SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 1'
+expected=$'SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 1\nLanguage = "en"'
 if [[ "$(cat "$settings")" != "$expected" ]]; then
     echo "unexpected settings:"
     cat "$settings"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/dialogs/TDialogsPopUp.h"
 #include "campaign/map/TMapInfoText.h"
 #include "campaign/map/TMapScreen.h"
 #include "campaign/profiles/ProfileList.h"
@@ -66,6 +67,12 @@ TEST(MapScreenRun, ShowsTheStageItsLandsStampsArrowAndSignAndPlayStartsTheLevel)
             return;
         }
         if (step == Played) {
+            // The stage's opening dialog plays each time the stage starts from the map; a
+            // player who has heard it skips it.
+            auto dialogs = std::dynamic_pointer_cast<TDialogsPopUp>(Control::GetPopUpByName("Dialogs"));
+            if (dialogs && dialogs->CurrDialog && dialogs->Button && dialogs->Button->Alpha >= 1 &&
+                !hand.Busy(frame))
+                hand.Click(*dialogs->Button, frame + 1);
             auto game = TMainGame::Find();
             if (game && Control::CurrScreen() == game && game->Stage() == 1 && game->LevelNumber() == 1) {
                 played = true;
