@@ -9,7 +9,6 @@
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/TBlockFile.h"
-#include "datafiles/TBlockParser.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -55,11 +54,8 @@ std::string HallOfFame::Text(const std::vector<HallOfFameRow>& rows) {
 
 HallOfFame::ReadResult HallOfFame::Read(std::string_view text, std::string_view source) {
     ReadResult result;
-    TBlockParser parser;
-    parser.Source->path = std::string(source);
     // A damaged file is the player's trouble, told in plain words, not a data problem.
-    parser.Source->quiet = true;
-    const TBlockFilePtr root = parser.Parse("halloffame", text);
+    const TBlockFilePtr root = ProfileFile::ParseQuietly(text, source);
     if (const DataProblems problems = BlockProblems(root); !problems.empty()) {
         result.damaged = true;
         result.detail = problems.front().ToString();

@@ -47,13 +47,6 @@ const char* const kResumeScreens[] = {"MainGame", "MapScreen", "UpgradeScreen", 
 
 // Parses without adding to the game's data problems: a damaged save is the player's
 // trouble, told in the reader's own words.
-TBlockFilePtr ParseQuietly(std::string_view text, std::string_view source) {
-    TBlockParser parser;
-    parser.Source->path = std::string(source);
-    parser.Source->quiet = true;
-    return parser.Parse("profile", text);
-}
-
 std::string JoinIds(const std::vector<int>& ids, bool spaceAfterEach) {
     std::string out;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -337,6 +330,13 @@ ProfileFile::ReadResult ProfileFile::Read(std::string_view text, TProfile& profi
         result.detail = damage;
     }
     return result;
+}
+
+TBlockFilePtr ProfileFile::ParseQuietly(std::string_view text, std::string_view source) {
+    TBlockParser parser;
+    parser.Source->path = std::string(source);
+    parser.Source->quiet = true;
+    return parser.Parse("profile", text);
 }
 
 std::string ProfileFile::ListText(const std::string& currentId, const std::vector<ListEntry>& entries) {

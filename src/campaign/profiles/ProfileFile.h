@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campaign/profiles/TProfile.h"
+#include "datafiles/TBlockFile.h"
 
 class ProfileFile {
   public:
@@ -49,6 +50,9 @@ class ProfileFile {
     // The list file's text.
     static std::string ListText(const std::string& currentId, const std::vector<ListEntry>& entries);
     static List ReadList(std::string_view text, std::string_view source = {});
+    // A per-user file's block tree: its problems stay in the tree (BlockProblems) for the
+    // caller to tell the player in plain words, instead of going to the data-problem report.
+    static TBlockFilePtr ParseQuietly(std::string_view text, std::string_view source);
 
     // The name as it will be stored (see ProfileList::CleanName); "" when it is refused.
     static std::string CleanName(const std::string& typed);
