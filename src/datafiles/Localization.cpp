@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "core/Log.h"
-#include "datafiles/TextSplit.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 
@@ -31,7 +30,8 @@ constexpr const char* kEnglishMessages[] = {
     "shown until the file is repaired or removed.",
     "The saved game of %1 %2. It was moved to %3 and %4 starts again from the beginning.",
     "The saved game of %1 was not found in %2, so that player was removed from the list.",
-    "The list of players %1. %2 The players were found again from their saved games.",
+    "The list of players %1. %2 # player was found again from their saved games.|The list of players %1. %2 "
+    "# players were found again from their saved games.",
     "It could not be moved aside.",
     "It was moved to %1.",
     "is damaged",
@@ -42,6 +42,23 @@ constexpr const char* kEnglishMessages[] = {
     "the player",
     "Larkspire is already running.",
     "The game window could not be opened.",
+    "Only %1 players fit in the list, so %2 is left out. That saved game stays in %3.",
+    "Two players of the list named the same saved game. It stays with the first, and the other (%1) was "
+    "removed from the list.",
+    "Two players had the same name, so each keeps their own saved game under its own name:",
+    "%1 is now called %2.",
+    "a player without a name",
+    "# saved game could not be read and was moved aside:|# saved games could not be read and were moved "
+    "aside:",
+    "%1 (left in place)",
+    "The hall of fame file is damaged. It could not be moved aside, so it is left untouched in %1 and no new "
+    "result is saved there until it is repaired or removed.",
+    "The hall of fame file is damaged. It was moved to %1. No result could be read from it.",
+    "The hall of fame file is damaged. It was moved to %1. The # result that could be read from it is "
+    "kept.|The hall of fame file is damaged. It was moved to %1. The # results that could be read from it "
+    "are kept.",
+    "The video system could not be started.",
+    "A required data file is missing: %1",
 };
 
 std::string Folder(const std::string& code) {
@@ -209,12 +226,40 @@ std::string Localization::Count(int64_t n, std::string_view forms) {
     return TextsHeld().table.Count(n, forms);
 }
 
-std::string Localization::Message(int n, const std::vector<std::string>& args) {
-    std::string text = GetLine(Texts("Messages"), n);
+namespace {
+std::string MessageLine(int n) {
+    std::string text = GetLine(Localization::Texts("Messages"), n);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (text.empty() && n >= 1 && n <= static_cast<int>(std::size(kEnglishMessages)))
         text = kEnglishMessages[n - 1];
-    // From the last, so "%1" does not eat the start of "%10".
-    for (size_t i = args.size(); i > 0; --i) text = ReplaceAll(text, "%" + std::to_string(i), args[i - 1]);
     return text;
+}
+
+// "%1", "%2", ... replaced in one pass, so an argument (a folder, a name) that holds a
+// '%' or a '#' is shown as it is. A placeholder without its argument stays.
+std::string Fill(std::string_view text, const std::vector<std::string>& args) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t digits = 0;
+        while (text[i] == '%' && digits < 2 && i + 1 + digits < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[i + 1 + digits])))
+            ++digits;
+        const size_t arg = digits ? std::stoul(std::string(text.substr(i + 1, digits))) : 0;
+        if (arg >= 1 && arg <= args.size()) {
+            out += args[arg - 1];
+            i += digits;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string Localization::Message(int n, const std::vector<std::string>& args) {
+    return Fill(MessageLine(n), args);
+}
+
+std::string Localization::Message(int n, int64_t count, const std::vector<std::string>& args) {
+    return Fill(Count(count, MessageLine(n)), args);
 }

@@ -57,6 +57,9 @@ class Localization {
     // Line `n` of "Messages.txt" with "%1", "%2", ... replaced by `args`. A data folder
     // without it still tells the player, in English.
     static std::string Message(int n, const std::vector<std::string>& args = {});
+    // A message that holds a count: its forms as in Count ('#' the number), then "%1", ...
+    // replaced by `args`.
+    static std::string Message(int n, int64_t count, const std::vector<std::string>& args = {});
 };
 
 // The lines of "Messages.txt": what code tells the player in a message box.
@@ -69,7 +72,7 @@ enum : int {
     SaveLeftAlone = 5,    // %1 the player, %2 why, %3 the file
     SaveMovedAside = 6,   // %1 the player, %2 why, %3 where it went, %4 the player again
     SaveNotFound = 7,     // %1 the player, %2 the folder
-    ListRebuilt = 8,      // %1 why, %2 what became of the file
+    ListRebuilt = 8,      // %1 why, %2 what became of the file; counts the players found
     ListNotMoved = 9,
     ListMovedTo = 10,  // %1 where it went
     WhyDamaged = 11,
@@ -80,5 +83,17 @@ enum : int {
     ThePlayer = 16,
     AlreadyRunning = 17,
     NoWindow = 18,
+    ListFull = 19,         // %1 how many fit, %2 the player left out, %3 the folder
+    SaveNamedTwice = 20,   // %1 the player removed
+    SameNames = 21,        // heads the list of renamed players
+    Renamed = 22,          // %1 the player, %2 the new name
+    UnnamedPlayer = 23,    // a player without a name, as %1 of Renamed
+    SavesUnreadable = 24,  // counts the saves moved aside; a list of them follows
+    LeftInPlace = 25,      // %1 the file
+    HallLeftAlone = 26,    // %1 the file
+    HallMovedEmpty = 27,   // %1 where it went
+    HallMovedKept = 28,    // %1 where it went; counts the results kept
+    NoVideo = 29,
+    DataFileMissing = 30,  // %1 the file
 };
 }

@@ -125,7 +125,8 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
         Log::Error("TEXTURE FILE NOT FOUND: " + AppDirs::BaseDir() + "gfx/icon.png");
 
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
-        throw FatalError("A required data file is missing: " + AppDirs::BaseDir() + "Data/GlobalVars.txt");
+        throw FatalError(
+            Localization::Message(Msg::DataFileMissing, {AppDirs::BaseDir() + "Data/GlobalVars.txt"}));
 
     Control::BuildLoadQueue();
 
@@ -167,7 +168,7 @@ int App::Run(const Options& options, const Parts& parts) {
     Input::Reset();
     int code = 0;
     try {
-        if (!Window::Init()) throw FatalError("The video system could not be started.");
+        if (!Window::Init()) throw FatalError(Localization::Message(Msg::NoVideo));
         code = RunGame(options, parts);
     } catch (const FatalError& e) {
         MessageBox::Show(kTitle, e.what());

@@ -89,6 +89,22 @@ TEST_F(LocalizationFolder, MissingTextsComeFromEnglishOneByOneWithOneReport) {
     EXPECT_EQ(keys.unused, (std::vector<std::string>{"Extra:1"}));
 }
 
+// A message's parts go in as they are, even a folder holding "%2" or "#"; a counted
+// message takes the language's form before its parts go in.
+TEST_F(LocalizationFolder, MessagesTakeTheirPartsAsTheyAreAndCountInTheLanguage) {
+    game_.Put("local/en/txt/Messages.txt", "Moved to %1, for %2.\n# save|# saves in %1\n");
+    game_.Put("local/de/txt/Messages.txt",
+              "Nach %1 verschoben, für %2.\nEin Spielstand|# Spielstände in %1\n");
+    Localization::Use("de");
+    EXPECT_EQ(Localization::Message(1, {"C:/100%2/#1", "ANN"}), "Nach C:/100%2/#1 verschoben, für ANN.");
+    EXPECT_EQ(Localization::Message(1, {"X"}), "Nach X verschoben, für %2.");  // a part not given stays
+    EXPECT_EQ(Localization::Message(2, 1, {"a#b"}), "Ein Spielstand");
+    EXPECT_EQ(Localization::Message(2, 1234, {"a#b"}), "1.234 Spielstände in a#b");
+    Localization::Use("en");
+    EXPECT_EQ(Localization::Message(2, 1, {"%1"}), "1 save");
+    EXPECT_EQ(Localization::Message(2, 2, {"%1"}), "2 saves in %1");
+}
+
 TEST_F(LocalizationFolder, AnUnknownLanguageSpeaksEnglish) {
     Localization::Use("fr");
     EXPECT_EQ(GetLine(Localization::Texts("Menu"), 1), "Play");

@@ -8,6 +8,7 @@
 #include "campaign/profiles/ProfileList.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Localization.h"
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -109,17 +110,14 @@ void HallOfFame::Load() {
 
     Log::Error("The hall of fame " + path + " cannot be used as it is: " + read.detail);
     const std::string bad = FileSystem::MoveAside(path);
-    std::string told = "The hall of fame file is damaged. ";
+    std::string told;
     if (bad.empty()) {
         S().writable = false;
-        told += "It could not be moved aside, so it is left untouched in " + path +
-                " and no new result is saved there until it is repaired or removed.";
+        told = Localization::Message(Msg::HallLeftAlone, {path});
     } else {
-        told += "It was moved to " + bad + ". ";
-        told += read.rows.empty() ? std::string("No result could be read from it.")
-                                  : "The " + std::to_string(read.rows.size()) +
-                                        (read.rows.size() == 1 ? " result" : " results") +
-                                        " that could be read from it are kept.";
+        told = read.rows.empty()
+                   ? Localization::Message(Msg::HallMovedEmpty, {bad})
+                   : Localization::Message(Msg::HallMovedKept, static_cast<int64_t>(read.rows.size()), {bad});
         if (!read.rows.empty()) Write(S().rows);
     }
     MessageBox::Show("Larkspire", told);

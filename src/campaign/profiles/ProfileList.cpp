@@ -162,18 +162,17 @@ struct Loader {
         if (static_cast<int>(all.size()) >= ProfileList::kMaxProfiles) {
             Log::Warning("More than " + std::to_string(ProfileList::kMaxProfiles) + " profiles are listed; " +
                          profile->Name + " is left out");
-            told.push_back("Only " + std::to_string(ProfileList::kMaxProfiles) +
-                           " players fit in the list, so " + Quoted(profile->Name) +
-                           " is left out. That saved game stays in " + folder + ".");
+            told.push_back(Localization::Message(
+                Msg::ListFull, {std::to_string(ProfileList::kMaxProfiles), Quoted(profile->Name), folder}));
             changed = true;
             return false;
         }
         if (NameInUse(profile->Name, all)) {
             const std::string name = NumberedName(profile->Name, all, reserved);
             Log::Warning("Two profiles are named " + profile->Name + "; the second one is renamed " + name);
-            renamed.push_back(
-                (profile->Name.empty() ? std::string("a player without a name") : profile->Name) +
-                " is now called " + name);
+            renamed.push_back(Localization::Message(
+                Msg::Renamed,
+                {profile->Name.empty() ? Localization::Message(Msg::UnnamedPlayer) : profile->Name, name}));
             profile->Name = name;
             changed = true;
         }
@@ -183,8 +182,10 @@ struct Loader {
 
     // The list is lost: every save file in the folder comes back under the name it was
     // written for, in file-name order. A save that cannot be read is moved aside.
+    // `listWhy` says why the list was not used and what became of it (Msg::ListRebuilt's
+    // %1 and %2).
     void Rebuild(const std::string& folder, std::vector<std::shared_ptr<TProfile>>& all, bool listDamaged,
-                 const std::string& listBad) {
+                 const std::vector<std::string>& listWhy) {
         changed = true;
         int found = 0;
         std::vector<std::string> bad;
@@ -200,7 +201,8 @@ struct Loader {
             if (result.status != ProfileFile::Status::Ok) {
                 Log::Error("The save file " + folder + file + " cannot be used: " + result.detail);
                 const std::string moved = FileSystem::MoveAside(folder + file);
-                bad.push_back(moved.empty() ? folder + file + " (left in place)" : moved);
+                bad.push_back(moved.empty() ? Localization::Message(Msg::LeftInPlace, {folder + file})
+                                            : moved);
                 continue;
             }
             ++found;
@@ -210,15 +212,10 @@ struct Loader {
         }
         if (!listDamaged && bad.empty()) return;
         std::string text;
-        if (listDamaged)
-            text = listBad + " " +
-                   (found == 1 ? std::string("1 player was") : std::to_string(found) + " players were") +
-                   " found again from their saved games.";
+        if (listDamaged) text = Localization::Message(Msg::ListRebuilt, found, listWhy);
         if (!bad.empty()) {
             text += std::string(text.empty() ? "" : " ") +
-                    (bad.size() == 1 ? std::string("1 saved game")
-                                     : std::to_string(bad.size()) + " saved games") +
-                    " could not be read and " + (bad.size() == 1 ? "was" : "were") + " moved aside:";
+                    Localization::Message(Msg::SavesUnreadable, static_cast<int64_t>(bad.size()));
             for (const std::string& b : bad) text += "\n" + b;
         }
         told.push_back(text);
@@ -361,10 +358,7 @@ void ProfileList::Load() {
                 loader.changed = true;
                 if (taken) {
                     Log::Error("The profile " + entry.name + " is listed with another profile's save file");
-                    loader.told.push_back(
-                        "Two players of the list named the same saved game. It stays "
-                        "with the first, and the other (" +
-                        Quoted(name) + ") was removed from the list.");
+                    loader.told.push_back(Localization::Message(Msg::SaveNamedTwice, {Quoted(name)}));
                     continue;
                 }
                 Log::Error("The save file of the profile " + entry.name + " is missing in " + folder);
@@ -378,20 +372,18 @@ void ProfileList::Load() {
     } else if (list || !FileSystem::List(folder).empty()) {
         // The list is damaged (or gone while save files remain): moved aside when it
         // exists, and rebuilt from the save files, none of which is deleted.
-        std::string listBad;
+        std::vector<std::string> listWhy;
         if (list) {
             Log::Error("The profile list " + listPath + " cannot be used: " + list->detail);
             const std::string bad = FileSystem::MoveAside(listPath);
-            listBad = "The list of players " + Why(list->status) + ". " +
-                      (bad.empty() ? Localization::Message(Msg::ListNotMoved)
-                                   : Localization::Message(Msg::ListMovedTo, {bad}));
+            listWhy = {Why(list->status), bad.empty() ? Localization::Message(Msg::ListNotMoved)
+                                                      : Localization::Message(Msg::ListMovedTo, {bad})};
         }
-        loader.Rebuild(folder, all, list.has_value(), listBad);
+        loader.Rebuild(folder, all, list.has_value(), listWhy);
     }
     if (!loader.renamed.empty()) {
-        std::string text =
-            "Two players had the same name, so each keeps their own saved game under its own name:";
-        for (const std::string& r : loader.renamed) text += "\n" + r + ".";
+        std::string text = Localization::Message(Msg::SameNames);
+        for (const std::string& r : loader.renamed) text += "\n" + r;
         loader.told.push_back(text);
     }
 
