@@ -237,7 +237,7 @@ std::string MessageLine(int n) {
 
 // "%1", "%2", ... replaced in one pass, so an argument (a folder, a name) that holds a
 // '%' or a '#' is shown as it is. A placeholder without its argument stays.
-std::string Fill(std::string_view text, const std::vector<std::string>& args) {
+std::string FillParts(std::string_view text, const std::vector<std::string>& args) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         size_t digits = 0;
@@ -257,9 +257,9 @@ std::string Fill(std::string_view text, const std::vector<std::string>& args) {
 }  // namespace
 
 std::string Localization::Message(int n, const std::vector<std::string>& args) {
-    return Fill(MessageLine(n), args);
+    return FillParts(MessageLine(n), args);
 }
 
 std::string Localization::Message(int n, int64_t count, const std::vector<std::string>& args) {
-    return Fill(Count(count, MessageLine(n)), args);
+    return FillParts(Count(count, MessageLine(n)), args);
 }
