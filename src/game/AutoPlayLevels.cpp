@@ -11,7 +11,6 @@
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
-#include "platform/AppDirs.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "play/M3AutoPlayer.h"
@@ -21,45 +20,19 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-bool SamePath(const fs::path& inner, const fs::path& outer) {
-    std::error_code ec;
-    const fs::path a = fs::weakly_canonical(inner, ec), b = fs::weakly_canonical(outer, ec);
-    const std::string as = a.generic_string() + "/", bs = b.generic_string() + "/";
-    return as.rfind(bs, 0) == 0;
-}
-}  // namespace
-
 bool AutoPlay::Prepare() {
-    // The folder checks need the game's folders, known once the program runs.
-    if (!line_.shotsDir.empty()) {
-        if (SamePath(line_.shotsDir, AppDirs::BaseDir())) {
-            std::fprintf(stderr, "autoplay: shots may not go inside the game's data folder %s\n",
-                         AppDirs::BaseDir().c_str());
-            App::Exit(2);
-            return false;
-        }
-        std::error_code ec;
-        fs::create_directories(line_.shotsDir, ec);
-        if (!fs::is_directory(line_.shotsDir)) {
-            std::fprintf(stderr, "autoplay: the shots folder %s cannot be made\n", line_.shotsDir.c_str());
-            App::Exit(2);
-            return false;
-        }
-        shotsPath_ = (fs::path(line_.shotsDir) / "").string();
+    // The same check the command line makes before the program starts, for players started
+    // without it (tests); the folders are known once the program runs.
+    std::string error;
+    if (!CheckAutoPlayTargets(line_, error)) {
+        std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+        App::Exit(2);
+        return false;
     }
+    if (!line_.shotsDir.empty()) shotsPath_ = (fs::path(line_.shotsDir) / "").string();
     if (line_.campaign) return true;
-    int first = line_.firstLevel, last = line_.lastLevel;
-    if (first == 0) {
-        first = 1;
-        last = 0;
-        while (fs::exists(LevelFilePath(line_.stage, last + 1))) ++last;
-        if (last == 0) {
-            std::fprintf(stderr, "autoplay: stage %d has no levels\n", line_.stage);
-            App::Exit(2);
-            return false;
-        }
-    }
+    const int first = line_.firstLevel == 0 ? 1 : line_.firstLevel;
+    const int last = line_.firstLevel == 0 ? LevelsOfStage(line_.stage) : line_.lastLevel;
     for (int level = first; level <= last; ++level)
         for (int seed = line_.firstSeed; seed < line_.firstSeed + line_.seeds; ++seed)
             runs_.push_back({level, seed});

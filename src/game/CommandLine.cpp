@@ -70,13 +70,6 @@ bool ReadLevelRange(const std::string& text, CommandLine& line) {
     return line.lastLevel >= line.firstLevel;
 }
 
-// The levels a stage has: Level-1 up to the first one missing.
-int LevelsOf(int stage) {
-    int count = 0;
-    while (count < 999999 && FileSystem::Exists(LevelFilePath(stage, count + 1))) ++count;
-    return count;
-}
-
 // True when `inner` is `outer` or lies inside it.
 bool Inside(const std::filesystem::path& inner, const std::filesystem::path& outer) {
     std::error_code ec;
@@ -114,9 +107,15 @@ bool PlainCode(const std::string& code) {
 }
 }  // namespace
 
+int LevelsOfStage(int stage) {
+    int count = 0;
+    while (count < 999999 && FileSystem::Exists(LevelFilePath(stage, count + 1))) ++count;
+    return count;
+}
+
 bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
     if (!line.campaign) {
-        const int levels = LevelsOf(line.stage);
+        const int levels = LevelsOfStage(line.stage);
         if (levels == 0) {
             error = "stage " + std::to_string(line.stage) + " has no levels";
             return false;

@@ -43,6 +43,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
 // before anything starts: the levels asked for exist in their stage, and the shots folder
 // can be made and written. False, with what is wrong and what would do, otherwise.
 bool CheckAutoPlayTargets(const CommandLine& line, std::string& error);
+// The levels a stage has: Level-1 up to the first one missing.
+int LevelsOfStage(int stage);
 // The usage line for bad arguments.
 const char* CommandLineUsage();
 // --help: the usage line and every option with one line each.
