@@ -20,11 +20,13 @@
 #include "frame/OpenedGraphics.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+#include "platform/Gamepads.h"
 #include "platform/Input.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/TextEncoding.h"
 #include "platform/Window.h"
+#include "ui/NavInput.h"
 
 namespace {
 const char* kTitle = "Larkspire";
@@ -123,6 +125,9 @@ int RunGame(const App::Options& options, const App::Parts& parts) {
     Window::SetTitle(title.empty() ? kTitle : title);
     if (!Window::SetIcon(AppDirs::BaseDir() + "gfx/icon.png"))
         Log::Error("TEXTURE FILE NOT FOUND: " + AppDirs::BaseDir() + "gfx/icon.png");
+    // A player's own pad mappings may sit beside the settings.
+    if (!Gamepads::Init(AppDirs::UserDir() + "gamecontrollerdb.txt"))
+        Log::Info("No game controllers: the platform has no controller support");
 
     if (!GlobalVars::LoadGlobalVars(AppDirs::BaseDir() + "Data/GlobalVars.txt"))
         throw FatalError(
@@ -166,6 +171,7 @@ int App::Run(const Options& options, const Parts& parts) {
     gRestart = false;
     Control::Reset();
     Input::Reset();
+    NavInput::Reset();
     int code = 0;
     try {
         if (!Window::Init()) throw FatalError(Localization::Message(Msg::NoVideo));

@@ -26,6 +26,8 @@
 #include "platform/VirtualScreen.h"
 #include "platform/Window.h"
 #include "resources/TMyFont.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -224,6 +226,7 @@ void Control::Setup() {
         Log::Error("The system font could not be loaded; text uses the built-in font");
     else
         Graphics::SetBuiltinFont(Registry().systemFont);
+    Focus::LoadRing();
     Registry().pauseText = TextEncoding::Trim(GetLine(Localization::Texts("Pause"), 1));
     Registry().loadingText = TextEncoding::Trim(GetLine(Localization::Texts("LoadingText"), 1));
 }
@@ -262,6 +265,7 @@ void Control::Update() {
     FrameTick();
     GlobalSnd::Update();
     Mouse.update();
+    NavInput::Update();
     GameTime();
     if (Input::AppSuspended()) SuspendLoop();
     if (Registry().quitting) return;
@@ -288,7 +292,10 @@ void Control::Draw() {
     Graphics::Cls();
     ResetDrawState();
     if (Registry().current) {
-        Registry().current->Draw();
+        TScreen& screen = *Registry().current;
+        screen.Draw();
+        TScreen* owner = screen.ShowedPopUps.empty() ? &screen : screen.ShowedPopUps.back().get();
+        owner->DrawFocus();
     } else {
         Graphics::SetImageFont(Registry().systemFont);
         DrawOutlinedText("NO CURR SCREEN SET!", 10, 10, 0);
@@ -302,9 +309,13 @@ void Control::Interface() {
     if (!screen || Registry().screenChangeAsked) return;
     if (!screen->ShowedPopUps.empty()) {
         TPopUp& top = *screen->ShowedPopUps.back();
-        if (!top.isLocked && !top.HideAsked()) top.Interface();
+        if (!top.isLocked && !top.HideAsked()) {
+            top.Navigate();
+            top.Interface();
+        }
         return;
     }
+    screen->Navigate();
     screen->Interface();
 }
 

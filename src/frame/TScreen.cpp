@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/FrameStep.h"
+#include "core/GameClock.h"
 #include "core/Log.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/DevSwitches.h"
@@ -15,6 +16,9 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/TextEncoding.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
+#include "ui/TMouse.h"
 
 std::function<void()> TScreen::DrawFairies;
 
@@ -108,6 +112,7 @@ void TScreen::PreparePopUps() {
 
 void TScreen::Prepare() {
     PreparePopUps();
+    focus_ = nullptr;
     OnPrepare();
 }
 
@@ -147,6 +152,55 @@ void TScreen::Draw() {
     DrawSelf();
     DrawFairiesOnce();
     DrawPopUps();
+}
+
+TAppObj* TScreen::OpeningFocus() {
+    const auto controls = Focus::Controls(FocusRoot());
+    return controls.empty() ? nullptr : controls.front().obj;
+}
+
+TAppObj* TScreen::Focused() {
+    const auto controls = Focus::Controls(FocusRoot());
+    return Focus::IndexOf(controls, focus_) >= 0 ? focus_ : nullptr;
+}
+
+void TScreen::Navigate() {
+    const auto controls = Focus::Controls(FocusRoot());
+    int at = Focus::IndexOf(controls, focus_);
+    if (NavInput::Device() == InputDevice::Mouse) {
+        for (size_t i = 0; i < controls.size(); ++i)
+            if (Mouse.inRect(controls[i].x, controls[i].y, controls[i].w, controls[i].h))
+                at = static_cast<int>(i);
+    }
+    if (at < 0) at = Focus::IndexOf(controls, OpeningFocus());
+    if (at < 0 && !controls.empty()) at = 0;
+    int dx = 0, dy = 0;
+    if (NavInput::TakeDirection(dx, dy)) {
+        const int to = Focus::Nearest(controls, at, dx, dy);
+        if (to >= 0) at = to;
+    }
+    if (NavInput::Take(Nav::Next)) at = Focus::Step(controls, at, 1);
+    if (NavInput::Take(Nav::Prev)) at = Focus::Step(controls, at, -1);
+    focus_ = at >= 0 ? controls[static_cast<size_t>(at)].obj : nullptr;
+    Focus::SetCurrent(focus_);
+    const bool typedSpace = TakesTypedText() && NavInput::ActivateWasSpace();
+    if (focus_ && !typedSpace && NavInput::Take(Nav::Activate)) focus_->FocusActivate();
+    if (NavInput::Peek(Nav::Back)) {
+        TAppObj* back = BackControl();
+        if (back && Focus::IndexOf(controls, back) >= 0) {
+            NavInput::Take(Nav::Back);
+            back->FocusActivate();
+        }
+    }
+}
+
+void TScreen::DrawFocus() {
+    if (!NavInput::ShowsFocus()) return;
+    const auto controls = Focus::Controls(FocusRoot());
+    const int at = Focus::IndexOf(controls, focus_);
+    if (at < 0) return;
+    const FocusControl& c = controls[static_cast<size_t>(at)];
+    Focus::DrawRing(c.x, c.y, c.w, c.h, static_cast<uint64_t>(GameTimeNow()));
 }
 
 void TScreen::DrawFairiesOnce() {
@@ -204,6 +258,7 @@ void TPopUp::ShowNow() {
                       screen->ShowedPopUps.end())
         return;
     Enable();
+    SetFocus(nullptr);
     OnShow();
     if (screen) screen->ShowPopUpOnScreen(self);
     Calculate();

@@ -44,6 +44,28 @@ class TScreen : public TAppObj {
     void Leave();
     // Input of the screen, when no pop-up is shown over it.
     virtual void Interface() {}
+
+    // --- keys and pad ---
+    // The part of the screen whose controls take focus now (a window over the screen's
+    // own controls); the screen itself unless it says otherwise.
+    virtual TAppObj& FocusRoot() { return *this; }
+    // Where focus stands when the screen or pop-up opens: the first control in layout order
+    // unless the screen names one.
+    virtual TAppObj* OpeningFocus();
+    // What Escape and the pad's B press (a Cancel, Back or Resume button); null when the
+    // screen reads Back itself or has no way back.
+    virtual TAppObj* BackControl() { return nullptr; }
+    // A name is typed here: the space bar types a space instead of pressing.
+    virtual bool TakesTypedText() const { return false; }
+    // Keys and pad, once a frame just before Interface: arrows and Tab move the focus,
+    // Enter presses the focused control, Back presses BackControl. The pointer moves the
+    // focus to what it points at, so Enter presses what was pointed at last.
+    virtual void Navigate();
+    // The focused control, null when there is none (checked against the controls shown now).
+    TAppObj* Focused();
+    void SetFocus(TAppObj* obj) { focus_ = obj; }
+    // Draws the glow round the focused control while keys or pad are in hand.
+    void DrawFocus();
     void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
 
     void Update() override;
@@ -72,6 +94,8 @@ class TScreen : public TAppObj {
 
   private:
     bool fairiesDrawn_ = false;
+    // Compared, never followed, until found among the controls shown now.
+    TAppObj* focus_ = nullptr;
 };
 
 class TPopUp : public TScreen {

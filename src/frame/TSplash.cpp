@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 void TSplash::OnSetup() {
@@ -77,8 +77,6 @@ void TSplash::Draw() {
 }
 
 void TSplash::Interface() {
-    bool skip = Mouse.leftPressed != 0;
-    for (int key : {Key::Return, Key::KeypadEnter, Key::Space, Key::Escape})
-        if (Input::KeyHit(key)) skip = true;
+    const bool skip = Mouse.leftPressed != 0 || NavInput::AnyPress();
     if (skip && !Finished()) target_ = 1;
 }

@@ -159,9 +159,19 @@ void AutoPlay::AfterFrame(int frame) {
             Enter(Phase::Done);
             return;
         }
+        if (!hand_.Plug()) {
+            Stop("no virtual game controller could be plugged in");
+            return;
+        }
         Enter(line_.campaign ? Phase::Navigating : Phase::Menu);
     }
     Watch(frame);
+    if (hand_.Busy()) {
+        // The hand gives one key or button a frame; nothing is decided meanwhile.
+        if (phase_ == Phase::Playing) Play();
+        StepHand();
+        return;
+    }
     if (!script_.empty()) {
         // Input is given one step a frame; nothing is decided meanwhile.
         if (phase_ == Phase::Playing) Play();
@@ -211,6 +221,15 @@ void AutoPlay::AfterFrame(int frame) {
         M3MoveChooser::Give(script_.front());
         script_.erase(script_.begin());
     }
+    if (hand_.Busy()) StepHand();
+}
+
+void AutoPlay::StepHand() {
+    std::string error;
+    if (!hand_.Step(error)) {
+        hand_.Cancel();
+        Stop(error);
+    }
 }
 
 bool AutoPlay::Click(TScreen& screen, const char* button) {
@@ -222,6 +241,10 @@ bool AutoPlay::Click(TScreen& screen, const char* button) {
     // A button still sliding or fading in is not clicked yet.
     if (widget->isMovingIn || !widget->isActivated || (widget->isAlphaSensitive && widget->Alpha < 1))
         return false;
+    if (hand_.Used()) {
+        hand_.Press(screen, *widget);
+        return true;
+    }
     // Its centre, as the widget's own hit test places it.
     const float x = widget->x - static_cast<float>(widget->HandleX) + static_cast<float>(widget->w) / 2;
     const float y = widget->y - static_cast<float>(widget->HandleY) + static_cast<float>(widget->h) / 2;

@@ -5,6 +5,9 @@
 // clicks a button there, and prints one row per level and seed and a closing count. A
 // folder of shots, when asked for, reads as the path it took.
 //
+// With `--input keys` or `--input pad` the same answers go through the keyboard (key events
+// only) or a virtual game controller (its buttons and stick only): see AutoPlayHand.
+//
 // With `--autoplay campaign` it plays the campaign of the current profile (making one when
 // there is none) through every screen a player passes, clicking its way on: the menu's
 // Play, the mode choice, the map, the level, the summary, the shop, and on; it saves as
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "frame/App.h"
+#include "game/AutoPlayHand.h"
 #include "game/CommandLine.h"
 #include "play/M3MoveChooser.h"
 
@@ -122,7 +126,7 @@ class AutoPlay {
     bool Shop(TUpgradeScreen& shop);
     // A dialog is up: its lines are clicked through (true while it plays).
     bool PassDialog();
-    void ClickWidget(const TUIObject* widget);
+    void ClickWidget(TUIObject* widget);
     // Starts the level the screen change just asked for as a new row.
     void ExpectLevel();
     void EndCampaign(const std::string& why);
@@ -143,6 +147,11 @@ class AutoPlay {
 
     CommandLine line_;
     std::FILE* out_;
+    // Keys or pad, when the run plays by them (the mouse goes through `script_`).
+    AutoPlayHand hand_{line_.input};
+    // Input is on its way: a mouse script or the hand's keys.
+    bool InputBusy() const { return !script_.empty() || hand_.Busy(); }
+    void StepHand();
     std::vector<Planned> runs_;
     size_t next_ = 0;  // the run being played, or next to play
     int frame_ = 0;

@@ -4,6 +4,7 @@
 
 #include "campaign/dialogs/TDialogsPopUp.h"
 #include "campaign/profiles/ProfileList.h"
+#include "campaign/shop/ShopSparkFocus.h"
 #include "campaign/shop/TUpgradeBuyWindow.h"
 #include "campaign/shop/TUpgradeScreen.h"
 #include "campaign/story/TStory.h"
@@ -106,8 +107,11 @@ void AutoPlay::NavigateScreen(TScreen& screen) {
         return;
     }
     if (name == "Credits") {
-        // Any click leaves the credits.
-        script_ = {{512, 384, false, false}, {512, 384, true, false}, {512, 384, false, true}};
+        // Any click or key leaves the credits.
+        if (hand_.Used())
+            hand_.Act(Nav::Activate);
+        else
+            script_ = {{512, 384, false, false}, {512, 384, true, false}, {512, 384, false, true}};
         Enter(Phase::Navigating);
         return;
     }
@@ -177,6 +181,11 @@ bool AutoPlay::PassDialog() {
     // A player reads the line, then clicks beside the clouds, away from the skip button.
     if (++dialogFrames_ < kDialogReadFrames || shotFrame_ >= 0) return true;
     dialogFrames_ = 0;
+    if (hand_.Used()) {
+        hand_.Act(Nav::Activate);
+        StepHand();
+        return true;
+    }
     script_ = {{512, 600, false, false}, {512, 600, true, false}, {512, 600, false, true}};
     M3MoveChooser::Give(script_.front());
     script_.erase(script_.begin());
@@ -199,7 +208,7 @@ bool AutoPlay::Shop(TUpgradeScreen& shop) {
     }
     TUpgradeBuyWindow* window = shop.BuyWindow.get();
     if (window && window->isShown()) {
-        if (!window->isFullyShown() || !script_.empty()) return true;
+        if (!window->isFullyShown() || InputBusy()) return true;
         shopClicks_ = 0;
         if (window->canPay() && window->CurrUpgrade) {
             shopBought_.push_back(window->CurrUpgrade->id);
@@ -209,7 +218,7 @@ bool AutoPlay::Shop(TUpgradeScreen& shop) {
         }
         return true;
     }
-    if (!script_.empty() || phaseFrames_ < kPopUpRest) return true;
+    if (InputBusy() || phaseFrames_ < kPopUpRest) return true;
     // The cheapest upgrade the shop offers now (A and B first: it offers nothing else
     // before them) that the gold pays for.
     TUpgradeBuyButton* best = nullptr;
@@ -224,7 +233,10 @@ bool AutoPlay::Shop(TUpgradeScreen& shop) {
             return true;
         }
         const float x = static_cast<float>(best->Spark->GetX()), y = static_cast<float>(best->Spark->GetY());
-        script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};
+        if (hand_.Used() && shop.SparkFocus[static_cast<size_t>(best->index)])
+            hand_.Press(shop, *shop.SparkFocus[static_cast<size_t>(best->index)]);
+        else
+            script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};
         phaseFrames_ = 0;
         return true;
     }
@@ -247,8 +259,12 @@ bool AutoPlay::Shop(TUpgradeScreen& shop) {
     return false;
 }
 
-void AutoPlay::ClickWidget(const TUIObject* widget) {
+void AutoPlay::ClickWidget(TUIObject* widget) {
     if (!widget) return;
+    if (auto owner = Control::CurrScreen(); hand_.Used() && owner) {
+        hand_.Press(*owner, *widget);
+        return;
+    }
     const float x = widget->x - static_cast<float>(widget->HandleX) + static_cast<float>(widget->w) / 2;
     const float y = widget->y - static_cast<float>(widget->HandleY) + static_cast<float>(widget->h) / 2;
     script_ = {{x, y, false, false}, {x, y, true, false}, {x, y, false, true}};

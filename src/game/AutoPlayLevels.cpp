@@ -108,18 +108,21 @@ void AutoPlay::Play() {
     const GameState state = game->State();
     if (state == GameState::Win) {
         script_.clear();
+        hand_.Cancel();
         Finish(true, "");
         Enter(Phase::Ending);
         return;
     }
     if (state == GameState::Lose || state == GameState::NoMoreMovesLose) {
         script_.clear();
+        hand_.Cancel();
         Finish(false, state == GameState::Lose ? "time ran out" : "no more moves after reshuffling");
         Enter(Phase::Ending);
         return;
     }
     if (row_.frames > kFrameBudget) {
         script_.clear();
+        hand_.Cancel();
         Finish(false, "did not end within " + std::to_string(kFrameBudget) + " frames");
         Enter(Phase::Leaving);
         return;
@@ -129,11 +132,16 @@ void AutoPlay::Play() {
         midShotWanted_ = true;
     }
     restFrames_ = engine.isBoardAtRest() ? restFrames_ + 1 : 0;
-    if (!script_.empty() || state != GameState::Normal || TopPopUp() || !Settled()) return;
+    if (InputBusy() || state != GameState::Normal || TopPopUp() || !Settled()) return;
     if (ClickTipAway()) return;
     if (restFrames_ < 2 || game->Mode() != 0) return;
     script_ = PowerUpSteps(*game);
-    if (script_.empty()) script_ = chooser_.Choose(engine);
+    if (!script_.empty() || hand_.Busy()) return;
+    if (!hand_.Used()) {
+        script_ = chooser_.Choose(engine);
+    } else if (const auto move = chooser_.ChooseMove(engine)) {
+        hand_.Swap(*game, move->r1, move->c1, move->r2, move->c2);
+    }
 }
 
 // A tip is on its way (waiting to show, or fading in): a player reads it before going on.
@@ -146,6 +154,11 @@ bool AutoPlay::TipComing() const {
 bool AutoPlay::ClickTipAway() {
     auto tutorial = TTutorialPopUp::Find();
     if (!tutorial || !tutorial->CurrTip || !tutorial->CurrTip->FullyShown()) return false;
+    if (hand_.Used()) {
+        // Any key sends a tip away, as a click does.
+        hand_.Act(Nav::Activate);
+        return true;
+    }
     script_ = {{kTipClickX, kTipClickY, false, false},
                {kTipClickX, kTipClickY, true, false},
                {kTipClickX, kTipClickY, false, true}};
@@ -170,6 +183,10 @@ std::vector<M3MouseStep> AutoPlay::PowerUpSteps(TMainGame& game) {
             extraShots_.push_back({frame_ + 1, base + "-charged"});
             extraShots_.push_back({frame_ + (tool ? 4 : 20), base + "-in-use"});
             extraShots_.push_back({frame_ + 120, base + "-after"});
+        }
+        if (hand_.Used()) {
+            hand_.PowerUp(game, slot, target ? target->r : -1, target ? target->c : -1);
+            return {};
         }
         std::vector<M3MouseStep> steps = {
             {sx, sy, false, false}, {sx, sy, true, false}, {sx, sy, false, true}};
@@ -278,8 +295,12 @@ void AutoPlay::Leave() {
     auto top = TopPopUp();
     if (!NamedAs(top, "InGameMenu")) {
         if (phaseFrames_ % 30 == 1) {
-            Input::OnKey(static_cast<int>(Key::Escape), true);
-            Input::OnKey(static_cast<int>(Key::Escape), false);
+            if (hand_.Used()) {
+                hand_.Act(Nav::Menu);
+            } else {
+                Input::OnKey(static_cast<int>(Key::Escape), true);
+                Input::OnKey(static_cast<int>(Key::Escape), false);
+            }
         }
         Waited(kWaitFrames, "the in-game menu");
         return;

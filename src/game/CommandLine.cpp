@@ -33,6 +33,9 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "with --autoplay: the first seed (default 1)"},
     {"--seeds", "N", "with --autoplay: play each level with N seeds"},
     {"--shots", "DIR", "with --autoplay: write a PNG of each screen and pop-up passed into DIR"},
+    {"--input", "HAND",
+     "with --autoplay: play by mouse (the default), keys (key events only) or pad (a virtual game "
+     "controller only)"},
     {"--lang", "CODE", "play in this language (en, de, ...) for this run only"},
     {"--check-texts", "[CODE]",
      "lay out every text of a language (all when none) in its box; exit 1 on any problem"},
@@ -148,7 +151,8 @@ bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
 const char* CommandLineUsage() {
     return "usage: larkspire [--help] [--version] [--autoplay "
            "STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
-           "[--seeds N] [--shots DIR]] [--fast] [--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
+           "[--seeds N] [--shots DIR] [--input HAND]] [--fast] [--draw-every N] [--profile-dir DIR] [--lang "
+           "CODE]\n"
            "       larkspire --check-texts [CODE]";
 }
 
@@ -166,7 +170,7 @@ std::string CommandLineHelp() {
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
     line = CommandLine{};
-    bool seedsGiven = false, seedGiven = false;
+    bool seedsGiven = false, seedGiven = false, inputGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -218,6 +222,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     return false;
                 }
                 line.shotsDir = v;
+            } else if (a == "--input") {
+                inputGiven = true;
+                if (v == "mouse")
+                    line.input = CommandLine::Hand::Mouse;
+                else if (v == "keys")
+                    line.input = CommandLine::Hand::Keys;
+                else if (v == "pad")
+                    line.input = CommandLine::Hand::Pad;
+                else {
+                    error = "bad input \"" + v + "\" (mouse, keys or pad)";
+                    return false;
+                }
             } else if (a == "--lang") {
                 if (!PlainCode(v)) {
                     error = "bad language \"" + v + "\"";
@@ -237,8 +253,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
             }
         }
     }
-    if (!line.autoplay && (seedsGiven || seedGiven || !line.shotsDir.empty())) {
-        error = "--seed, --seeds and --shots go with --autoplay";
+    if (!line.autoplay && (seedsGiven || seedGiven || inputGiven || !line.shotsDir.empty())) {
+        error = "--seed, --seeds, --input and --shots go with --autoplay";
         return false;
     }
     if (line.checkTexts && (line.autoplay || !line.language.empty())) {

@@ -27,6 +27,8 @@ struct CommandLine {
     bool fast = false;
     int drawEvery = 0;  // 0: the usual drawing (every frame; with --fast only the shots)
     std::string shotsDir;
+    // --input mouse|keys|pad: the hand the autoplayer plays with.
+    enum class Hand { Mouse, Keys, Pad } input = Hand::Mouse;
     // The per-user folder to use instead of the player's own.
     std::string profileDir;
     // --lang CODE: the language of this run, instead of the player's.

@@ -233,6 +233,11 @@ class TM3Game {
 
     // ---- the per-level state the screen and tests read ----
     TM3Tile* PickedTile() const { return pTile; }
+    // A chain is being drawn (held and not yet let go).
+    bool ChainHeld() const { return MatchType == 1 && holded != 0; }
+    // Lets go of a picked chip or a chain being drawn without playing it (Escape, a right
+    // click).
+    void DropPick();
     TM3Tile* OverTile() const { return overTile; }
     const std::vector<std::unique_ptr<TM3Pair>>& Pairs() const { return pairsList; }
     const std::vector<TM3ChipPtr>& Chain() const { return chainList; }

@@ -228,6 +228,13 @@ void TM3Game::ClearTempData() {
     pTile = nullptr;
 }
 
+void TM3Game::DropPick() {
+    pTile = nullptr;
+    chainList.clear();
+    lastOChip = chainCHip = nullptr;
+    holded = 0;
+}
+
 void TM3Game::Calculate() {
     if (!level) return;
     for (auto& t : level->tiles) t->CountDrawPosition();

@@ -18,6 +18,12 @@ struct InputState {
     std::array<int, Key::Count> keyHits{};
     std::array<bool, Key::Count> keyDown{};
     std::deque<uint32_t> typed;
+    bool anyKey = false;
+    std::array<int, PadButton::Count> padHits{};
+    std::array<int, PadButton::Count> padHeld{};  // how many pads hold it
+    std::array<float, PadAxis::Count> padAxes{};
+    int pads = 0;
+    bool padRemoved = false;
     bool terminate = false;
     bool unfocused = false;
     bool minimized = false;
@@ -29,6 +35,9 @@ bool ValidButton(int b) {
 }
 bool ValidKey(int k) {
     return k > 0 && k < Key::Count;
+}
+bool ValidPadButton(int b) {
+    return b >= 0 && b < PadButton::Count;
 }
 
 }  // namespace
@@ -76,8 +85,39 @@ int Input::KeyHit(int key) {
     return n;
 }
 
+bool Input::AnyKeyHit() {
+    const bool any = gIn.anyKey;
+    gIn.anyKey = false;
+    return any;
+}
+
 bool Input::KeyDown(int key) {
     return ValidKey(key) && gIn.keyDown[key];
+}
+
+int Input::PadHit(int button) {
+    if (!ValidPadButton(button)) return 0;
+    const int n = gIn.padHits[button];
+    gIn.padHits[button] = 0;
+    return n;
+}
+
+bool Input::PadDown(int button) {
+    return ValidPadButton(button) && gIn.padHeld[button] > 0;
+}
+
+float Input::PadAxisValue(int axis) {
+    return axis >= 0 && axis < PadAxis::Count ? gIn.padAxes[axis] : 0.0f;
+}
+
+int Input::PadsConnected() {
+    return gIn.pads;
+}
+
+bool Input::PadRemoved() {
+    const bool removed = gIn.padRemoved;
+    gIn.padRemoved = false;
+    return removed;
 }
 
 uint32_t Input::GetChar() {
@@ -91,6 +131,8 @@ void Input::FlushKeys() {
     gIn.keyHits.fill(0);
     gIn.keyDown.fill(false);
     gIn.typed.clear();
+    gIn.anyKey = false;
+    gIn.padHits.fill(0);
 }
 
 void Input::FlushMouse() {
@@ -138,8 +180,37 @@ void Input::OnMouseWheel(int dy) {
 
 void Input::OnKey(int key, bool down) {
     if (!ValidKey(key)) return;
-    if (down && !gIn.keyDown[key]) gIn.keyHits[key]++;
+    if (down && !gIn.keyDown[key]) {
+        gIn.keyHits[key]++;
+        if (key < Key::LeftCtrl) gIn.anyKey = true;
+    }
     gIn.keyDown[key] = down;
+}
+
+void Input::OnPadButton(int button, bool down) {
+    if (!ValidPadButton(button)) return;
+    if (down) {
+        gIn.padHits[button]++;
+        gIn.padHeld[button]++;
+    } else if (gIn.padHeld[button] > 0) {
+        gIn.padHeld[button]--;
+    }
+}
+
+void Input::OnPadAxis(int axis, float value) {
+    if (axis >= 0 && axis < PadAxis::Count) gIn.padAxes[axis] = value < -1 ? -1 : value > 1 ? 1 : value;
+}
+
+void Input::OnPadAdded() {
+    gIn.pads++;
+}
+
+void Input::OnPadRemoved() {
+    if (gIn.pads > 0) gIn.pads--;
+    // What the pad held goes with it: nothing stays pressed for ever.
+    gIn.padHeld.fill(0);
+    gIn.padAxes.fill(0);
+    gIn.padRemoved = true;
 }
 
 void Input::OnText(std::string_view utf8) {

@@ -26,9 +26,21 @@ class Input {
     static int MouseWheel();
 
     static int KeyHit(int key);
+    // Some key other than a modifier went down since the last read; the read clears it.
+    static bool AnyKeyHit();
     static bool KeyDown(int key);
     // Next typed character as a Unicode code point, 0 when none is waiting.
     static uint32_t GetChar();
+
+    // Gamepads: every connected pad drives the game; a button reads as held while any pad
+    // holds it, and a stick as the last pad that moved it.
+    static int PadHit(int button);
+    static bool PadDown(int button);
+    // -1..1, dead zone not applied.
+    static float PadAxisValue(int axis);
+    static int PadsConnected();
+    // A pad was pulled out since the last read; the read clears it.
+    static bool PadRemoved();
 
     static void FlushKeys();
     static void FlushMouse();
@@ -48,6 +60,10 @@ class Input {
     static void OnMouseButton(int button, bool down);
     static void OnMouseWheel(int dy);
     static void OnKey(int key, bool down);
+    static void OnPadButton(int button, bool down);
+    static void OnPadAxis(int axis, float value);
+    static void OnPadAdded();
+    static void OnPadRemoved();
     static void OnText(std::string_view utf8);
     static void OnCloseRequest();
     static void OnFocus(bool focused);

@@ -73,6 +73,33 @@ enum : int {
 };
 }
 
+// Gamepad buttons and sticks by their place on a common pad (the same numbers as SDL's game
+// controller layer): A is the lower face button, B the right one.
+namespace PadButton {
+enum : int {
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    Up,
+    Down,
+    Left,
+    Right,
+    Count = 21
+};
+}
+
+namespace PadAxis {
+enum : int { LeftX = 0, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+}
+
 namespace MouseButton {
 enum : int { Left = 1, Right = 2, Middle = 3, Count = 4 };
 }

@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/ScreenGeometry.h"
 #include "platform/FileSystem.h"
+#include "platform/Gamepads.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
@@ -124,6 +125,7 @@ bool Window::Init() {
 void Window::Shutdown() {
     Close();
     if (!gInited) return;
+    Gamepads::Shutdown();
     IMG_Quit();
     SDL_Quit();
     gInited = false;
@@ -260,6 +262,13 @@ void Window::PollEvents() {
                 break;
             case SDL_TEXTINPUT:
                 Input::OnText(e.text.text);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+                Gamepads::HandleEvent(e);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

@@ -37,9 +37,9 @@ int M3MoveChooser::MoveValue(TM3Game& engine, int r1, int c1, int r2, int c2) {
     return value;
 }
 
-std::vector<M3MouseStep> M3MoveChooser::Choose(TM3Game& engine) {
+std::optional<M3Move> M3MoveChooser::ChooseMove(TM3Game& engine) {
     const auto moves = engine.GetPossibleMoves();
-    if (moves.empty()) return {};
+    if (moves.empty()) return std::nullopt;
     int best = -1;
     std::vector<const M3Move*> top;
     for (const M3Move& m : moves) {
@@ -50,11 +50,20 @@ std::vector<M3MouseStep> M3MoveChooser::Choose(TM3Game& engine) {
         }
         if (v == best) top.push_back(&m);
     }
-    const M3Move& m = *top[static_cast<size_t>(choice_.Int(0, static_cast<int>(top.size()) - 1))];
-    TM3Tile* a = engine.GetTileRC(m.r1, m.c1);
-    TM3Tile* b = engine.GetTileRC(m.r2, m.c2);
-    // Grabbing a power-up chip fires it at once; drag the other chip onto it instead.
-    if (a->chip->cd->isPowerUp()) std::swap(a, b);
+    M3Move m = *top[static_cast<size_t>(choice_.Int(0, static_cast<int>(top.size()) - 1))];
+    // Grabbing a power-up chip fires it at once; the other chip goes onto it instead.
+    if (engine.GetTileRC(m.r1, m.c1)->chip->cd->isPowerUp()) {
+        std::swap(m.r1, m.r2);
+        std::swap(m.c1, m.c2);
+    }
+    return m;
+}
+
+std::vector<M3MouseStep> M3MoveChooser::Choose(TM3Game& engine) {
+    const std::optional<M3Move> m = ChooseMove(engine);
+    if (!m) return {};
+    TM3Tile* a = engine.GetTileRC(m->r1, m->c1);
+    TM3Tile* b = engine.GetTileRC(m->r2, m->c2);
     a->CountDrawPosition();
     b->CountDrawPosition();
     return {{a->ActDrawX, a->actDrawY, true, false},

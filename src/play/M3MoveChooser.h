@@ -4,11 +4,13 @@
 // player on the real game screen share it, so both play the same way.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/RandomStream.h"
 
 class TM3Game;
+struct M3Move;
 
 // One frame of mouse input: the pointer at (x, y), then the left button pressed and/or
 // released.
@@ -24,6 +26,9 @@ class M3MoveChooser {
     // The best swap as three steps, one a frame: press on one chip, move onto the other,
     // release there. Empty when the board has no swap.
     std::vector<M3MouseStep> Choose(TM3Game& engine);
+    // The same choice as a move: the chip taken first is (r1, c1), never a power-up chip
+    // when the other is not (taking one fires it). Empty when the board has no swap.
+    std::optional<M3Move> ChooseMove(TM3Game& engine);
     // What a swap is worth: the chips it matches, 10 more for each of them on a layer
     // still to clear; 25 for one with a power-up chip.
     static int MoveValue(TM3Game& engine, int r1, int c1, int r2, int c2);

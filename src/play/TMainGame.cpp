@@ -30,6 +30,7 @@
 #include "play/BoardSounds.h"
 #include "play/TCaption.h"
 #include "resources/TImg.h"
+#include "ui/NavInput.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIStar.h"
 #include "ui/TUIText.h"
@@ -492,6 +493,7 @@ void TMainGame::OnDrawEnd() {
     fly_.Draw();
     if (secondPackage_) secondPackage_->draw();
     DrawCaptions();
+    DrawBoardCursor();
     DrawCursor();
     if (TutorialDraw()) TutorialDraw()();
     Graphics::SetColor(255, 255, 255);
@@ -515,8 +517,12 @@ void TMainGame::GoMenu() {
 void TMainGame::Interface() {
     if (Control::ScreenChangeAsked()) return;
     const bool playing = state_ == GameState::Normal || state_ == GameState::Begin;
-    if (playing && ((MenuButton && MenuButton->isPressed) || Input::KeyHit(Key::Escape))) {
+    if (playing &&
+        ((MenuButton && MenuButton->isPressed) || NavInput::Take(Nav::Menu) || NavInput::Take(Nav::Back))) {
         if (MenuButton) MenuButton->isPressed = 0;
+        GoMenu();
+    } else if (playing && NavInput::PadPulled()) {
+        // The pad went: the game waits in its menu for the player to come back.
         GoMenu();
     }
 }

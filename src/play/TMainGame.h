@@ -19,6 +19,7 @@
 #include "frame/TScreen.h"
 #include "match3/TM3Game.h"
 #include "match3/TM3Host.h"
+#include "play/BoardCursor.h"
 #include "play/BoardPieces.h"
 #include "play/FlightPatterns.h"
 #include "play/FlyList.h"
@@ -162,6 +163,13 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     // Opens the in-game menu.
     void GoMenu();
 
+    // ---- keys and pad (TMainGameKeys.cpp) ----
+    // The board's cursor; keys and pad play there while the board has their focus (Tab
+    // and the pad's shoulders move it to the power-up slots and the menu button).
+    const BoardCursor& Cursor() const { return cursor_; }
+    bool BoardHasKeys() const { return boardKeys_; }
+    void Navigate() override;
+
     // ---- the screen ----
     void OnSetup() override;
     void SetupUIShortcuts() override;
@@ -230,6 +238,10 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     void UsePowerUp_Shield();
     void UsePowerUp_Cristal();
     void DrawCursor() const;
+    void UpdateKeys();
+    void DrawBoardCursor() const;
+    // Keys and pad move to the slots and the menu button, onto `to` (null: the first).
+    void KeysToControls(TAppObj* to);
     void UpdateTime();
     void UpdateTimeLine();
     void DrawTimeLineSparks() const;
@@ -297,4 +309,6 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     bool hammerHit_ = false;
     TImgPtr cursorHammer_, cursorPotion_, cursorBook_;
     FlyList fly_{*this};
+    BoardCursor cursor_;
+    bool boardKeys_ = true;
 };

@@ -97,6 +97,8 @@ void TMainGame::UpdateState_BEGIN() {
 
 void TMainGame::UpdateState_NORMAL() {
     if (TutorialUpdate()) TutorialUpdate()();
+    // Before the board reads the pointer: a key's click lands in this frame.
+    UpdateKeys();
     engine_.update();
     const int64_t now = GameTimeNow();
     if (now > nextLightTime_) {

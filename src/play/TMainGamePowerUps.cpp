@@ -42,6 +42,8 @@ void TMainGame::PreparePowerUps() {
     hammerPer_ = 0;
     hammerHit_ = false;
     powerUpsUsed_ = 0;
+    cursor_.Reset(engine_);
+    boardKeys_ = true;
     for (int i = 0; i < PowerUpBank::kSlots; ++i) {
         TPowerUpObj* p = PowerUp(i);
         if (!p) continue;
@@ -94,6 +96,8 @@ void TMainGame::UsePowerUp(int slot) {
     if (!p || !PowerUpsClickable() || !p->isActivated || !bank_.Available(slot) || !bank_.Full(slot)) return;
     p->Deactivate();
     HideHint();
+    // A tool is aimed on the board, and a power's effect is watched there.
+    boardKeys_ = true;
     switch (slot) {
         case PU_HAMMER:
             mode_ = MODE_HAMMER;

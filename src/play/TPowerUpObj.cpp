@@ -9,6 +9,8 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "resources/ImageCache.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 // ---------------------------------------------------------------- the bank
@@ -143,6 +145,20 @@ void TPowerUpObj::ActivateBack() {
     ActivePer = dActivePer = 1;
 }
 
+bool TPowerUpObj::FocusBox(float& bx, float& by, float& bw, float& bh) const {
+    if (!isActivated || !Open() || !host_ || !host_->PowerUpsClickable()) return false;
+    // The medallion, as the pointer's hit box.
+    bx = x;
+    by = y + 7;
+    bw = static_cast<float>(w);
+    bh = static_cast<float>(h - 18);
+    return true;
+}
+
+void TPowerUpObj::FocusActivate() {
+    if (host_ && isActivated && Open() && host_->PowerUpsClickable()) host_->UsePowerUp(Index());
+}
+
 bool TPowerUpObj::isOverAlways() const {
     return Mouse.inRect(x, y + 7, static_cast<float>(w), static_cast<float>(h - 18)) != 0;
 }
@@ -168,7 +184,7 @@ void TPowerUpObj::UpdateUI() {
         return;
     }
     if (!host_ || !host_->PowerUpsClickable()) return;
-    if (isOverAlways()) {
+    if (NavInput::ShowsFocus() ? Focus::Current() == this : isOverAlways()) {
         dOverA = 1;
         if (Mouse.leftPressed) {
             Mouse.leftPressed = 0;

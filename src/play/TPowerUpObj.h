@@ -89,6 +89,9 @@ class TPowerUpObj : public TUIObject {
 
     void UpdateUI() override;
     void OnDraw() override;
+    // Keys and pad reach a slot that can be taken now; Enter takes it.
+    bool FocusBox(float& bx, float& by, float& bw, float& bh) const override;
+    void FocusActivate() override;
 
     float OverA = 0, dOverA = 0;
     float ActivePer = 1, dActivePer = 0;

@@ -102,6 +102,18 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
         return {};
     }
 
+    // --- keyboard and pad focus ---
+    // An object that can take focus now gives the box its focus ring goes round (absolute
+    // units); widgets that can be clicked do, and objects drawn in code may too.
+    virtual bool FocusBox(float& bx, float& by, float& bw, float& bh) const {
+        (void)bx, (void)by, (void)bw, (void)bh;
+        return false;
+    }
+    // Enter, Space or the pad's A on the focused object: what a click on it does.
+    virtual void FocusActivate() {}
+    // Nothing inside takes focus now (a window that shows only at times).
+    virtual bool HidesFocus() const { return false; }
+
     // --- loading ---
     void LoadBasic(const TBlockFilePtr& block);
     void LoadSubObjects(const TBlockFilePtr& block);

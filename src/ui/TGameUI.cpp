@@ -7,6 +7,8 @@
 #include "core/Curves.h"
 #include "core/FrameStep.h"
 #include "core/GameClock.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -75,6 +77,22 @@ void TUIObject::ClearButtons() {
     TAppObj::ClearButtons();
 }
 
+bool TUIObject::FocusBox(float& bx, float& by, float& bw, float& bh) const {
+    // Faded out or fading: not a place to send the player.
+    if (!isActivated || !isAvailableForClicking || w <= 0 || h <= 0 || Alpha < 0.5f) return false;
+    bx = x - static_cast<float>(HandleX);
+    by = y - static_cast<float>(HandleY);
+    bw = static_cast<float>(w);
+    bh = static_cast<float>(h);
+    return true;
+}
+
+void TUIObject::FocusActivate() {
+    isPressed = 1;
+    isHolded = 0;
+    Sfx::Click();
+}
+
 bool TUIObject::isOvered() const {
     return Mouse.inRect(x - HandleX, y - HandleY, static_cast<float>(w), static_cast<float>(h)) != 0;
 }
@@ -97,10 +115,12 @@ void TUIObject::UpdateObjectType() {
                 }
             }
         } else {
-            isOver = isOvered() ? 1 : 0;
+            // Keys and pad light the focused widget as the pointer lights the one under it,
+            // so what shows lit is what Enter presses.
+            isOver = (NavInput::ShowsFocus() ? Focus::Current() == this : isOvered()) ? 1 : 0;
             // Only a press that starts over the widget holds it: dragging a pressed
             // button onto it and letting go is not a click.
-            if (isOver && Mouse.leftHolded && Mouse.leftPressed) isHolded = 1;
+            if (isOvered() && Mouse.leftHolded && Mouse.leftPressed) isHolded = 1;
         }
     }
     UpdateUI();

@@ -51,6 +51,9 @@ class TUIObject : public TGameUI {
     }
     void UpdateObjectType() override;
     void ClearButtons() override;
+    // A widget that takes clicks now takes focus; activating it is a click.
+    bool FocusBox(float& bx, float& by, float& bw, float& bh) const override;
+    void FocusActivate() override;
 
     int HandleX = 0, HandleY = 0;
     int isAvailableForClicking = 0;

@@ -32,16 +32,45 @@ void TMouse::Normal() {
     Window::ShowCursor(true);
 }
 
+void TMouse::Steer(float sx, float sy) {
+    if (!steered_) {
+        pointerX_ = VirtualScreen::VirtualMouseX();
+        pointerY_ = VirtualScreen::VirtualMouseY();
+    }
+    steered_ = true;
+    x = steerX_ = sx;
+    y = steerY_ = sy;
+}
+
+void TMouse::SteerClick() {
+    leftPressed = 1;
+    leftHolded = 1;
+}
+
+void TMouse::SteerHold(bool held) {
+    if (held && !steerHeld_) leftPressed = 1;
+    steerHeld_ = held;
+    leftHolded = held ? 1 : 0;
+}
+
 void TMouse::update() {
     const float oldX = x, oldY = y, oldZ = z;
-    x = VirtualScreen::VirtualMouseX() - (WideScreen ? kWideShift : 0);
-    y = VirtualScreen::VirtualMouseY();
+    const float px = VirtualScreen::VirtualMouseX(), py = VirtualScreen::VirtualMouseY();
+    // The real pointer moved: it points again.
+    if (steered_ && (px != pointerX_ || py != pointerY_)) {
+        steered_ = false;
+        steerHeld_ = false;
+    }
+    x = steered_ ? steerX_ : px - (WideScreen ? kWideShift : 0);
+    y = steered_ ? steerY_ : py;
     leftPressed = Input::MouseHit(1) > 0 ? 1 : 0;
     rightPressed = Input::MouseHit(2) > 0 ? 1 : 0;
     midPressed = Input::MouseHit(3) > 0 ? 1 : 0;
     leftHolded = Input::MouseDown(1) ? 1 : 0;
     rightHolded = Input::MouseDown(2) ? 1 : 0;
     midHolded = Input::MouseDown(3) ? 1 : 0;
+    // A key's click is let go on the frame after its press; a hold lasts until let go.
+    if (steered_ && steerHeld_) leftHolded = 1;
     z = static_cast<float>(Input::MouseWheel());
     vx = x - oldX;
     vy = y - oldY;

@@ -30,11 +30,24 @@ class TMouse {
     // buttons and the wheel.
     void update();
     void draw();
+    // Keys and pad stand in for the pointer where the game is played by pointing (the
+    // board): the position follows the board's cursor until the real pointer moves, and a
+    // key press is a click there (pressed and held this frame, let go the next) or a hold.
+    void Steer(float sx, float sy);
+    bool Steered() const { return steered_; }
+    void SteerClick();
+    void SteerHold(bool held);
     int GetX() const { return static_cast<int>(x); }
     int GetY() const { return static_cast<int>(y); }
     // Hit tests with both edges included.
     int inDim(const TDim& dim) const;
     int inRect(float rx, float ry, float rw, float rh) const;
+
+  private:
+    bool steered_ = false;
+    float steerX_ = 0, steerY_ = 0;
+    float pointerX_ = 0, pointerY_ = 0;  // where the real pointer was when steering began
+    bool steerHeld_ = false;
 };
 
 // The game's mouse.

@@ -206,6 +206,25 @@ PARTICLES = [
 fam = Family("effects")
 for name, w, h, kind, maker in PARTICLES:
     (fam.svg if kind == "svg" else fam.proc)(PART + name, w, h, maker)
+def focus_ring(path):
+    """The keyboard focus glow, drawn in nine pieces round a control: 80 x 80, corners of 32,
+    the control's corner 26 in from the edge, rounded by 6; a bright line on the edge, a
+    soft glow outside and a short one inside. White: the game tints it gold."""
+    size, centre, half, radius = 80, 40.0, 14.0, 6.0
+
+    def px(x, y):
+        qx = abs(x + 0.5 - centre) - (half - radius)
+        qy = abs(y + 0.5 - centre) - (half - radius)
+        sd = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+        line = math.exp(-((sd - 1.0) / 1.4) ** 2)
+        outer = math.exp(-sd / 8.0) * 0.55 if sd > 0 else 0.0
+        inner = math.exp(sd / 2.5) * 0.3 if -6 < sd <= 0 else 0.0
+        # Nothing past the corner cells: the middle piece is never drawn.
+        return 1, 1, 1, min(1.0, line + outer + inner) * smooth((26 - max(sd, 0)) / 6.0)
+    write_png(path, size, size, px)
+
+
+fam.proc("gfx/gui/FocusRing.png", 80, 80, focus_ring)
 fam.proc("gfx/gui/maingame/ChipLight.png", 96, 96, radial(96, lambda r: glow(r, 0.35, 0.4)))
 fam.proc("gfx/effects/lightning/line0.png", 32, LINE_H, line_cap)
 fam.proc("gfx/effects/lightning/line1.png", 1, LINE_H, line_mid(False))

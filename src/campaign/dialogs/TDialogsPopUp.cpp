@@ -14,6 +14,8 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "play/TMainGame.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 #include "ui/TUIImage.h"
 
@@ -202,7 +204,7 @@ bool TDialogsPopUp::OverSkip() const {
 }
 
 bool TDialogsPopUp::ClickedOn() const {
-    return Mouse.leftPressed && !OverSkip() && !HideAsked();
+    return ((Mouse.leftPressed && !OverSkip()) || NavInput::Peek(Nav::Activate)) && !HideAsked();
 }
 
 bool TDialogsPopUp::WaitingForClick() const {
@@ -222,6 +224,13 @@ void TDialogsPopUp::OnUpdate() {
         return;
     }
     if (YPer >= 1 && dYPer >= 1) Hide();
+}
+
+void TDialogsPopUp::Navigate() {
+    Focus::SetCurrent(nullptr);
+    // Enter was read by the talk in the update; it presses nothing else.
+    NavInput::Take(Nav::Activate);
+    if (NavInput::Take(Nav::Back) && Button && !skipped_ && !HideAsked()) Button->FocusActivate();
 }
 
 void TDialogsPopUp::Interface() {

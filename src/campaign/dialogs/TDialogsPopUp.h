@@ -30,6 +30,9 @@ class TDialogsPopUp : public TPopUp {
     void OnUpdate() override;
     void OnDraw() override;
     void Interface() override;
+    // Keys and pad: Enter (A) is the click that moves the talk on, Escape (B) skips; the
+    // skip button takes no focus, so Enter never skips by mistake.
+    void Navigate() override;
 
     // Reads the dialog file, or compiles the script in memory when there is none.
     void LoadDialogs();

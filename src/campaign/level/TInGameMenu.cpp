@@ -4,8 +4,7 @@
 #include "campaign/menus/TYesOrNo.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
-#include "platform/Input.h"
-#include "platform/Keys.h"
+#include "ui/NavInput.h"
 #include "ui/TUIImage.h"
 
 void TInGameMenu::SetupUIShortcuts() {
@@ -14,6 +13,14 @@ void TInGameMenu::SetupUIShortcuts() {
     ButtonRestart = dynamic_cast<TUILightButton*>(FindObject("Restart"));
     ButtonOptions = dynamic_cast<TUILightButton*>(FindObject("Options"));
     ButtonMenu = dynamic_cast<TUILightButton*>(FindObject("Menu"));
+}
+
+TAppObj* TInGameMenu::OpeningFocus() {
+    return ButtonResume;
+}
+
+TAppObj* TInGameMenu::BackControl() {
+    return ButtonResume;
 }
 
 void TInGameMenu::YesRestart() {
@@ -27,7 +34,8 @@ void TInGameMenu::YesMenu() {
 
 void TInGameMenu::Interface() {
     auto pressed = [](TUILightButton* b) { return b && b->isPressed; };
-    if (pressed(ButtonResume) || Input::KeyHit(Key::Escape)) {
+    // Start on a pad closes the menu it opened.
+    if (pressed(ButtonResume) || NavInput::Take(Nav::Menu)) {
         ClearButtons();
         GoHide();
     } else if (pressed(ButtonRestart)) {

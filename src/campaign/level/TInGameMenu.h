@@ -13,6 +13,8 @@ class TInGameMenu : public TOlympPopUp {
   public:
     void SetupUIShortcuts() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     static void YesRestart();
     static void YesMenu();

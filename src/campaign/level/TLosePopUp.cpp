@@ -54,3 +54,11 @@ void TLosePopUp::Interface() {
         GoMenu();
     }
 }
+
+TAppObj* TLosePopUp::OpeningFocus() {
+    return ButtonReplay;
+}
+
+TAppObj* TLosePopUp::BackControl() {
+    return ButtonMenu;
+}

@@ -19,6 +19,8 @@ class TLosePopUp : public TOlympPopUp {
     // Reads why the level was lost from the game screen.
     void OnShow() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
     // The message of kind 1 (time is up) or 2 (no more moves).
     void SetNormal(int kind);
     void GoMenu();

@@ -262,3 +262,11 @@ void TSummary::Interface() {
     }
     if (Switches().cheats) Developer();
 }
+
+TAppObj* TSummary::OpeningFocus() {
+    return ButtonOk;
+}
+
+TAppObj* TSummary::BackControl() {
+    return ButtonOk;
+}

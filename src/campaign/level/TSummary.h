@@ -44,6 +44,8 @@ class TSummary : public TPopUp {
     void OnUpdate() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     void PrepareState();
     void PrepareStars();

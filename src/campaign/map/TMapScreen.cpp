@@ -169,3 +169,11 @@ void TMapScreen::Interface() {
         if (auto menu = Control::GetScreenByName("MainMenu")) CrossToScreen(menu);
     }
 }
+
+TAppObj* TMapScreen::OpeningFocus() {
+    return ButtonPlay;
+}
+
+TAppObj* TMapScreen::BackControl() {
+    return ButtonMenu;
+}

@@ -43,6 +43,8 @@ class TMapScreen : public TScreen {
     void OnDraw() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     void PrepareInfoSign();
     void DrawArrow() const;

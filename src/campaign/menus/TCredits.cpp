@@ -12,8 +12,8 @@
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
-#include "platform/Input.h"
 #include "ui/ClassManager.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -111,8 +111,7 @@ void TCredits::DrawCredits() {
 }
 
 void TCredits::Interface() {
-    const bool leave = Mouse.leftPressed || Input::KeyHit(Key::Return) || Input::KeyHit(Key::KeypadEnter) ||
-                       Input::KeyHit(Key::Space) || Input::KeyHit(Key::Escape);
+    const bool leave = Mouse.leftPressed || NavInput::AnyPress();
     if (!leave) return;
     auto back = ScreenToGo ? ScreenToGo : Control::GetScreenByName("MainMenu");
     if (WasTheGameEnd == 1) {

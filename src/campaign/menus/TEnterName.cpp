@@ -28,6 +28,14 @@ void TEnterName::SetupUIShortcuts() {
     ButtonCancel = dynamic_cast<TUIObject*>(FindObject("Cancel"));
 }
 
+TAppObj* TEnterName::OpeningFocus() {
+    return ButtonOk;
+}
+
+TAppObj* TEnterName::BackControl() {
+    return ButtonCancel;
+}
+
 void TEnterName::OnShow() {
     Enter.clear();
     Reason.clear();
@@ -84,11 +92,8 @@ void TEnterName::AddNew() {
 void TEnterName::Interface() {
     // Keys that type no text arrive as key hits; the rest as one code point a frame.
     // Every hit counts: a slow frame may see several.
+    // Enter presses the focused button (OK unless the player moved on to Cancel).
     for (int n = Input::KeyHit(Key::Backspace); n > 0; --n) Type(8);
-    if (Input::KeyHit(Key::Return) || Input::KeyHit(Key::KeypadEnter)) {
-        Type(13);
-        if (PopUpStatus == 1) return;
-    }
     if (const char32_t c = Input::GetChar()) Type(c);
     if (ButtonOk && ButtonOk->isPressed) {
         ButtonOk->isPressed = 0;

@@ -21,6 +21,9 @@ class TEnterName : public TOlympPopUp {
     void OnUpdate() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
+    bool TakesTypedText() const override { return true; }
 
     // Offers the typed name to the profile list; hides on success, else says why.
     void AddNew();

@@ -196,3 +196,11 @@ std::function<void()>& TMainMenu::OnDeveloperDialog() {
     static std::function<void()> hook;
     return hook;
 }
+
+TAppObj* TMainMenu::OpeningFocus() {
+    return ButtonPlay;
+}
+
+TAppObj* TMainMenu::BackControl() {
+    return ButtonQuit;
+}

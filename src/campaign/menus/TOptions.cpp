@@ -189,3 +189,7 @@ void TOptions::Interface() {
     UpdateVolumeBars();
     ClearButtons();
 }
+
+TAppObj* TOptions::BackControl() {
+    return ButtonOk;
+}

@@ -21,6 +21,7 @@ class TOptions : public TOlympPopUp {
     void OnShow() override;
     void OnUpdate() override;
     void Interface() override;
+    TAppObj* BackControl() override;
 
     bool Save();
     // The chosen language's name, in that language, on its button.

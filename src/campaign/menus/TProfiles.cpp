@@ -130,3 +130,7 @@ void RequestNewProfile() {
             if (shown == enterName) return;
     enterName->GoShow();
 }
+
+TAppObj* TProfiles::BackControl() {
+    return ButtonOk;
+}

@@ -21,6 +21,7 @@ class TProfiles : public TOlympPopUp {
     void OnUpdate() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* BackControl() override;
 
     // The twins: "New" greyed at six profiles, "Delete" greyed with only one.
     void UpdateButtons();

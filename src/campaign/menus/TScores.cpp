@@ -79,3 +79,11 @@ void TScores::Interface() {
         GoHide();
     }
 }
+
+TAppObj* TScores::OpeningFocus() {
+    return ButtonOk;
+}
+
+TAppObj* TScores::BackControl() {
+    return ButtonOk;
+}

@@ -29,6 +29,8 @@ class TScores : public TOlympPopUp {
     void OnShow() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     void CreateHighScores();
     // A finished campaign's score joins the table as a row of its own, kept and saved.

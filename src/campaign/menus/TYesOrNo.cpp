@@ -35,10 +35,8 @@ void TYesOrNo::Interface() {
     if (Input::KeyHit(Key::Num1) && Text) Text->SetAlign(0);
     if (Input::KeyHit(Key::Num1 + 1) && Text) Text->SetAlign(1);
     if (Input::KeyHit(Key::Num1 + 2) && Text) Text->SetAlign(2);
-    const bool yes = (ButtonOk && ButtonOk->isPressed) || Input::KeyHit(Key::Return) ||
-                     Input::KeyHit(Key::KeypadEnter) || Input::KeyHit(Key::Y);
-    const bool no =
-        (ButtonCancel && ButtonCancel->isPressed) || Input::KeyHit(Key::Escape) || Input::KeyHit(Key::N);
+    const bool yes = (ButtonOk && ButtonOk->isPressed) || Input::KeyHit(Key::Y);
+    const bool no = (ButtonCancel && ButtonCancel->isPressed) || Input::KeyHit(Key::N);
     if (yes)
         YES();
     else if (no)
@@ -46,6 +44,14 @@ void TYesOrNo::Interface() {
     else
         return;
     ClearButtons();
+}
+
+TAppObj* TYesOrNo::OpeningFocus() {
+    return ButtonOk;
+}
+
+TAppObj* TYesOrNo::BackControl() {
+    return ButtonCancel;
 }
 
 void TYesOrNo::YES() {

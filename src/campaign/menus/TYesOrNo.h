@@ -16,6 +16,9 @@ class TYesOrNo : public TOlympPopUp {
 
     void SetupUIShortcuts() override;
     void Interface() override;
+    // Yes is where focus opens; Escape answers no.
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
     // Keys hit before the question showed, or while it slides in, answer nothing.
     void OnShow() override;
     void OnUpdate() override;

@@ -34,6 +34,8 @@ class TUpgradeBuyWindow : public TAppObj {
     bool isShown() const { return ShowPer > 0 || dShowPer > 0; }
     // Fully shown: the only time Buy and Cancel answer.
     bool isFullyShown() const { return ShowPer == 1; }
+    // Its buttons take focus only while it is up.
+    bool HidesFocus() const override { return !isShown(); }
     // The player's gold is enough for the upgrade shown.
     bool canPay() const;
     void OnUpdate() override;

@@ -1,5 +1,7 @@
 #include "campaign/shop/TUpgradeScreen.h"
 
+#include "campaign/shop/ShopSparkFocus.h"
+
 #include "audio/GlobalSnd.h"
 #include "audio/SoundEvents.h"
 #include "campaign/dialogs/TDialogsPopUp.h"
@@ -27,6 +29,8 @@
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "resources/TMyFont.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 #include "ui/TUIImage.h"
 
@@ -78,6 +82,30 @@ void TUpgradeScreen::SetupUIShortcuts() {
         BuyWindow->FreeObjects();
         BuyWindow->LoadLayout(LayoutPath("BuyWindow"));
     }
+    // The sparks come first in the order Tab follows, Play after them.
+    for (int i = 4; i >= 0; --i) {
+        auto& spark = SparkFocus[static_cast<size_t>(i)];
+        if (!spark) spark = std::make_shared<ShopSparkFocus>(*this, i);
+        if (spark->Parent != this) AddObject(spark, false);
+    }
+}
+
+TAppObj& TUpgradeScreen::FocusRoot() {
+    if (BuyWindow && BuyWindow->isShown()) return *BuyWindow;
+    return *this;
+}
+
+TAppObj* TUpgradeScreen::OpeningFocus() {
+    if (BuyWindow && BuyWindow->isShown())
+        return BuyWindow->canPay() && BuyWindow->BuyButton ? static_cast<TAppObj*>(BuyWindow->BuyButton)
+                                                           : BuyWindow->CancelButton;
+    for (const auto& spark : SparkFocus)
+        if (spark && spark->Button() && spark->Button()->isBuyAble()) return spark.get();
+    return ButtonPlay;
+}
+
+TAppObj* TUpgradeScreen::BackControl() {
+    return BuyWindow && BuyWindow->isShown() ? BuyWindow->CancelButton : nullptr;
 }
 
 void TUpgradeScreen::OnSetup() {
@@ -230,6 +258,11 @@ void TUpgradeScreen::OnUpdate() {
     for (auto& b : Buttons)
         if (b && b->isOver(isBusy() || windowOpen)) over = b.get();
     if (over && Mouse.leftPressed) OpenBuyWindow(*over);
+    // Keys and pad light the focused spark as the pointer lights the one under it.
+    if (NavInput::ShowsFocus())
+        for (size_t i = 0; i < Buttons.size(); ++i)
+            if (Buttons[i])
+                Buttons[i]->Over = SparkFocus[i] && Focus::Current() == SparkFocus[i].get() ? 1 : 0;
     for (auto& b : Buttons) {
         if (b && b->UpdateFade()) {
             // A bought spot has faded out: its button goes.

@@ -16,6 +16,7 @@
 #include "campaign/shop/UpgradeCatalogue.h"
 #include "frame/TScreen.h"
 
+class ShopSparkFocus;
 class TAuroraEffect;
 class TParticlePackage;
 class TUIImage;
@@ -43,6 +44,11 @@ class TUpgradeScreen : public TScreen {
     void OnDrawEnd() override;
     void OnLeave() override;
     void Interface() override;
+    // Keys and pad: the sparks and Play, or the buy window's buttons while it is up; focus
+    // opens on the first spark the gold pays for, in the window on Buy when it can be paid.
+    TAppObj& FocusRoot() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     // True when the current profile has bought all five upgrades of its stage.
     bool isUpgraded() const;
@@ -73,6 +79,7 @@ class TUpgradeScreen : public TScreen {
 
     std::shared_ptr<TUpgradeBuyWindow> BuyWindow;
     std::array<std::unique_ptr<TUpgradeBuyButton>, 5> Buttons;
+    std::array<std::shared_ptr<ShopSparkFocus>, 5> SparkFocus;
     TUIImage* PlayPanel = nullptr;
     TUILightButton* ButtonPlay = nullptr;
     float fade = 0, dFade = 0;

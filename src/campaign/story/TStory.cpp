@@ -25,6 +25,8 @@
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "ui/ClassManager.h"
+#include "ui/Focus.h"
+#include "ui/NavInput.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 
@@ -213,6 +215,13 @@ void TStory::UpdateMovieMask() {
         if (MoviePer <= 0) timex = GameTimeNow() + Random::Cosmetic().Int(500, 1000) + 1500;
     }
     if (MoviePer == dMoviePer && GameTimeNow() > timex) dMoviePer = dMoviePer > 0.5f ? 0.0f : 1.0f;
+}
+
+void TStory::Navigate() {
+    Focus::SetCurrent(nullptr);
+    if (ended_ || isSkiping) return;
+    if (NavInput::Take(Nav::Activate) && CurrScene && Fade == 0 && !isSceneSwitching) isSceneSwitching = 1;
+    if (NavInput::Take(Nav::Back) && ButtonSkip) ButtonSkip->FocusActivate();
 }
 
 void TStory::Interface() {

@@ -48,6 +48,8 @@ class TStory : public TScreen {
     void OnDrawEnd() override;
     void OnLeave() override;
     void Interface() override;
+    // Keys and pad: Enter (A) goes on to the next scene, Escape (B) skips the story.
+    void Navigate() override;
 
     // The story's file under the data folder.
     virtual std::string StoryPath() const = 0;

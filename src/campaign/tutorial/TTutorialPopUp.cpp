@@ -15,6 +15,7 @@
 #include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "resources/ImageCache.h"
+#include "ui/NavInput.h"
 #include "ui/TMouse.h"
 
 namespace {
@@ -142,9 +143,10 @@ void TTutorialPopUp::Step(TTipWorld& world) {
     if (CurrTip) {
         if (CurrTip->Update(world)) {
             CurrTip = nullptr;
-        } else if (CurrTip->FullyShown() && Mouse.leftPressed) {
-            // The click is the tip's: it does not reach the board.
+        } else if (CurrTip->FullyShown() && (Mouse.leftPressed || NavInput::AnyPress())) {
+            // The click or key is the tip's: it does not reach the board.
             Mouse.leftPressed = 0;
+            NavInput::Clear();
             CurrTip->Hide();
         }
         return;
