@@ -176,6 +176,15 @@ void TScreen::Navigate() {
     if (at < 0 && !controls.empty()) at = 0;
     int dx = 0, dy = 0;
     if (NavInput::TakeDirection(dx, dy)) {
+        if (dx != 0 && at >= 0) {
+            focus_ = controls[static_cast<size_t>(at)].obj;
+            // The control may have been swapped for its other half (a switch): the screen
+            // has set the focus on the one shown.
+            if (AdjustFocused(*focus_, dx)) {
+                Focus::SetCurrent(focus_);
+                return;
+            }
+        }
         const int to = Focus::Nearest(controls, at, dx, dy);
         if (to >= 0) at = to;
     }
@@ -199,7 +208,7 @@ void TScreen::DrawFocus() {
     const auto controls = Focus::Controls(FocusRoot());
     const int at = Focus::IndexOf(controls, focus_);
     if (at < 0) return;
-    const FocusControl& c = controls[static_cast<size_t>(at)];
+    const FocusControl c = RingBox(controls[static_cast<size_t>(at)]);
     Focus::DrawRing(c.x, c.y, c.w, c.h, static_cast<uint64_t>(GameTimeNow()));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datafiles/TTxtFile.h"
+#include "ui/Focus.h"
 #include "ui/TAppObj.h"
 
 class TPopUp;
@@ -55,6 +56,12 @@ class TScreen : public TAppObj {
     // What Escape and the pad's B press (a Cancel, Back or Resume button); null when the
     // screen reads Back itself or has no way back.
     virtual TAppObj* BackControl() { return nullptr; }
+    // Left and right on the focused control of a slider or a switch change it instead of
+    // moving the focus; true when they did.
+    virtual bool AdjustFocused(TAppObj& focused, int dx) {
+        (void)focused, (void)dx;
+        return false;
+    }
     // A name is typed here: the space bar types a space instead of pressing.
     virtual bool TakesTypedText() const { return false; }
     // Keys and pad, once a frame just before Interface: arrows and Tab move the focus,
@@ -66,6 +73,9 @@ class TScreen : public TAppObj {
     void SetFocus(TAppObj* obj) { focus_ = obj; }
     // Draws the glow round the focused control while keys or pad are in hand.
     void DrawFocus();
+    // Where the glow goes round a control: its box, unless the screen draws the control
+    // bigger than the box that takes the clicks.
+    virtual FocusControl RingBox(const FocusControl& control) { return control; }
     void ShowPopUpOnScreen(const std::shared_ptr<TPopUp>& popUp);
 
     void Update() override;

@@ -195,8 +195,10 @@ void CodeBoxes(Checker& c) {
         classes.TutorialText && classes.TutorialText->Font ? classes.TutorialText->Font->Height() : 0;
     const TextBox tip{"the tip band", TTip::kTextWidth, TTip::kMaxLines * std::max(tipLines, 1),
                       classes.TutorialText};
-    for (int line = 1; line <= c.Lines("Tutorial"); ++line)
-        c.Fit("Tutorial:" + std::to_string(line), c.Text("Tutorial", line), tip);
+    // A tip's words for the mouse, the keys and the pad share its band.
+    for (const char* file : {"Tutorial", "TutorialKeys", "TutorialPad"})
+        for (int line = 1; line <= c.Lines(file); ++line)
+            c.Fit(std::string(file) + ":" + std::to_string(line), c.Text(file, line), tip);
 
     const TextBox cloud{"the dialog cloud", TTalk::kCloudTextWidth, TTalk::kCloudTextHeight,
                         classes.DialogText};

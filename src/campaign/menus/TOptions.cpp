@@ -193,3 +193,29 @@ void TOptions::Interface() {
 TAppObj* TOptions::BackControl() {
     return ButtonOk;
 }
+
+bool TOptions::AdjustFocused(TAppObj& focused, int dx) {
+    auto is = [&focused](const TUIObject* b) { return b == &focused; };
+    auto either = [&is](const std::array<TUIObject*, 2>& pair) { return is(pair[0]) || is(pair[1]); };
+    if (is(ButtonMinusSFX) || is(ButtonPlusSFX)) {
+        dx < 0 ? VolumeMinusSFX() : VolumePlusSFX();
+    } else if (is(ButtonMinusMusic) || is(ButtonPlusMusic)) {
+        dx < 0 ? VolumeMinusMusic() : VolumePlusMusic();
+    } else if (either(ButtonMusic)) {
+        if ((dx > 0) != (Settings::MusicOn != 0)) SwitchMusic();
+    } else if (either(ButtonSFX)) {
+        if ((dx > 0) != (Settings::SoundOn != 0)) SwitchSFX();
+    } else if (either(ButtonTutorial)) {
+        if ((dx > 0) != (Settings::TutorialOn != 0)) SwitchTutorial();
+    } else if (either(ButtonFullScreen)) {
+        if ((dx > 0) != (Settings::FullScreen == 1)) SwitchScreen();
+    } else {
+        return false;
+    }
+    UpdateButtons();
+    UpdateVolumeBars();
+    // The switch just shown stands where the hidden one stood: focus goes with it.
+    for (const auto* pair : {&ButtonMusic, &ButtonSFX, &ButtonTutorial, &ButtonFullScreen})
+        if (either(*pair)) SetFocus((*pair)[0] && (*pair)[0]->isEnabled ? (*pair)[0] : (*pair)[1]);
+    return true;
+}

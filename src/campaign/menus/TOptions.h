@@ -21,6 +21,8 @@ class TOptions : public TOlympPopUp {
     void OnShow() override;
     void OnUpdate() override;
     void Interface() override;
+    // Left and right turn a volume down and up, and a switch off and on.
+    bool AdjustFocused(TAppObj& focused, int dx) override;
     TAppObj* BackControl() override;
 
     bool Save();

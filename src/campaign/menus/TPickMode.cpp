@@ -11,6 +11,8 @@ void TPickMode::SetupUIShortcuts() {
     ButtonRelaxed = dynamic_cast<TUITextButton*>(FindObject("Relaxed"));
     ButtonTImed = dynamic_cast<TUITextButton*>(FindObject("Timed"));
     ButtonOk = dynamic_cast<TUILightButton*>(FindObject("Ok"));
+    PlateRelaxed = dynamic_cast<TUIImage*>(FindObject("RelaxedPlate"));
+    PlateTimed = dynamic_cast<TUIImage*>(FindObject("TimedPlate"));
 }
 
 void TPickMode::Go() {
@@ -31,4 +33,12 @@ void TPickMode::Interface() {
         profile->Mode = timed ? 1 : 0;
         Go();
     }
+}
+
+FocusControl TPickMode::RingBox(const FocusControl& control) {
+    TUIImage* plate = control.obj == ButtonRelaxed ? PlateRelaxed
+                      : control.obj == ButtonTImed ? PlateTimed
+                                                   : nullptr;
+    if (!plate) return control;
+    return {control.obj, plate->x, plate->y, static_cast<float>(plate->w), static_cast<float>(plate->h)};
 }

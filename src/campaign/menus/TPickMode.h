@@ -13,6 +13,8 @@ class TPickMode : public TOlympPopUp {
   public:
     void SetupUIShortcuts() override;
     void Interface() override;
+    // The big choices take clicks a little beyond their plates; the glow goes round the plate.
+    FocusControl RingBox(const FocusControl& control) override;
     // Hidden at once, and the crossing to the intro with the new campaign at its switch.
     void Go();
 
@@ -20,4 +22,6 @@ class TPickMode : public TOlympPopUp {
     TUITextButton* ButtonRelaxed = nullptr;
     TUITextButton* ButtonTImed = nullptr;
     TUILightButton* ButtonOk = nullptr;
+    TUIImage* PlateRelaxed = nullptr;
+    TUIImage* PlateTimed = nullptr;
 };

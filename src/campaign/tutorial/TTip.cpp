@@ -160,6 +160,7 @@ bool TTip::Load(const TBlockFilePtr& block, const std::string& text, const TTipW
     id = static_cast<int>(ReadFloat(block, "Id"));
     DrawY = static_cast<int>(ReadFloat(block, "DrawY"));
     TextLine = text;
+    TextNumber = static_cast<int>(ReadFloat(block, "Text"));
     Conditions.clear();
     Actions.clear();
     std::string why;
@@ -190,9 +191,16 @@ bool TTip::Load(const TBlockFilePtr& block, const std::string& text, const TTipW
     return true;
 }
 
+const std::string& TTip::TextFor(InputDevice hand) const {
+    if (hand == InputDevice::Keys && !TextKeys.empty()) return TextKeys;
+    if (hand == InputDevice::Pad && !TextPad.empty()) return TextPad;
+    return TextLine;
+}
+
 void TTip::Layout() {
     const auto& style = TextClasses().TutorialText;
-    Text = FormatText(TextLine, style ? style->Font : nullptr, kTextWidth, 0);
+    laidOutFor_ = NavInput::Device();
+    Text = FormatText(TextFor(laidOutFor_), style ? style->Font : nullptr, kTextWidth, 0);
     Height = Text.Height + 20;
     TextY = static_cast<int>(DrawY + Height * 0.5f - Text.Height * 0.5f);
 }

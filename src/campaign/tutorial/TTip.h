@@ -11,6 +11,7 @@
 
 #include "datafiles/DataProblem.h"
 #include "datafiles/TBlockFile.h"
+#include "ui/NavInput.h"
 #include "ui/TFormatedText.h"
 
 class Image;
@@ -192,8 +193,13 @@ class TTip {
     // Reads a "Tip" block; the text line is given already looked up. False (problems
     // reported once, with the file and line) when the tip cannot be used.
     bool Load(const TBlockFilePtr& block, const std::string& text, const TTipWorld& world);
-    // Wraps the text in the band's style (needs the text classes).
+    // Wraps the text in the band's style (needs the text classes), in the words of the hand
+    // the player used last: a tip that says "click" by mouse says which key or button by
+    // keys or pad.
     void Layout();
+    // The words for a hand: its own when the language file has them, else the mouse's.
+    const std::string& TextFor(InputDevice hand) const;
+    InputDevice LaidOutFor() const { return laidOutFor_; }
 
     // Every condition holds (a tip without conditions always does).
     bool Check(const TTipWorld& world) const;
@@ -212,7 +218,9 @@ class TTip {
     std::vector<TArrow> Arrows;
     std::vector<std::unique_ptr<TTipC>> Conditions;
     std::vector<std::unique_ptr<TTipA>> Actions;
-    std::string TextLine;
+    std::string TextLine;  // the mouse's words
+    std::string TextKeys, TextPad;
+    int TextNumber = 0;  // the line of the tips' text files
     TFormatedText Text;
     int Height = 0, TextX = 0, TextY = 0;
     int CurrAction = 0;
@@ -220,6 +228,7 @@ class TTip {
     int isHiding = 0;
 
   private:
+    InputDevice laidOutFor_ = InputDevice::Mouse;
     void GetAction(TTipWorld& world);
     void UpdateActions(TTipWorld& world);
 };

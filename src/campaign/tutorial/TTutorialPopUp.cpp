@@ -5,6 +5,7 @@
 #include "campaign/profiles/ProfileList.h"
 #include "campaign/profiles/TProfile.h"
 #include "core/GameClock.h"
+#include "datafiles/Localization.h"
 #include "datafiles/Settings.h"
 #include "frame/Control.h"
 #include "match3/TM3Chip.h"
@@ -12,6 +13,7 @@
 #include "match3/TM3Tile.h"
 #include "platform/AppDirs.h"
 #include "platform/Image.h"
+#include "platform/TextEncoding.h"
 #include "play/TCaption.h"
 #include "play/TMainGame.h"
 #include "resources/ImageCache.h"
@@ -96,6 +98,12 @@ std::function<bool(float&, float&)>& TTutorialPopUp::AffordableSpark() {
 void TTutorialPopUp::OnSetup() {
     LoadTips(
         AppDirs::BaseDir() + "Data/Tutorial.txt", [this](int n) { return GetTxt(n); }, GameTipWorld());
+    // The keys' and the pad's words, where a tip's mouse words would mislead.
+    const TTxtFile keys = Localization::Texts("TutorialKeys"), pad = Localization::Texts("TutorialPad");
+    for (auto& tip : tips_) {
+        tip->TextKeys = std::string(TextEncoding::TrimView(GetLine(keys, tip->TextNumber)));
+        tip->TextPad = std::string(TextEncoding::TrimView(GetLine(pad, tip->TextNumber)));
+    }
     arrow_ = ImageCache::Get(AppDirs::BaseDir() + "gfx/gui/mapScreen/Arrow.png", 6);
     if (arrow_) arrow_->MidHandle();
 }
@@ -128,7 +136,7 @@ const TTip* TTutorialPopUp::FindTip(int id) const {
 
 bool TTutorialPopUp::CheckTip(TTip& tip, TTipWorld& world) {
     if (!tip.Check(world)) return false;
-    if (tip.Text.lines == 0 && !tip.TextLine.empty()) tip.Layout();
+    if (!tip.TextLine.empty()) tip.Layout();
     CurrTip = &tip;
     tip.Show(world);
     return true;
@@ -141,6 +149,8 @@ void TTutorialPopUp::Step(TTipWorld& world) {
     // waiting to show stays pending).
     if (CurrTip && screen != tipScreen_) CurrTip = nullptr;
     if (CurrTip) {
+        // The player changed hands: the words follow.
+        if (CurrTip->LaidOutFor() != NavInput::Device() && !CurrTip->TextLine.empty()) CurrTip->Layout();
         if (CurrTip->Update(world)) {
             CurrTip = nullptr;
         } else if (CurrTip->FullyShown() && (Mouse.leftPressed || NavInput::AnyPress())) {
