@@ -38,29 +38,35 @@ std::vector<FocusControl> Focus::Controls(TAppObj& root) {
     return out;
 }
 
+namespace {
+constexpr float kOtherRow = 100000;
+}  // namespace
+
 int Focus::Nearest(const std::vector<FocusControl>& controls, int from, int dx, int dy) {
     if (from < 0 || from >= static_cast<int>(controls.size())) return controls.empty() ? -1 : 0;
     const FocusControl& a = controls[static_cast<size_t>(from)];
+    // Gap between two ranges along one axis, 0 when they overlap.
+    auto gap = [](float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - a1, a0 - b1}); };
     int best = -1;
     float bestScore = std::numeric_limits<float>::max();
     for (size_t i = 0; i < controls.size(); ++i) {
         if (static_cast<int>(i) == from) continue;
         const FocusControl& b = controls[i];
-        // Ahead: measured between the near edges, so a wide button beside a small one is
-        // still "ahead" of it; aside: between the centres.
-        float ahead, aside;
-        if (dx != 0) {
-            ahead = dx > 0 ? b.x - (a.x + a.w) : a.x - (b.x + b.w);
-            aside = std::fabs(b.CentreY() - a.CentreY());
-            const float centreAhead = (b.CentreX() - a.CentreX()) * static_cast<float>(dx);
-            if (centreAhead <= 0) continue;
-        } else {
-            ahead = dy > 0 ? b.y - (a.y + a.h) : a.y - (b.y + b.h);
-            aside = std::fabs(b.CentreX() - a.CentreX());
-            const float centreAhead = (b.CentreY() - a.CentreY()) * static_cast<float>(dy);
-            if (centreAhead <= 0) continue;
-        }
-        const float score = std::max(ahead, 0.0f) + aside * 2.0f;
+        const bool across = dx != 0;
+        // Only what lies that way: its centre ahead, and its far edge beyond ours.
+        const float centreAhead = across ? (b.CentreX() - a.CentreX()) * static_cast<float>(dx)
+                                         : (b.CentreY() - a.CentreY()) * static_cast<float>(dy);
+        if (centreAhead <= 0) continue;
+        // Ahead: the gap between the boxes that way; aside: the gap across it, which weighs
+        // double among controls off our row.
+        const float ahead =
+            across ? gap(a.x, a.x + a.w, b.x, b.x + b.w) : gap(a.y, a.y + a.h, b.y, b.y + b.h);
+        const float aside =
+            across ? gap(a.y, a.y + a.h, b.y, b.y + b.h) : gap(a.x, a.x + a.w, b.x, b.x + b.w);
+        const float centreAside =
+            across ? std::fabs(b.CentreY() - a.CentreY()) : std::fabs(b.CentreX() - a.CentreX());
+        // What shares our row (or column) comes first of all.
+        const float score = (aside > 0 ? kOtherRow : 0.0f) + ahead + 2 * aside + 0.01f * centreAside;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);

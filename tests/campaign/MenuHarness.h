@@ -1,6 +1,7 @@
 #pragma once
 // The menus' pop-ups set up from the shipped layouts over a plain screen, driven one frame
-// at a time with injected keys, typed text and clicks, as the main loop drives them.
+// at a time with injected keys, pad buttons, typed text and clicks, as the main loop drives
+// them.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/Input.h"
 #include "platform/VirtualScreen.h"
 #include "support/TempDir.h"
+#include "ui/NavInput.h"
 #include "ui/TGameUI.h"
 #include "ui/TMouse.h"
 
@@ -27,6 +29,7 @@ class MenuHarness : public testing::Test {
     void SetUp() override {
         Control::Reset();
         Input::Reset();
+        NavInput::Reset();
         VirtualScreen::Reset();
         ProfileList::Reset();
         ProfileList::OnCurrentChanged() = nullptr;
@@ -51,6 +54,7 @@ class MenuHarness : public testing::Test {
         ProfileList::OnCurrentChanged() = nullptr;
         HallOfFame::Reset();
         Input::Reset();
+        NavInput::Reset();
         Settings::ResetToDefaults();
         AppDirs::SetBaseDir(savedBase_);
         AppDirs::SetUserDir(savedUser_);
@@ -72,6 +76,7 @@ class MenuHarness : public testing::Test {
         Input::BeginFrame();
         Control::BeginFrame();
         Mouse.update();
+        NavInput::Update();
         Control::CurrScreen()->Update();
         Control::Interface();
         Control::EndFrame();
