@@ -27,6 +27,10 @@ struct CommandLine {
     bool fast = false;
     int drawEvery = 0;  // 0: the usual drawing (every frame; with --fast only the shots)
     std::string shotsDir;
+    // --quit-after-moves N: the level is left after N moves (0: played to its end);
+    // --resume: the level left in the profile folder is played on.
+    int quitAfterMoves = 0;
+    bool resume = false;
     // The per-user folder to use instead of the player's own.
     std::string profileDir;
     // --lang CODE: the language of this run, instead of the player's.

@@ -96,6 +96,7 @@ void TMainGame::UpdateState_BEGIN() {
 }
 
 void TMainGame::UpdateState_NORMAL() {
+    if (HeldForHand()) return;
     if (TutorialUpdate()) TutorialUpdate()();
     engine_.update();
     const int64_t now = GameTimeNow();
