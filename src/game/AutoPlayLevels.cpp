@@ -104,6 +104,11 @@ void AutoPlay::Begin() {
         restFrames_ = note_.restFrames;
         skipFirstMix_ = true;
         resumed_ = false;
+        // This frame is the one the first run left on: its move is chosen now.
+        midShotTaken_ = false;
+        Enter(Phase::Playing);
+        Play();
+        return;
     }
     midShotTaken_ = false;
     Enter(Phase::Playing);
@@ -221,8 +226,8 @@ bool AutoPlay::QuitHere(TMainGame& game) {
         Stop("the note for --resume could not be written to " + NotePath());
         return true;
     }
+    row_.left = true;
     Finish(false, "left after " + std::to_string(game.Engine().SwapsResolved()) + " moves");
-    rows_.back().left = true;
     Enter(Phase::Done);
     // As the window's close button: the game saves the level on its way out.
     Input::OnCloseRequest();

@@ -50,8 +50,6 @@ class BoardPieces {
     bool DebrisGone() const { return effects_.empty(); }
     const BoardEffects& Effects() const { return effects_; }
     const TM3DropList& Drops() const { return drops_; }
-    // Nothing but debris is left: no ghost, bolt or knocked-off chip is still on its way.
-    bool OnlyDebris() const { return ghosts_.empty() && BoltCount() == 0 && drops_.empty(); }
     size_t BoltCount() const { return bolts_.size() + boltsOverPanels_.size(); }
 
   private:

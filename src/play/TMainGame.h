@@ -92,7 +92,7 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     // ResumeLevel, then the crossing to this screen.
     bool StartResumed(const LevelInProgress& saved);
     // A calm moment in play: the board at rest with tiles left to clear, and nothing on its
-    // way that is not part of the board (flights, bolts, ghosts, captions, a hint). A level
+    // way that changes the game (flying coins and chips, bolts, captions, a hint). A level
     // left now goes on from its save exactly as it would have gone on.
     bool Calm() const;
     // The level being entered, or played and not yet touched, goes on from a save.

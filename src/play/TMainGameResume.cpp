@@ -111,6 +111,6 @@ bool TMainGame::HeldForHand() {
 bool TMainGame::Calm() const {
     return level_ && engine_.level == level_ && state_ == GameState::Normal && mode_ == MODE_NORMAL &&
            !resume_ && engine_.isBoardAtRest() && engine_.Pairs().empty() && engine_.Drops().empty() &&
-           engine_.UnclearedTiles() > 0 && fly_.AllFinished() && pieces_.OnlyDebris() && Captions().empty() &&
-           !currHint_;
+           engine_.UnclearedTiles() > 0 && fly_.AllFinished() && pieces_.BoltCount() == 0 &&
+           Captions().empty() && !currHint_;
 }
