@@ -18,6 +18,13 @@ void RandomStream::Seed(uint64_t seed) {
     if (state_[0] == 0 && state_[1] == 0) state_[0] = 1;
 }
 
+bool RandomStream::SetState(State state) {
+    if (state.s0 == 0 && state.s1 == 0) return false;
+    state_[0] = state.s0;
+    state_[1] = state.s1;
+    return true;
+}
+
 uint32_t RandomStream::NextU32() {
     // xoroshiro128+: fast, and plenty for a game; the high bits are the good ones.
     uint64_t s0 = state_[0], s1 = state_[1];
@@ -63,6 +70,10 @@ RandomStream& UpdateCosmetic() {
 
 RandomStream& Random::Cosmetic() {
     return gDrawing ? DrawingStream() : UpdateCosmetic();
+}
+
+RandomStream& Random::CosmeticUpdates() {
+    return UpdateCosmetic();
 }
 
 void Random::SeedAll(uint64_t seed) {

@@ -8,6 +8,15 @@ class RandomStream {
   public:
     explicit RandomStream(uint64_t seed = 1) { Seed(seed); }
 
+    // Where the stream stands, so a game put aside goes on drawing the same numbers.
+    struct State {
+        uint64_t s0 = 0, s1 = 0;
+        bool operator==(const State&) const = default;
+    };
+    State GetState() const { return {state_[0], state_[1]}; }
+    // False, and nothing changes, for the all-zero state: the generator never leaves it.
+    bool SetState(State state);
+
     void Seed(uint64_t seed);
     uint32_t NextU32();
     // Whole number from lo to hi, both included (hi < lo gives lo).
@@ -29,6 +38,8 @@ class Random {
     // dropping sparks, a fairy choosing a path) then never shifts the numbers the updates
     // draw, so a game plays the same however many of its frames are drawn.
     static RandomStream& Cosmetic();
+    // The cosmetic stream that updates draw from (what Cosmetic is outside drawing).
+    static RandomStream& CosmeticUpdates();
     // Seeds every stream from one number (each gets its own derived seed).
     static void SeedAll(uint64_t seed);
 

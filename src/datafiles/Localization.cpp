@@ -59,6 +59,8 @@ constexpr const char* kEnglishMessages[] = {
     "are kept.",
     "The video system could not be started.",
     "A required data file is missing: %1",
+    "The unfinished level %1 could not be restored, so it starts again from the beginning. Everything else "
+    "in your saved game is kept.",
 };
 
 std::string Folder(const std::string& code) {

@@ -94,6 +94,7 @@ enum : int {
     HallMovedEmpty = 27,   // %1 where it went
     HallMovedKept = 28,    // %1 where it went; counts the results kept
     NoVideo = 29,
-    DataFileMissing = 30,  // %1 the file
+    DataFileMissing = 30,         // %1 the file
+    LevelInProgressDamaged = 31,  // %1 the level, "2-5"
 };
 }

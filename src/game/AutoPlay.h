@@ -46,6 +46,7 @@ struct AutoPlayRow {
     int score = 0, coins = 0, totalCoins = 0;
     int stars = 0, seconds = 0, maxSeconds = 0, powerUps = 0;
     uint64_t traceHash = 0;
+    bool left = false;  // left in the middle (--quit-after-moves), neither won nor lost
 };
 
 class AutoPlay {
@@ -107,6 +108,12 @@ class AutoPlay {
     // Where a tip is clicked away: beside the board, clear of the panels' buttons.
     static constexpr float kTipClickX = 990, kTipClickY = 420;
     void Finish(bool won, const std::string& why);
+    // --quit-after-moves: the window is closed as a player would, once the level is calm
+    // after the moves; what the player itself needs to go on is written beside the save.
+    bool QuitHere(TMainGame& game);
+    // --resume: the level left in the profile folder, with the player's own note.
+    bool OpenResumed(TMainGame& game);
+    bool ResumeBeat() const;
     void End();
     void Leave();
     void Stop(const std::string& why);
@@ -131,6 +138,7 @@ class AutoPlay {
     void ExpectLevel();
     void EndCampaign(const std::string& why);
     int WonLevels() const;
+    int LeftLevels() const;
     void NoteScreen(const std::string& name);
     void Enter(Phase phase);
     std::string LevelSuffix() const;
@@ -159,6 +167,17 @@ class AutoPlay {
     int phaseFrames_ = 0;
     std::vector<M3MouseStep> script_;
     M3MoveChooser chooser_;
+    // What the player of a level left in the middle had: its trace and frames so far, its
+    // chooser's numbers, the frame's place in the 17-17-16 ms beat and the calm frames.
+    struct Note {
+        int stage = 0, level = 0, seed = 0, frames = 0, beat = 0, restFrames = 0;
+        uint64_t trace = 0;
+        RandomStream::State chooser;
+    };
+    static std::string NotePath();
+    Note note_;
+    bool resumed_ = false;       // the level going on is a resumed one
+    bool skipFirstMix_ = false;  // its first frame is the one the trace ended with
     std::vector<AutoPlayRow> rows_;
     AutoPlayRow row_;
     bool inLevel_ = false;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "campaign/profiles/ProfileList.h"
 #include "campaign/tutorial/TTutorialPopUp.h"
 #include "core/RandomStream.h"
 #include "frame/Control.h"
@@ -11,6 +12,8 @@
 #include "match3/TM3Game.h"
 #include "match3/TM3Level.h"
 #include "match3/TM3Tile.h"
+#include "platform/AppDirs.h"
+#include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "play/M3AutoPlayer.h"
@@ -67,7 +70,9 @@ void AutoPlay::OpenNext() {
     row_.level = run.level;
     row_.seed = run.seed;
     inLevel_ = true;
-    if (!game->StartLevel(line_.stage, run.level)) {
+    if (line_.resume) {
+        if (!OpenResumed(*game)) return;
+    } else if (!game->StartLevel(line_.stage, run.level)) {
         Finish(false, "the level did not open");
         ++next_;
         return;  // still on the menu: the next run opens from there
@@ -85,13 +90,26 @@ void AutoPlay::Begin() {
     }
     if (game->State() == GameState::Begin) sawBegin_ = true;
     const bool fresh = game->Level() && (sawBegin_ || game->Level() != lastLevel_);
-    if (!fresh || game->State() != GameState::Normal || game->Mode() != 0 || !Settled()) {
+    if (!fresh || game->State() != GameState::Normal || game->Mode() != 0 || !Settled() || !ResumeBeat()) {
         Waited(kWaitFrames, "the level's play");
         return;
     }
     row_.traceHash = M3AutoPlayer::TraceStart();
     row_.frames = 0;
     restFrames_ = 0;
+    if (resumed_) {
+        // On from the frame the first run left at: that frame is in the trace already.
+        row_.traceHash = note_.trace;
+        row_.frames = note_.frames;
+        restFrames_ = note_.restFrames;
+        skipFirstMix_ = true;
+        resumed_ = false;
+        // This frame is the one the first run left on: its move is chosen now.
+        midShotTaken_ = false;
+        Enter(Phase::Playing);
+        Play();
+        return;
+    }
     midShotTaken_ = false;
     Enter(Phase::Playing);
 }
@@ -103,8 +121,11 @@ void AutoPlay::Play() {
         return;
     }
     TM3Game& engine = game->Engine();
-    ++row_.frames;
-    M3AutoPlayer::MixTrace(row_.traceHash, M3AutoPlayer::HashBoard(*game->Level()));
+    if (!skipFirstMix_) {
+        ++row_.frames;
+        M3AutoPlayer::MixTrace(row_.traceHash, M3AutoPlayer::HashBoard(*game->Level()));
+    }
+    skipFirstMix_ = false;
     const GameState state = game->State();
     if (state == GameState::Win) {
         script_.clear();
@@ -135,6 +156,7 @@ void AutoPlay::Play() {
     if (InputBusy() || state != GameState::Normal || TopPopUp() || !Settled()) return;
     if (ClickTipAway()) return;
     if (restFrames_ < 2 || game->Mode() != 0) return;
+    if (QuitHere(*game)) return;
     script_ = PowerUpSteps(*game);
     if (!script_.empty() || hand_.Busy()) return;
     if (!hand_.Used()) {
@@ -201,6 +223,64 @@ std::vector<M3MouseStep> AutoPlay::PowerUpSteps(TMainGame& game) {
         return steps;
     }
     return {};
+}
+
+std::string AutoPlay::NotePath() {
+    return AppDirs::UserDir() + "Data/AutoPlayResume.txt";
+}
+
+bool AutoPlay::QuitHere(TMainGame& game) {
+    if (line_.quitAfterMoves <= 0 || game.Engine().SwapsResolved() < line_.quitAfterMoves || !game.Calm())
+        return false;
+    const Note n{row_.stage, row_.level,  row_.seed,      row_.frames,
+                 frame_ % 3, restFrames_, row_.traceHash, chooser_.GetState()};
+    char text[256];
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %d %016llx %016llx %016llx\n", n.stage, n.level, n.seed,
+                  n.frames, n.beat, n.restFrames, static_cast<unsigned long long>(n.trace),
+                  static_cast<unsigned long long>(n.chooser.s0),
+                  static_cast<unsigned long long>(n.chooser.s1));
+    if (!FileSystem::WriteText(NotePath(), text)) {
+        Stop("the note for --resume could not be written to " + NotePath());
+        return true;
+    }
+    row_.left = true;
+    Finish(false, "left after " + std::to_string(game.Engine().SwapsResolved()) + " moves");
+    Enter(Phase::Done);
+    // As the window's close button: the game saves the level on its way out.
+    Input::OnCloseRequest();
+    return true;
+}
+
+bool AutoPlay::OpenResumed(TMainGame& game) {
+    const TProfile* profile = CurrProfile();
+    const auto text = FileSystem::ReadText(NotePath());
+    Note n;
+    unsigned long long trace = 0, c0 = 0, c1 = 0;
+    const bool read =
+        text && std::sscanf(text->c_str(), "%d %d %d %d %d %d %llx %llx %llx", &n.stage, &n.level, &n.seed,
+                            &n.frames, &n.beat, &n.restFrames, &trace, &c0, &c1) == 9;
+    n.trace = trace;
+    n.chooser = {c0, c1};
+    const Planned& run = runs_[next_];
+    if (!profile || !profile->InProgress || profile->InProgress->stage != line_.stage ||
+        profile->InProgress->level != run.level || !read || n.stage != line_.stage || n.level != run.level ||
+        n.seed != run.seed || !chooser_.SetState(n.chooser)) {
+        Stop("no level " + std::to_string(line_.stage) + "-" + std::to_string(run.level) + " with seed " +
+             std::to_string(run.seed) + " was left in " + AppDirs::UserDir());
+        return false;
+    }
+    if (!game.StartResumed(*profile->InProgress)) {
+        Stop("the level left in " + AppDirs::UserDir() + " could not go on");
+        return false;
+    }
+    note_ = n;
+    resumed_ = true;
+    return true;
+}
+
+// A resumed level's first move falls on the beat its first run's next move fell on.
+bool AutoPlay::ResumeBeat() const {
+    return !resumed_ || frame_ % 3 == note_.beat;
 }
 
 void AutoPlay::Finish(bool won, const std::string& why) {

@@ -13,9 +13,12 @@ void AutoPlay::PrintHeader() const {
 void AutoPlay::PrintRow(const AutoPlayRow& r) const {
     if (!out_) return;
     std::fprintf(out_, "%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d %016" PRIx64 " %5d %5d %5d %4d%s%s\n",
-                 r.stage, r.level, r.seed, r.won ? "won" : "lost", r.frames, r.moves, r.reversals,
-                 r.reshuffles, r.score, r.coins, r.totalCoins, r.traceHash, r.stars, r.seconds, r.maxSeconds,
-                 r.powerUps, r.why.empty() ? "" : "  ", r.why.c_str());
+                 r.stage, r.level, r.seed,
+                 r.won    ? "won"
+                 : r.left ? "left"
+                          : "lost",
+                 r.frames, r.moves, r.reversals, r.reshuffles, r.score, r.coins, r.totalCoins, r.traceHash,
+                 r.stars, r.seconds, r.maxSeconds, r.powerUps, r.why.empty() ? "" : "  ", r.why.c_str());
     std::fflush(out_);
 }
 
@@ -30,8 +33,10 @@ void AutoPlay::PrintClosing(int frames, double seconds) const {
     }
     std::fprintf(out_, "%d frames in %.1f s of real time (%.0f a second)\n", frames, seconds,
                  seconds > 0 ? frames / seconds : 0.0);
-    const int won = WonLevels();
-    std::fprintf(out_, "%d passed, %d failed\n", won, static_cast<int>(rows_.size()) - won + Unplayed());
+    const int won = WonLevels(), left = LeftLevels();
+    std::fprintf(out_, "%d passed, %d failed%s\n", won,
+                 static_cast<int>(rows_.size()) - won - left + Unplayed(),
+                 left > 0 ? (", " + std::to_string(left) + " left to go on with").c_str() : "");
     std::fflush(out_);
 }
 
@@ -39,6 +44,12 @@ int AutoPlay::WonLevels() const {
     int won = 0;
     for (const AutoPlayRow& r : rows_) won += r.won ? 1 : 0;
     return won;
+}
+
+int AutoPlay::LeftLevels() const {
+    int left = 0;
+    for (const AutoPlayRow& r : rows_) left += r.left ? 1 : 0;
+    return left;
 }
 
 int AutoPlay::Unplayed() const {
@@ -58,6 +69,6 @@ int AutoPlay::ExitCode() const {
         return 1;
     }
     for (const AutoPlayRow& r : rows_)
-        if (!r.won) return 1;
+        if (!r.won && !r.left) return 1;
     return 0;
 }

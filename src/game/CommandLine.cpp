@@ -36,6 +36,10 @@ constexpr Option kOptions[] = {
     {"--input", "HAND",
      "with --autoplay: play by mouse (the default), keys (key events only) or pad (a virtual game "
      "controller only)"},
+    {"--quit-after-moves", "N",
+     "with --autoplay of one level and --profile-dir: leave the level after N moves, as a player closing "
+     "the window"},
+    {"--resume", nullptr, "with --autoplay of one level and --profile-dir: go on with the level left there"},
     {"--lang", "CODE", "play in this language (en, de, ...) for this run only"},
     {"--check-texts", "[CODE]",
      "lay out every text of a language (all when none) in its box; exit 1 on any problem"},
@@ -151,8 +155,8 @@ bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
 const char* CommandLineUsage() {
     return "usage: larkspire [--help] [--version] [--autoplay "
            "STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
-           "[--seeds N] [--shots DIR] [--input HAND]] [--fast] [--draw-every N] [--profile-dir DIR] [--lang "
-           "CODE]\n"
+           "[--seeds N] [--shots DIR] [--input HAND] [--quit-after-moves N|--resume]] [--fast] "
+           "[--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
            "       larkspire --check-texts [CODE]";
 }
 
@@ -181,6 +185,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         }
         if (a == "--fast") {
             line.fast = true;
+        } else if (a == "--resume") {
+            line.resume = true;
         } else if (a == "--help") {
             line.help = true;
         } else if (a == "--version") {
@@ -234,6 +240,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     error = "bad input \"" + v + "\" (mouse, keys or pad)";
                     return false;
                 }
+            } else if (a == "--quit-after-moves") {
+                if (!ReadInt(v, line.quitAfterMoves) || line.quitAfterMoves < 1) {
+                    error = "bad move count \"" + v + "\"";
+                    return false;
+                }
             } else if (a == "--lang") {
                 if (!PlainCode(v)) {
                     error = "bad language \"" + v + "\"";
@@ -260,6 +271,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
     if (line.checkTexts && (line.autoplay || !line.language.empty())) {
         error = "--check-texts goes alone (its language follows it)";
         return false;
+    }
+    if (line.quitAfterMoves > 0 || line.resume) {
+        // One level, one seed, and a folder that keeps the level between the two runs.
+        const bool one = line.autoplay && !line.campaign && line.firstLevel > 0 &&
+                         line.lastLevel == line.firstLevel && line.seeds == 1;
+        if (!one || line.profileDir.empty() || (line.quitAfterMoves > 0 && line.resume)) {
+            error =
+                "--quit-after-moves and --resume go apart, each with --autoplay STAGE:LEVEL, one seed "
+                "and --profile-dir";
+            return false;
+        }
     }
     if (line.campaign && seedsGiven) {
         error = "--seeds goes with the levels of a stage, not the campaign";

@@ -29,6 +29,10 @@ struct CommandLine {
     std::string shotsDir;
     // --input mouse|keys|pad: the hand the autoplayer plays with.
     enum class Hand { Mouse, Keys, Pad } input = Hand::Mouse;
+    // --quit-after-moves N: the level is left after N moves (0: played to its end);
+    // --resume: the level left in the profile folder is played on.
+    int quitAfterMoves = 0;
+    bool resume = false;
     // The per-user folder to use instead of the player's own.
     std::string profileDir;
     // --lang CODE: the language of this run, instead of the player's.

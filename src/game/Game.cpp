@@ -93,6 +93,8 @@ App::Parts Game::Parts() {
             TProfile* profile = CurrProfile();
             if (!profile) return;
             game.SetTimedPlay(profile->Mode == 1);
+            // A level begun afresh replaces any level left unfinished.
+            if (!game.Resuming()) profile->InProgress.reset();
             // A level a developer opened by hand is not the player's place: it keeps its
             // own charges, with every slot open, and shows its own score alone.
             if (profile->CurrStageID != game.Stage() || profile->CurrLevelId != game.LevelNumber()) return;
@@ -101,6 +103,10 @@ App::Parts Game::Parts() {
                              [profile](int slot) { return profile->isPowerUpAvailable(slot); });
             profile->CurrScreen = TMainGame::kName;
             ProfileList::Save();
+        };
+        // A level left in the middle waits in the profile for the player to go on with it.
+        TMainGame::OnLevelLeft() = [](std::optional<LevelInProgress> progress) {
+            if (TProfile* profile = CurrProfile()) profile->InProgress = std::move(progress);
         };
         // A finished campaign enters the hall of fame, for good.
         TProfile::OnCampaignFinished() = [](const TProfile& profile) {
@@ -155,7 +161,13 @@ App::Parts Game::Parts() {
         ProfileList::Load();
         HallOfFame::Load();
     };
-    parts.saveProfiles = [] { ProfileList::Save(); };
+    parts.saveProfiles = [] {
+        // Leaving the game in the middle of a level keeps the level.
+        auto game = TMainGame::Find();
+        TProfile* profile = CurrProfile();
+        if (game && profile && Control::CurrScreen() == game) profile->InProgress = game->TakeProgress();
+        ProfileList::Save();
+    };
     parts.previewBackground = [](const std::string& name) {
         // A plain folder name only: the switch file must not reach outside the backgrounds.
         const bool plain = !name.empty() && name.find_first_not_of(

@@ -158,8 +158,12 @@ void CodeBoxes(Checker& c) {
     }
 
     const TextBox question = named("YesOrNo", "Text");
-    for (const auto& [file, line] : std::vector<std::pair<std::string, int>>{
-             {"InGameMenu", 1}, {"InGameMenu", 2}, {"MainMenu", 1}, {"Profiles", 1}, {"UpgradeScreen", 58}})
+    for (const auto& [file, line] : std::vector<std::pair<std::string, int>>{{"InGameMenu", 1},
+                                                                             {"InGameMenu", 2},
+                                                                             {"MainMenu", 1},
+                                                                             {"Profiles", 1},
+                                                                             {"UpgradeScreen", 58},
+                                                                             {"YesOrNo", 4}})
         c.Fit(file + ":" + std::to_string(line), c.Text(file, line), question);
     c.Fit("Profiles:7+8", c.Text("Profiles", 7) + " " + kLongName + " " + c.Text("Profiles", 8), question);
 

@@ -248,6 +248,11 @@ class TM3Game {
     // Swaps that went ahead and swaps that slid back, since the level was set.
     int SwapsResolved() const { return swapsResolved_; }
     int SwapsReversed() const { return swapsReversed_; }
+    // A board put aside goes on counting where it stopped.
+    void SetSwapCounts(int resolved, int reversed) {
+        swapsResolved_ = resolved;
+        swapsReversed_ = reversed;
+    }
 
     // ---- definitions ----
     std::vector<std::unique_ptr<TM3ChipData>> chipsList;

@@ -179,6 +179,50 @@ M3PlayResult M3AutoPlayer::Play(int frameBudget) {
     return res;
 }
 
+// ---------------------------------------------------------------- pausing
+
+bool M3AutoPlayer::PlayUntilPause(int moves, int frameBudget) {
+    if (!level_ || !level_->isValid()) return false;
+    while (frames_ < frameBudget && !stuck_) {
+        if (script_.empty() && restFrames_ >= 2 && engine_.SwapsResolved() >= moves &&
+            pieces_.BoltCount() == 0 && engine_.Drops().empty() && engine_.UnclearedTiles() > 0)
+            return true;
+        if (script_.empty() && restFrames_ >= 2) ChooseMove();
+        Frame();
+        restFrames_ = engine_.isBoardAtRest() ? restFrames_ + 1 : 0;
+        if (isWon()) return false;
+    }
+    return false;
+}
+
+M3AutoPlayer::Pause M3AutoPlayer::TakePause() const {
+    Pause p;
+    p.level.board = M3SavedBoard::Capture(*level_, engine_);
+    p.level.gameplay = Random::Gameplay().GetState();
+    p.level.cosmetic = Random::CosmeticUpdates().GetState();
+    p.frames = frames_;
+    p.restFrames = restFrames_;
+    p.frameMsRemainder = frameMsRemainder_;
+    p.reshuffles = reshuffles_;
+    p.shufflesInARow = shufflesInARow_;
+    p.trace = trace_;
+    p.chooser = chooser_.GetState();
+    return p;
+}
+
+bool M3AutoPlayer::Resume(const std::string& levelPath, const Pause& p) {
+    if (!Load(levelPath, 1) || !p.level.board.ApplyTo(*level_, engine_).empty()) return false;
+    engine_.SetSwapCounts(p.level.board.swapsResolved, p.level.board.swapsReversed);
+    frames_ = p.frames;
+    restFrames_ = p.restFrames;
+    frameMsRemainder_ = p.frameMsRemainder;
+    reshuffles_ = p.reshuffles;
+    shufflesInARow_ = p.shufflesInARow;
+    trace_ = p.trace;
+    return chooser_.SetState(p.chooser) && Random::Gameplay().SetState(p.level.gameplay) &&
+           Random::CosmeticUpdates().SetState(p.level.cosmetic);
+}
+
 // ---------------------------------------------------------------- strategy
 
 void M3AutoPlayer::ChooseMove() {

@@ -11,6 +11,7 @@
 
 #include "match3/TM3Host.h"
 #include "play/BoardPieces.h"
+#include "play/LevelInProgress.h"
 #include "play/M3MoveChooser.h"
 
 class TM3Game;
@@ -39,6 +40,23 @@ class M3AutoPlayer : public TM3Host {
     bool Load(const std::string& levelPath, uint64_t seed);
     // Plays until won, stuck or out of frames.
     M3PlayResult Play(int frameBudget);
+
+    // A game stopped between two moves, to be taken up by another player.
+    struct Pause {
+        LevelInProgress level;
+        int frames = 0, restFrames = 0, frameMsRemainder = 0, reshuffles = 0, shufflesInARow = 0;
+        uint64_t trace = 0;
+        RandomStream::State chooser;
+    };
+    // Plays until at least `moves` swaps have gone ahead and the next move is due with
+    // no bolt on its way to a chip and no chip falling off the board (debris and ghosts
+    // only show; debris holds back a win, but the last layer's own outlasts it); false
+    // when the game ended first.
+    bool PlayUntilPause(int moves, int frameBudget);
+    Pause TakePause() const;
+    // Loads the level file and lays the paused game over it; Play then goes on as the
+    // paused player would have.
+    bool Resume(const std::string& levelPath, const Pause& pause);
     // One frame: input, engine update and control, ghosts, debris, bolts and drops; then
     // the drawing when it is on.
     void Frame();

@@ -23,6 +23,9 @@ class M3MoveChooser {
   public:
     // Ties between equally good swaps are broken from numbers of the chooser's own.
     void Seed(uint64_t seed);
+    // Where its numbers stand, so a game left and taken up again chooses as it would have.
+    RandomStream::State GetState() const { return choice_.GetState(); }
+    bool SetState(RandomStream::State state) { return choice_.SetState(state); }
     // The best swap as three steps, one a frame: press on one chip, move onto the other,
     // release there. Empty when the board has no swap.
     std::vector<M3MouseStep> Choose(TM3Game& engine);

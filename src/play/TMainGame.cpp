@@ -139,6 +139,7 @@ bool TMainGame::LoadLevelFile(const std::string& path, int stage, int level) {
     pending_ = std::move(lvl);
     pendingStage_ = stage;
     pendingNumber_ = level;
+    pendingResume_.reset();
     return true;
 }
 
@@ -155,7 +156,10 @@ bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
 }
 
 void TMainGame::AdoptPending() {
-    if (pending_) SetData(std::move(pending_), pendingStage_, pendingNumber_);
+    if (!pending_) return;
+    SetData(std::move(pending_), pendingStage_, pendingNumber_);
+    resume_ = std::move(pendingResume_);
+    pendingResume_.reset();
 }
 
 void TMainGame::RestartLevel() {
@@ -242,10 +246,12 @@ void TMainGame::OnPrepare() {
     bank_.UseOwn();
     carriedScore_ = 0;
     if (OnLevelPrepared()) OnLevelPrepared()(*this);
+    PrepareResumedCharges();
     engine_.SetLevel(level_);
     engine_.LoadNeeded();
     level_->CenterLevelCenterAt(kBoardX, kBoardY);
     PrepareGame();
+    PrepareResumedCounters();
     PrepareBackground();
     PrepareClearings();
     for (auto& s : stars_)
@@ -303,8 +309,11 @@ void TMainGame::PrepareBegin() {
 }
 
 void TMainGame::OnLeave() {
-    // Coins still flying pay out, and the flying copies let go of their tiles before the
-    // board goes.
+    // A level left in the middle is kept for later; coins still flying pay out, and the
+    // flying copies let go of their tiles before the board goes.
+    auto progress = TakeProgress();
+    resume_.reset();
+    if (OnLevelLeft()) OnLevelLeft()(std::move(progress));
     fly_.ReleaseFlyObjects();
     currHint_.reset();
     pieces_.Clear();

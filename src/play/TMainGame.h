@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "play/BoardPieces.h"
 #include "play/FlightPatterns.h"
 #include "play/FlyList.h"
+#include "play/LevelInProgress.h"
 #include "play/TPowerUpObj.h"
 
 class TM3ChipFantom;
@@ -78,6 +80,24 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     bool StartLevel(int stage, int level);
     // The same with a level file from anywhere, shown as that stage and level.
     bool StartLevelFile(const std::string& path, int stage, int level);
+    // ---- a level put aside (TMainGameResume.cpp) ----
+    // Told when the screen is left, with the level as it stands when it was still being
+    // played (nothing when it was won, lost or never touched).
+    static std::function<void(std::optional<LevelInProgress>)>& OnLevelLeft();
+    // The level as it stands while it is being played, what still flies landed first;
+    // nothing when it is won, lost or not begun.
+    std::optional<LevelInProgress> TakeProgress();
+    // Loads the saved level's file and lays the saved board over it, waiting like
+    // LoadLevel; a save that does not fit the level is told to the player, and false.
+    bool ResumeLevel(const LevelInProgress& saved);
+    // ResumeLevel, then the crossing to this screen.
+    bool StartResumed(const LevelInProgress& saved);
+    // A calm moment in play: the board at rest with tiles left to clear, and nothing on its
+    // way that changes the game (flying coins and chips, bolts, captions, a hint). A level
+    // left now goes on from its save exactly as it would have gone on.
+    bool Calm() const;
+    // The level being entered, or played and not yet touched, goes on from a save.
+    bool Resuming() const { return resume_.has_value() || pendingResume_.has_value(); }
     // True when the level file of that stage and level exists.
     static bool LevelExists(int stage, int level);
     // Where the level's pop-ups lead: the same level again, the next one (the main menu
@@ -223,6 +243,10 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     void PrepareBackground();
     void PrepareClearings();
     void PrepareBegin();
+    void PrepareResumedCharges();
+    void PrepareResumedCounters();
+    // A resumed level waits for the player's hand; false once it has come.
+    bool HeldForHand();
 
     // Update steps.
     void UpdateTexts();
@@ -277,6 +301,8 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     std::shared_ptr<TM3Level> pending_;  // started, waiting for the switch
     int stage_ = 0, levelNumber_ = 0;
     int pendingStage_ = 0, pendingNumber_ = 0;
+    std::optional<LevelInProgress> pendingResume_;  // goes with pending_
+    std::optional<LevelInProgress> resume_;         // until the player's hand comes
 
     GameState state_ = GameState::Normal;
     int mode_ = 0;

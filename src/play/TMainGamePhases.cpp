@@ -96,6 +96,7 @@ void TMainGame::UpdateState_BEGIN() {
 }
 
 void TMainGame::UpdateState_NORMAL() {
+    if (HeldForHand()) return;
     if (TutorialUpdate()) TutorialUpdate()();
     // Before the board reads the pointer: a key's click lands in this frame.
     UpdateKeys();

@@ -2,6 +2,7 @@
 // (CurrScreen) moves together with the stage and level counters, so a game closed at any
 // moment resumes where its counters say, neither paying a level twice nor skipping one.
 #include "campaign/dialogs/TDialogScreen.h"
+#include "campaign/menus/TYesOrNo.h"
 #include "campaign/profiles/ProfileList.h"
 #include "campaign/profiles/TProfile.h"
 #include "campaign/shop/TUpgradeScreen.h"
@@ -31,6 +32,37 @@ void GoThroughDialogs(const std::string& whereTo) {
     }
     dialogs->WhereTo = whereTo;
     CrossToScreen(dialogs);
+}
+// The level the player left in the middle: go on with it or start it again, then `onward`.
+// Without one, `onward` at once.
+void OfferToGoOn(TProfile& profile, std::function<void()> onward) {
+    auto question = Control::GetPopUpByName("YesOrNo");
+    if (!profile.HasLevelToGoOn() || !question) {
+        onward();
+        return;
+    }
+    std::string text = question->GetTxt(4);
+    const std::string level = std::to_string(profile.CurrStageID) + "-" + std::to_string(profile.CurrLevelId);
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, level);
+    AskYesNo(
+        text,
+        [onward] {
+            TProfile* p = CurrProfile();
+            auto game = TMainGame::Find();
+            // A save that no longer fits its level is told and dropped: the level starts again.
+            if (p && p->InProgress && game && game->ResumeLevel(*p->InProgress)) {
+                onward();
+                return;
+            }
+            if (p) p->InProgress.reset();
+            if (p && p->LoadCurrLevel()) onward();
+        },
+        [onward] {
+            TProfile* p = CurrProfile();
+            if (!p) return;
+            p->InProgress.reset();
+            if (p->LoadCurrLevel()) onward();
+        });
 }
 }  // namespace
 
@@ -62,6 +94,7 @@ void TProfile::FLOW_StartNew() {
     ResetCurrUpgrades();
     Tips = DeclaredTips();
     CurrScreen.clear();
+    InProgress.reset();
 }
 
 void TProfile::FLOW_Finish() {
@@ -86,11 +119,21 @@ void TProfile::FLOW_ContinueGame() {
         return;
     }
     // Every way onto the game screen loads its level; the game screen itself needs it now.
-    if (CurrScreen == TMainGame::kName && !LoadCurrLevel()) return;
+    if (CurrScreen == TMainGame::kName) {
+        if (HasLevelToGoOn()) {
+            OfferToGoOn(*this, [] { GoTo(TMainGame::kName); });
+            return;
+        }
+        if (!LoadCurrLevel()) return;
+    }
     GoTo(CurrScreen);
 }
 
 void TProfile::FLOW_PlayFromMap() {
+    if (HasLevelToGoOn()) {
+        OfferToGoOn(*this, [] { GoThroughDialogs(TMainGame::kName); });
+        return;
+    }
     if (!LoadCurrLevel()) return;
     GoThroughDialogs(TMainGame::kName);
 }

@@ -4,6 +4,7 @@
 #include <locale>
 #include <optional>
 
+#include "campaign/profiles/LevelInProgressFile.h"
 #include "datafiles/BlockTokenizer.h"
 #include "datafiles/GlobalVars.h"
 #include "datafiles/NumberText.h"
@@ -229,6 +230,49 @@ void ReadLevelRecords(const TBlockFilePtr& block, TProfile& p, std::string& dama
     }
 }
 
+// Where the level in progress begins: its block comes last, at the start of a line, and is
+// read apart, so that damage in it never costs the profile.
+size_t LevelBlockStart(std::string_view text) {
+    const std::string_view name = LevelInProgressFile::kBlock;
+    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        const size_t after = at + name.size();
+        const bool lineStart = at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+        const bool ends = after == text.size() || text[after] == ' ' || text[after] == '\t' ||
+                          text[after] == '\r' || text[after] == '\n' || text[after] == '{';
+        if (lineStart && ends) return at;
+    }
+    return std::string_view::npos;
+}
+
+void ReadLevelInProgress(std::string_view text, const TBlockFilePtr& profileRoot, std::string_view source,
+                         TProfile& p, ProfileFile::ReadResult& result) {
+    TBlockFilePtr block;
+    if (!text.empty()) {
+        auto root = ProfileFile::ParseQuietly(text, source);
+        const DataProblems problems = BlockProblems(root);
+        const auto blocks = GetBlocks(root, LevelInProgressFile::kBlock);
+        if (!problems.empty()) {
+            result.levelDropped = problems.front().ToString();
+        } else if (blocks.empty()) {
+            result.levelDropped = "its block is unreadable";
+        } else {
+            block = blocks.front();
+        }
+    } else {
+        const auto blocks = GetBlocks(profileRoot, LevelInProgressFile::kBlock);
+        if (blocks.empty()) return;
+        block = blocks.front();
+    }
+    LevelInProgress level;
+    if (block) result.levelDropped = LevelInProgressFile::Read(block, level);
+    if (result.levelDropped.empty()) {
+        p.InProgress = std::move(level);
+        return;
+    }
+    if (level.stage > 0 && level.level > 0)
+        result.droppedLevelName = std::to_string(level.stage) + "-" + std::to_string(level.level);
+}
+
 // A file cut short loses its closing braces; the parser says so.
 bool Unclosed(const DataProblems& problems) {
     return Mentions(problems, "never closed");
@@ -282,6 +326,8 @@ std::string ProfileFile::SaveText(const TProfile& p) {
         SetIntValue(levels, key, l.Cash, 4);
         SetStringValue(levels, key, l.TimeString, 5);
     }
+    // Last, and read apart from the rest.
+    if (p.InProgress) LevelInProgressFile::Write(root, *p.InProgress);
     return BlockFileText(root);
 }
 
@@ -292,6 +338,10 @@ ProfileFile::ReadResult ProfileFile::Read(std::string_view text, TProfile& profi
     profile.Name = name;
     profile.FileId = fileId;
 
+    const size_t levelAt = LevelBlockStart(text);
+    const std::string_view levelText =
+        levelAt == std::string_view::npos ? std::string_view() : text.substr(levelAt);
+    text = text.substr(0, levelAt == std::string_view::npos ? text.size() : levelAt);
     auto root = ParseQuietly(text, source);
     const DataProblems problems = BlockProblems(root);
     const auto data = GetBlocks(root, "Data");
@@ -325,6 +375,7 @@ ProfileFile::ReadResult ProfileFile::Read(std::string_view text, TProfile& profi
     ReadPowerUps(GetBlocks(root, "PowerUps").front(), profile, damage, result.corrections);
     ReadUpgrades(GetBlocks(root, "Upgrades").front(), profile, damage, result.corrections);
     ReadLevelRecords(GetBlocks(root, "Levels").front(), profile, damage, result.corrections);
+    if (damage.empty()) ReadLevelInProgress(levelText, root, source, profile, result);
     if (!damage.empty()) {
         result.status = Status::Damaged;
         result.detail = damage;

@@ -28,6 +28,11 @@ class ProfileFile {
         std::vector<std::string> corrections;
         // The name the file was written for (the list's name is the one used).
         std::string storedName;
+        // Why a level in progress in the file was left out, when it was: the profile is
+        // read without it.
+        std::string levelDropped;
+        // That level, "2-5", when its number could be read.
+        std::string droppedLevelName;
     };
 
     // The save file's text (UTF-8).

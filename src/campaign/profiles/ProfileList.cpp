@@ -124,6 +124,15 @@ struct Loader {
         return text;
     }
 
+    // A level in progress that could not be read is left out, and the next save drops it;
+    // the player hears that only the level starts again.
+    void TellDroppedLevel(const ProfileFile::ReadResult& result, const std::string& path) {
+        if (result.levelDropped.empty()) return;
+        Log::Error("The unfinished level in " + path + " cannot go on: " + result.levelDropped);
+        told.push_back(Localization::Message(
+            Msg::LevelInProgressDamaged, {result.droppedLevelName.empty() ? "?" : result.droppedLevelName}));
+    }
+
     // Reads one save file into a new profile named `name`; null when it is to be left out.
     std::shared_ptr<TProfile> ReadSave(const std::string& path, const std::string& id,
                                        const std::string& name) {
@@ -135,7 +144,10 @@ struct Loader {
             result = ProfileFile::Read(*text, *profile, path);
         for (const std::string& c : result.corrections)
             Log::Warning("Profile " + name + " (" + path + "): " + c);
-        if (result.status == ProfileFile::Status::Ok) return profile;
+        if (result.status == ProfileFile::Status::Ok) {
+            TellDroppedLevel(result, path);
+            return profile;
+        }
 
         Log::Error("The save file " + path + " cannot be used: " + result.detail);
         changed = true;
@@ -206,6 +218,7 @@ struct Loader {
                 continue;
             }
             ++found;
+            TellDroppedLevel(result, folder + file);
             profile->Name = ProfileList::CleanName(result.storedName);
             if (Admit(all, profile, folder))
                 Log::Warning("The profile " + profile->Name + " was found again in " + file);

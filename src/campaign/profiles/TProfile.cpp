@@ -78,6 +78,10 @@ bool TProfile::isLevelLast() const {
     return CurrLevelId >= LevelsInStage(CurrStageID);
 }
 
+bool TProfile::HasLevelToGoOn() const {
+    return InProgress && InProgress->stage == CurrStageID && InProgress->level == CurrLevelId;
+}
+
 bool TProfile::isAbleToContinue() const {
     return !CurrScreen.empty();
 }

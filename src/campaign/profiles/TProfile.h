@@ -7,8 +7,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "play/LevelInProgress.h"
 
 struct TProfileLevel {
     int Score = 0;
@@ -59,6 +62,8 @@ class TProfile {
     int Score = 0;
     int WasAtUpgradesScreen = 0;
     int RemToAdd = 0;
+    // The level the player left in the middle, to go on with.
+    std::optional<LevelInProgress> InProgress;
 
     // The name as a file name: the decimal value of each UTF-16 code unit of the name,
     // joined by "-" (ANN gives 65-78-78); "0" for an empty name.
@@ -70,6 +75,8 @@ class TProfile {
     bool isStageCompleted(int stage) const;
     bool isLevelLast() const;
     bool isAbleToContinue() const;
+    // A level left in the middle waits, and it is the campaign's current level.
+    bool HasLevelToGoOn() const;
     bool isPowerUpAvailable(int index) const;
     bool isTipDone(int id) const;
     // Records a dialog as shown (once).
