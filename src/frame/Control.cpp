@@ -16,6 +16,7 @@
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
 #include "frame/FatalError.h"
+#include "frame/OpenedGraphics.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
@@ -57,8 +58,29 @@ ControlState& Registry() {
     return state;
 }
 
+bool AltDown() {
+    return Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt);
+}
+
 bool AltF4() {
-    return (Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt)) && Input::KeyHit(Key::F4) > 0;
+    return AltDown() && Input::KeyHit(Key::F4) > 0;
+}
+
+// F11 and Alt+Enter, on every screen. Enter is read only while Alt is held, so a plain
+// Enter still reaches the screen.
+bool FullScreenKeys() {
+    const bool f11 = Input::KeyHit(Key::F11) > 0;
+    const bool altEnter =
+        AltDown() && (Input::KeyHit(Key::Return) > 0 || Input::KeyHit(Key::KeypadEnter) > 0);
+    return f11 || altEnter;
+}
+
+// The window was moved or resized (the game already fits into it): its place is kept for
+// the next start.
+void FollowWindow() {
+    const bool resized = Window::TakeResized();
+    const bool moved = Window::TakeMoved();
+    if (resized || moved) OpenedGraphics::RememberWindowPlace();
 }
 
 // Text centred on the game area, the way the pause and loading messages are placed.
@@ -270,6 +292,8 @@ void Control::Update() {
         Quit();
         return;
     }
+    if (FullScreenKeys()) OpenedGraphics::SwitchFullScreen();
+    FollowWindow();
     if (Switches().cheats && Input::KeyHit(Key::F12)) Window::ToggleFrameStats();
     if (Registry().current) Registry().current->Update();
 }
@@ -358,6 +382,7 @@ void Control::SuspendLoop() {
 
 void Control::SaveOnExit() {
     if (Registry().saveProfiles) Registry().saveProfiles();
+    OpenedGraphics::RememberWindowPlace();
     Settings::Save();
 }
 
