@@ -354,12 +354,16 @@ void Control::ShowLoadingText() {
 
 void Control::SuspendLoop() {
     if (Registry().current && Registry().current == Registry().loading) return;
-    GlobalSnd::PauseAllSounds();
+    // The game pauses either way; the sounds only when the player wants quiet meanwhile.
+    const bool mute = Settings::MuteInBackground != 0;
+    if (mute) GlobalSnd::PauseAllSounds();
     // Nothing moves while paused: the text is drawn into both buffers of the window, and
     // again only when the window shows it anew; otherwise the loop sleeps until an event.
     for (int drawn = 0;;) {
         PauseGameTime();
         FrameTick();
+        // Music played on goes on to its next track.
+        if (!mute) GlobalSnd::Update();
         if (drawn < 2 || Window::TakeExposed()) {
             Graphics::Cls();
             PlainTextState();
@@ -368,7 +372,7 @@ void Control::SuspendLoop() {
             ++drawn;
         }
         if (!Input::AppSuspended()) {
-            GlobalSnd::ResumeAllSounds();
+            if (mute) GlobalSnd::ResumeAllSounds();
             return;
         }
         if (Input::AppTerminate() || AltF4()) {

@@ -10,6 +10,7 @@
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
 #include "effects/TLightningBolt.h"
@@ -249,7 +250,7 @@ void TMainGame::OnPrepare() {
     PrepareClearings();
     for (auto& s : stars_)
         if (s) s->Hide();
-    hintTime_ = GameTimeNow() + 12000;
+    hintTime_ = GameTimeNow() + HintDelayMs(Settings::HintDelay, false);
     currHint_.reset();
     PlayLevelMusic();
     Control::FlushFrameTime();
@@ -327,9 +328,12 @@ std::vector<FlightCell> TMainGame::BoardCells(std::vector<TM3Tile*>& tiles) cons
 
 void TMainGame::LaunchFlights(const std::vector<PlannedFlight>& flights) {
     std::vector<TM3Tile*> tiles;
-    BoardCells(tiles);
-    for (const PlannedFlight& f : flights)
-        if (f.cell >= 0 && static_cast<size_t>(f.cell) < tiles.size()) LaunchFlight(f, *tiles[f.cell]);
+    const std::vector<FlightCell> cells = BoardCells(tiles);
+    for (const PlannedFlight& f : flights) {
+        if (f.cell < 0 || static_cast<size_t>(f.cell) >= tiles.size()) continue;
+        const size_t i = static_cast<size_t>(f.cell);
+        LaunchFlight(Settings::ReducedMotion ? FlightPatterns::InPlace(f, cells[i]) : f, *tiles[i]);
+    }
 }
 
 // The one place where a tile's copy starts flying; the tile is not drawn in place while
@@ -518,5 +522,7 @@ void TMainGame::Interface() {
     if (playing && ((MenuButton && MenuButton->isPressed) || Input::KeyHit(Key::Escape))) {
         if (MenuButton) MenuButton->isPressed = 0;
         GoMenu();
+        return;
     }
+    if (Input::KeyHit(Key::H)) AskHint();
 }

@@ -9,6 +9,7 @@
 #include "core/GameClock.h"
 #include "core/Log.h"
 #include "core/ScreenGeometry.h"
+#include "datafiles/Settings.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/GlobalVars.h"
 #include "platform/AppDirs.h"
@@ -43,7 +44,8 @@ std::shared_ptr<TAppSound> LoadSound(const std::string& path) {
 void TStoryPicture::Update(float per) {
     CurrPer = per;
     Track.PutDim(At, per);
-    Transform.PutTfr(Tfr, per);
+    // With reduced motion a picture neither zooms nor turns: it holds the scene's middle.
+    Transform.PutTfr(Tfr, Settings::ReducedMotion ? kStillPer : per);
 }
 
 void TStoryPicture::Draw(float alpha) const {
