@@ -140,7 +140,8 @@ bool Window::Open(int width, int height, bool fullscreen, int x, int y) {
     const int px = x == kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : x;
     const int py = y == kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : y;
     if (!gWindow) {
-        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Uint32 flags =
+            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         gWindow = SDL_CreateWindow("", px, py, width, height, flags);
         if (!gWindow) return false;
         SDL_SetWindowMinimumSize(gWindow, kMinWindowW, kMinWindowH);

@@ -217,7 +217,8 @@ bool TMainGame::AskHint() {
     if (!level_ || state_ != GameState::Normal || mode_ != MODE_NORMAL || currHint_) return false;
     ShowHint();
     if (!currHint_) return false;
-    if (timedPlay_) level_->Seconds = std::min(level_->Seconds + kHintCostSeconds, std::max(0, level_->MaxSeconds));
+    if (timedPlay_)
+        level_->Seconds = std::min(level_->Seconds + kHintCostSeconds, std::max(0, level_->MaxSeconds));
     return true;
 }
 

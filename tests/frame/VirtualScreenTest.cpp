@@ -7,9 +7,9 @@
 #include "datafiles/Settings.h"
 #include "frame/OpenedGraphics.h"
 #include "platform/Input.h"
+#include "platform/VirtualScreen.h"
 #include "platform/Window.h"
 #include "ui/TMouse.h"
-#include "platform/VirtualScreen.h"
 
 namespace {
 struct FitCase {
@@ -28,20 +28,22 @@ TEST(VirtualScreen, GraphicsModesFitTheWideSpaceIntoEachDesktop) {
         // grows by quarters only.
         {"window, 1920 desktop", 0, 1920, 1080, 0, 0, 1366, 768, 1366, 768, 0, 0, 0, 0, 1366, 768},
         {"window, 2560 desktop", 0, 2560, 1440, 0, 0, 2049, 1152, 1366, 768, 0, 0, 0, 0, 1366, 768},
-        {"window, 1280x1024 desktop", 0, 1280, 1024, 0, 0, 1152, 648, 1366, 768.37f, 0, 0.18f, 0, 0, 1366, 768},
+        {"window, 1280x1024 desktop", 0, 1280, 1024, 0, 0, 1152, 648, 1366, 768.37f, 0, 0.18f, 0, 0, 1366,
+         768},
         // The size the player gave it, letterboxed inside; never larger than the desktop.
         {"window sized 1000x800", 0, 1920, 1080, 1000, 800, 1000, 800, 1366, 1092.8f, 0, 162.4f, 0, 162, 1366,
          768},
-        {"window sized past the desktop", 0, 1920, 1080, 5000, 5000, 1920, 1080, 1366, 768.38f, 0, 0.19f, 0, 0,
+        {"window sized past the desktop", 0, 1920, 1080, 5000, 5000, 1920, 1080, 1366, 768.38f, 0, 0.19f, 0,
+         0, 1366, 768},
+        {"full screen 1920x1080", 1, 1920, 1080, 1000, 800, 1920, 1080, 1366, 768.375f, 0, 0.1875f, 0, 0,
          1366, 768},
-        {"full screen 1920x1080", 1, 1920, 1080, 1000, 800, 1920, 1080, 1366, 768.375f, 0, 0.1875f, 0, 0, 1366,
-         768},
         // Any value but 1 is a window.
         {"bad value, 1920 desktop", 7, 1920, 1080, 0, 0, 1366, 768, 1366, 768, 0, 0, 0, 0, 1366, 768},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto plan = OpenedGraphics::PlanFor(c.fullScreen, c.desktopW, c.desktopH, c.rememberedW, c.rememberedH);
+        auto plan =
+            OpenedGraphics::PlanFor(c.fullScreen, c.desktopW, c.desktopH, c.rememberedW, c.rememberedH);
         EXPECT_EQ(plan.windowW, c.windowW);
         EXPECT_EQ(plan.windowH, c.windowH);
         EXPECT_TRUE(plan.wide);
