@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "core/Log.h"
@@ -16,6 +17,14 @@ int Settings::FullScreen = 1;
 int Settings::MusicOn = 1;
 int Settings::SoundOn = 1;
 int Settings::TutorialOn = 1;
+int Settings::HintDelay = Settings::kDefaultHintDelay;
+int Settings::ReducedMotion = 0;
+int Settings::LargeText = 0;
+int Settings::MuteInBackground = 1;
+int Settings::WindowX = 0;
+int Settings::WindowY = 0;
+int Settings::WindowWidth = 0;
+int Settings::WindowHeight = 0;
 std::string Settings::Language;
 
 namespace {
@@ -55,6 +64,52 @@ int ReadFlag(const TBlockFilePtr& file, const char* key, bool& damaged) {
     return 1;
 }
 
+// Keys added after the first release: a file without them is not damaged, it only takes
+// the default. A value that is not 0 or 1 is, as for the older switches.
+int ReadNewFlag(const TBlockFilePtr& file, const char* key, int fallback, bool& damaged) {
+    if (!HasPath(file, key)) return fallback;
+    const std::optional<float> v = ReadNumber(file, key);
+    if (v && (*v == 0 || *v == 1)) return static_cast<int>(*v);
+    if (const TBlockFilePtr node = FindPathNoNew(file, key); node && node->Source)
+        node->Source->Report(node->Line, std::string(key) + " = " + node->GetString(0) +
+                                             " is neither 0 (off) nor 1 (on); the default is used");
+    damaged = true;
+    return fallback;
+}
+
+bool OfferedHintDelay(int seconds) {
+    return std::find(std::begin(Settings::kHintDelays), std::end(Settings::kHintDelays), seconds) !=
+           std::end(Settings::kHintDelays);
+}
+
+int ReadHintDelay(const TBlockFilePtr& file, bool& damaged) {
+    if (!HasPath(file, "HintDelay")) return Settings::kDefaultHintDelay;
+    const std::optional<float> v = ReadNumber(file, "HintDelay");
+    if (v && std::isfinite(*v) && *v == std::floor(*v) && OfferedHintDelay(static_cast<int>(*v)))
+        return static_cast<int>(*v);
+    if (const TBlockFilePtr node = FindPathNoNew(file, "HintDelay"); node && node->Source)
+        node->Source->Report(node->Line, "HintDelay = " + node->GetString(0) +
+                                             " is not one of 0 (off), 5, 12 or 20 seconds; 12 is used");
+    damaged = true;
+    return Settings::kDefaultHintDelay;
+}
+
+// The window's place is only a wish: the window code keeps it on a screen. Sizes below
+// zero or past any screen are dropped here already.
+void ReadWindow(const TBlockFilePtr& file) {
+    if (!HasPath(file, "WindowWidth") || !HasPath(file, "WindowHeight")) return;
+    const auto whole = [&file](const char* key, float lo, float hi) -> std::optional<int> {
+        const std::optional<float> v = ReadNumber(file, key);
+        if (!v || !std::isfinite(*v) || *v < lo || *v > hi) return std::nullopt;
+        return static_cast<int>(*v);
+    };
+    constexpr float kFar = 100000;
+    const auto w = whole("WindowWidth", 1, kFar), h = whole("WindowHeight", 1, kFar);
+    const auto x = whole("WindowX", -kFar, kFar), y = whole("WindowY", -kFar, kFar);
+    if (!w || !h || !x || !y) return;
+    Settings::RememberWindow(*x, *y, *w, *h);
+}
+
 // A full-screen value the game cannot show would leave it without a window.
 int CheckedFullScreen(int v) {
     return v == 0 || v == 1 ? v : 0;
@@ -73,6 +128,11 @@ void Settings::ResetToDefaults() {
     MusicOn = 1;
     SoundOn = 1;
     TutorialOn = 1;
+    HintDelay = kDefaultHintDelay;
+    ReducedMotion = 0;
+    LargeText = 0;
+    MuteInBackground = 1;
+    WindowX = WindowY = WindowWidth = WindowHeight = 0;
     Language.clear();
 }
 
@@ -86,6 +146,16 @@ bool Settings::Save() {
     SetIntValue(root, "MusicOn", MusicOn);
     SetIntValue(root, "SoundOn", SoundOn);
     SetIntValue(root, "TutorialOn", TutorialOn);
+    SetIntValue(root, "HintDelay", HintDelay);
+    SetIntValue(root, "ReducedMotion", ReducedMotion);
+    SetIntValue(root, "LargeText", LargeText);
+    SetIntValue(root, "MuteInBackground", MuteInBackground);
+    if (WindowWidth > 0) {
+        SetIntValue(root, "WindowX", WindowX);
+        SetIntValue(root, "WindowY", WindowY);
+        SetIntValue(root, "WindowWidth", WindowWidth);
+        SetIntValue(root, "WindowHeight", WindowHeight);
+    }
     if (!Language.empty()) SetStringValue(root, "Language", Language);
     // The write goes through a temporary file renamed over the old one, so a failure
     // leaves the previous settings in place.
@@ -126,6 +196,11 @@ DataProblems Settings::Load() {
     MusicOn = ReadFlag(file, "MusicOn", damaged);
     SoundOn = ReadFlag(file, "SoundOn", damaged);
     TutorialOn = ReadFlag(file, "TutorialOn", damaged);
+    HintDelay = ReadHintDelay(file, damaged);
+    ReducedMotion = ReadNewFlag(file, "ReducedMotion", 0, damaged);
+    LargeText = ReadNewFlag(file, "LargeText", 0, damaged);
+    MuteInBackground = ReadNewFlag(file, "MuteInBackground", 1, damaged);
+    ReadWindow(file);
     // Older files have no language: it is then chosen as at the first start.
     if (HasPath(file, "Language")) {
         const std::string code = ReadString(file, "Language");
@@ -173,4 +248,28 @@ bool Settings::SetLanguage(const std::string& code) {
 bool Settings::SetTutorialOn(int v) {
     TutorialOn = v != 0;
     return Save();
+}
+
+bool Settings::SetHintDelay(int seconds) {
+    HintDelay = OfferedHintDelay(seconds) ? seconds : kDefaultHintDelay;
+    return Save();
+}
+bool Settings::SetReducedMotion(int v) {
+    ReducedMotion = v != 0;
+    return Save();
+}
+bool Settings::SetLargeText(int v) {
+    LargeText = v != 0;
+    return Save();
+}
+bool Settings::SetMuteInBackground(int v) {
+    MuteInBackground = v != 0;
+    return Save();
+}
+void Settings::RememberWindow(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    WindowX = x;
+    WindowY = y;
+    WindowWidth = width;
+    WindowHeight = height;
 }

@@ -13,6 +13,18 @@ class Settings {
     static int MusicOn;
     static int SoundOn;
     static int TutorialOn;
+    // Seconds of calm play before the automatic hint arrows show: 0 (never), 5, 12 or 20.
+    // Off never stops the reshuffle of a board without moves, nor a hint asked for.
+    static int HintDelay;
+    // 1: nothing flies, shakes or flashes; tiles and captions fade in place, fewer
+    // particles. Only what is drawn changes: the game plays the same.
+    static int ReducedMotion;
+    // 1: the reading texts (tips, dialogs, stories, the buy window, the summary) are larger.
+    static int LargeText;
+    // 1: the sounds pause while the window is in the background (the game pauses either way).
+    static int MuteInBackground;
+    // The window's place and size the last time it was a window; Width 0 while unknown.
+    static int WindowX, WindowY, WindowWidth, WindowHeight;
     // The language code the player chose ("" until one is chosen); only a plain code.
     static std::string Language;
 
@@ -35,6 +47,17 @@ class Settings {
     static bool SetMusicOn(int v);
     static bool SetSoundOn(int v);
     static bool SetTutorialOn(int v);
+    // A delay other than the four offered takes today's (12 s).
+    static bool SetHintDelay(int seconds);
+    static bool SetReducedMotion(int v);
+    static bool SetLargeText(int v);
+    static bool SetMuteInBackground(int v);
+    // Kept in memory only (moving a window must not write a file every frame); written
+    // with the next save, at the latest on exit.
+    static void RememberWindow(int x, int y, int width, int height);
+    // The hint delays offered, in the order the options step through them.
+    static constexpr int kHintDelays[] = {0, 20, 12, 5};
+    static constexpr int kDefaultHintDelay = 12;
     // A code that is not plain ("../x", too long) is refused and changes nothing.
     static bool SetLanguage(const std::string& code);
     static void ResetToDefaults();

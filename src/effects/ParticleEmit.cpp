@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameClock.h"
+#include "datafiles/Settings.h"
 #include "effects/TParticlePackage.h"
 #include "ui/TRGB.h"
 
@@ -66,12 +67,21 @@ void Looks(TParticle& p, const Description& d) {
     p.isRotationSin = d.sine.rotation;
     p.isColorSin = d.sine.colour;
 }
+// With reduced motion only every fourth particle is let out, counted rather than drawn at
+// random so the game's random numbers stay as they are. A follow-up is kept while it waits
+// for its parent: it goes or stays with it.
+bool ThinnedOut(bool detached) {
+    static unsigned counter = 0;
+    if (detached || !Settings::ReducedMotion) return false;
+    return counter++ % ParticleThinning::kKeepOneIn != 0;
+}
 }  // namespace
 
 TParticle* Emit(const RouteParticle& d, TParticlePackage* pool) {
     TParticlePackage& into = PoolOrDefault(pool);
     // Taken first: a follow-up whose parent finds no slot is dropped with it.
     std::unique_ptr<TParticle> follow = Detach(d.subPart);
+    if (ThinnedOut(d.detached)) return nullptr;
     TParticle* p = Take(d.detached, d.blend, into);
     if (!p) return nullptr;
     p->n = d.image;
@@ -100,6 +110,7 @@ TParticle* Emit(const RouteParticle& d, TParticlePackage* pool) {
 TParticle* Emit(const OrbitParticle& d, TParticlePackage* pool) {
     TParticlePackage& into = PoolOrDefault(pool);
     std::unique_ptr<TParticle> follow = Detach(d.subPart);
+    if (ThinnedOut(d.detached)) return nullptr;
     TParticle* p = Take(d.detached, d.blend, into);
     if (!p) return nullptr;
     p->n = d.image;

@@ -76,6 +76,11 @@ struct OrbitParticle {
     bool detached = false;
 };
 
+// With reduced motion (Settings::ReducedMotion) one emission in kKeepOneIn is kept and
+// the others return null, as when a pool is full.
+namespace ParticleThinning {
+inline constexpr unsigned kKeepOneIn = 4;
+}
 TParticle* Emit(const RouteParticle& particle, TParticlePackage* pool);
 TParticle* Emit(const OrbitParticle& particle, TParticlePackage* pool);
 

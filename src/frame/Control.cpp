@@ -16,6 +16,7 @@
 #include "datafiles/TTxtFile.h"
 #include "frame/DebugText.h"
 #include "frame/FatalError.h"
+#include "frame/OpenedGraphics.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
@@ -59,8 +60,29 @@ ControlState& Registry() {
     return state;
 }
 
+bool AltDown() {
+    return Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt);
+}
+
 bool AltF4() {
-    return (Input::KeyDown(Key::LeftAlt) || Input::KeyDown(Key::RightAlt)) && Input::KeyHit(Key::F4) > 0;
+    return AltDown() && Input::KeyHit(Key::F4) > 0;
+}
+
+// F11 and Alt+Enter, on every screen. Enter is read only while Alt is held, so a plain
+// Enter still reaches the screen.
+bool FullScreenKeys() {
+    const bool f11 = Input::KeyHit(Key::F11) > 0;
+    const bool altEnter =
+        AltDown() && (Input::KeyHit(Key::Return) > 0 || Input::KeyHit(Key::KeypadEnter) > 0);
+    return f11 || altEnter;
+}
+
+// The window was moved or resized (the game already fits into it): its place is kept for
+// the next start.
+void FollowWindow() {
+    const bool resized = Window::TakeResized();
+    const bool moved = Window::TakeMoved();
+    if (resized || moved) OpenedGraphics::RememberWindowPlace();
 }
 
 // Text centred on the game area, the way the pause and loading messages are placed.
@@ -274,6 +296,8 @@ void Control::Update() {
         Quit();
         return;
     }
+    if (FullScreenKeys()) OpenedGraphics::SwitchFullScreen();
+    FollowWindow();
     if (Switches().cheats && Input::KeyHit(Key::F12)) Window::ToggleFrameStats();
     if (Registry().current) Registry().current->Update();
 }
@@ -341,12 +365,16 @@ void Control::ShowLoadingText() {
 
 void Control::SuspendLoop() {
     if (Registry().current && Registry().current == Registry().loading) return;
-    GlobalSnd::PauseAllSounds();
+    // The game pauses either way; the sounds only when the player wants quiet meanwhile.
+    const bool mute = Settings::MuteInBackground != 0;
+    if (mute) GlobalSnd::PauseAllSounds();
     // Nothing moves while paused: the text is drawn into both buffers of the window, and
     // again only when the window shows it anew; otherwise the loop sleeps until an event.
     for (int drawn = 0;;) {
         PauseGameTime();
         FrameTick();
+        // Music played on goes on to its next track.
+        if (!mute) GlobalSnd::Update();
         if (drawn < 2 || Window::TakeExposed()) {
             Graphics::Cls();
             PlainTextState();
@@ -355,7 +383,7 @@ void Control::SuspendLoop() {
             ++drawn;
         }
         if (!Input::AppSuspended()) {
-            GlobalSnd::ResumeAllSounds();
+            if (mute) GlobalSnd::ResumeAllSounds();
             return;
         }
         if (Input::AppTerminate() || AltF4()) {
@@ -369,6 +397,7 @@ void Control::SuspendLoop() {
 
 void Control::SaveOnExit() {
     if (Registry().saveProfiles) Registry().saveProfiles();
+    OpenedGraphics::RememberWindowPlace();
     Settings::Save();
 }
 

@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "datafiles/TBlockFile.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
@@ -60,8 +61,14 @@ class Checker {
         return files_[file].Lines();
     }
 
-    void Fit(const std::string& key, const std::string& text, const TextBox& box) {
+    // The second pass measures only the reading texts, in their large size.
+    bool largePass = false;
+
+    void Fit(const std::string& key, const std::string& text, const TextBox& given) {
         if (TextEncoding::Trim(text).empty()) return;
+        if (largePass && !(given.style && given.style->LargeFont)) return;
+        TextBox box = given;
+        if (largePass) box.where += " (large text)";
         const std::shared_ptr<ImageFont> font = box.style ? box.style->Font : nullptr;
         if (!font) {
             report.overflows.push_back(key + " in " + box.where + ": its text class has no font");
@@ -74,6 +81,8 @@ class Checker {
                                        std::to_string(h) + " (" + box.style->Name +
                                        "): " + std::to_string(size.w) + "x" + std::to_string(size.h) + " \"" +
                                        text + "\"");
+        // The large size is the same font file: its letters were checked in the first pass.
+        if (largePass) return;
         for (char32_t c : TextCheck::Lacking(text, *font)) {
             std::string letter;
             TextEncoding::AppendUtf8(letter, c);
@@ -204,12 +213,12 @@ void CodeBoxes(Checker& c) {
         for (int line = 1; line <= c.Lines(file); ++line)
             c.Fit(std::string(file) + ":" + std::to_string(line), c.Text(file, line), tip);
 
-    const TextBox cloud{"the dialog cloud", TTalk::kCloudTextWidth, TTalk::kCloudTextHeight,
+    const TextBox cloud{"the dialog cloud", TTalk::CloudTextWidth(), TTalk::CloudTextHeight(),
                         classes.DialogText};
     for (int line = 1; line <= c.Lines("Dialogs"); ++line)
         c.Fit("Dialogs:" + std::to_string(line), c.Text("Dialogs", line), cloud);
 
-    const TextBox narration{"the story's narration", TStory::kTextW, TStory::kTextH, classes.StoryText};
+    const TextBox narration{"the story's narration", TStory::kTextW, TStory::TextH(), classes.StoryText};
     for (const std::string file : {"Intro", "Outro"})
         for (int line = 1; line <= c.Lines(file); ++line)
             c.Fit(file + ":" + std::to_string(line), c.Text(file, line), narration);
@@ -254,8 +263,14 @@ TextCheck::Report TextCheck::Check(const std::string& code) {
     const std::string before = AppDirs::Language();
     Localization::Use(code);
     Checker checker;
-    checker.Layouts();
-    CodeBoxes(checker);
+    // Every text in its normal size, then the reading texts again in their large size.
+    for (const bool large : {false, true}) {
+        UseLargeText(large);
+        checker.largePass = large;
+        checker.Layouts();
+        CodeBoxes(checker);
+    }
+    UseLargeText(Settings::LargeText != 0);
     const Localization::KeyReport keys = Localization::CompareKeys(code);
     checker.report.missing = keys.missing;
     checker.report.unused = keys.unused;

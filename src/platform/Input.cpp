@@ -227,8 +227,15 @@ void Input::OnMinimized(bool minimized) {
 }
 
 void Input::SetWindowToVirtual(float scaleX, float scaleY) {
-    if (scaleX > 0) gIn.toVirtualX = scaleX;
-    if (scaleY > 0) gIn.toVirtualY = scaleY;
+    // The pointer stays where it is in the window: its virtual place follows the new scale.
+    if (scaleX > 0) {
+        gIn.mouseX = gIn.mouseX / gIn.toVirtualX * scaleX;
+        gIn.toVirtualX = scaleX;
+    }
+    if (scaleY > 0) {
+        gIn.mouseY = gIn.mouseY / gIn.toVirtualY * scaleY;
+        gIn.toVirtualY = scaleY;
+    }
 }
 
 void Input::Reset() {

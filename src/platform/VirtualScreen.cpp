@@ -66,6 +66,11 @@ void VirtualScreen::FitVirtualScreen(float width, float height, int flags) {
         Input::SetWindowToVirtual(gLayout.virtualW / Window::Width(), gLayout.virtualH / Window::Height());
 }
 
+void VirtualScreen::Refit() {
+    if (gLayout.contentW <= 0 || gLayout.contentH <= 0) return;
+    FitVirtualScreen(gLayout.contentW, gLayout.contentH, gMode);
+}
+
 void VirtualScreen::SetVirtualOrigin(float x, float y) {
     Graphics::SetOrigin(x + gLayout.offsetX, y + gLayout.offsetY);
 }

@@ -21,6 +21,8 @@ class VirtualScreen {
     // Fits the content into the current window and applies it to the drawing state.
     // A call with flags 1 keeps the previous mode.
     static void FitVirtualScreen(float width, float height, int flags);
+    // The same fit again, for a window whose size changed.
+    static void Refit();
     // Origin (x, y) measured from the content's corner.
     static void SetVirtualOrigin(float x, float y);
     // Mouse position in content units (before the wide-screen shift).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/Gamepads.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/VirtualScreen.h"
 
 namespace {
 SDL_Window* gWindow = nullptr;
@@ -28,6 +30,10 @@ uint64_t gLastPresent = 0;
 std::function<void()> gPresentHook;
 bool gInited = false;
 bool gExposed = false;
+bool gResized = false;
+bool gMoved = false;
+// Smaller than this, nothing on the screen can be read or hit.
+constexpr int kMinWindowW = 480, kMinWindowH = 270;
 
 struct FrameStatsLine {
     bool shown = false;
@@ -131,12 +137,16 @@ void Window::Shutdown() {
     gInited = false;
 }
 
-bool Window::Open(int width, int height, bool fullscreen) {
+bool Window::Open(int width, int height, bool fullscreen, int x, int y) {
     if (!gInited && !Init()) return false;
+    const int px = x == kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : x;
+    const int py = y == kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : y;
     if (!gWindow) {
-        Uint32 flags = SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        gWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        Uint32 flags =
+            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        gWindow = SDL_CreateWindow("", px, py, width, height, flags);
         if (!gWindow) return false;
+        SDL_SetWindowMinimumSize(gWindow, kMinWindowW, kMinWindowH);
         gRenderer = SDL_CreateRenderer(
             gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -167,11 +177,50 @@ bool Window::Open(int width, int height, bool fullscreen) {
         } else {
             SDL_SetWindowFullscreen(gWindow, 0);
             SDL_SetWindowSize(gWindow, width, height);
-            SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            SDL_SetWindowPosition(gWindow, px, py);
         }
     }
     UpdateMouseMapping();
+    gResized = true;
     return true;
+}
+
+bool Window::IsFullScreen() {
+    return gWindow && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::Place(int& x, int& y, int& width, int& height) {
+    if (!gWindow) return false;
+    SDL_GetWindowPosition(gWindow, &x, &y);
+    SDL_GetWindowSize(gWindow, &width, &height);
+    return true;
+}
+
+bool Window::OnSomeDisplay(int x, int y, int width, int height) {
+    if (!gInited || width <= 0 || height <= 0) return false;
+    // The top strip is where a window is grabbed: a good part of it must be on a display.
+    constexpr int kGrab = 64;
+    const SDL_Rect top{x, y, width, std::min(height, kGrab)};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, common;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0 && SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&top, &bounds, &common) && common.w >= std::min(width, 2 * kGrab) &&
+            common.h >= std::min(top.h, kGrab / 2))
+            return true;
+    }
+    return false;
+}
+
+bool Window::TakeResized() {
+    const bool resized = gResized;
+    gResized = false;
+    return resized;
+}
+
+bool Window::TakeMoved() {
+    const bool moved = gMoved;
+    gMoved = false;
+    return moved;
 }
 
 bool Window::IsOpen() {
@@ -289,6 +338,16 @@ void Window::PollEvents() {
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         gExposed = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // What is drawn no longer matches the window 1:1: through the scaled copy.
+                        Graphics::ForbidDirectDrawing();
+                        // Refitted before the events behind it, so every click maps at the new size.
+                        VirtualScreen::Refit();
+                        gResized = true;
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        gMoved = true;
                         break;
                     default:
                         break;

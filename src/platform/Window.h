@@ -11,14 +11,22 @@ class Window {
     static bool Init();
     static void Shutdown();
 
-    // Opens or changes the window: fullscreen uses the desktop's own mode (no mode switch).
+    // Where a window goes when no place is asked for: the middle of the desktop.
+    static constexpr int kCentred = -0x7fffffff;
+    // Opens or changes the window: fullscreen uses the desktop's own mode (no mode switch);
+    // a window can be resized and moved by the player, and starts at (x, y) when given.
     // Returns whether the mode opened.
-    static bool Open(int width, int height, bool fullscreen);
+    static bool Open(int width, int height, bool fullscreen, int x = kCentred, int y = kCentred);
     static bool IsOpen();
     static void Close();
     static int Width();
     static int Height();
     static void DesktopSize(int& width, int& height);
+    static bool IsFullScreen();
+    // The window's place on the desktop and its size; false without a window.
+    static bool Place(int& x, int& y, int& width, int& height);
+    // True when enough of that rectangle lies on one of the displays to grab and move it.
+    static bool OnSomeDisplay(int x, int y, int width, int height);
 
     static void SetTitle(const std::string& title);
     // Window icon from a PNG; false when it cannot be read.
@@ -31,6 +39,9 @@ class Window {
     static void WaitForEvent(int timeoutMs);
     // True once after the window's contents were lost and must be drawn again.
     static bool TakeExposed();
+    // True once after the player resized or moved the window, or it changed mode.
+    static bool TakeResized();
+    static bool TakeMoved();
 
     // Shows the virtual screen in the window. Waits for the display when it has vsync,
     // otherwise sleeps so that frames come no faster than the frame limit.

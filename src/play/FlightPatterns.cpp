@@ -198,3 +198,12 @@ int LongestMs(const std::vector<PlannedFlight>& flights) {
 }
 
 }  // namespace FlightPatterns
+
+PlannedFlight FlightPatterns::InPlace(const PlannedFlight& flight, const FlightCell& cell) {
+    PlannedFlight still = flight;
+    still.x1 = still.x2 = still.mx1 = still.mx2 = cell.x;
+    still.y1 = still.y2 = still.my1 = still.my2 = cell.y;
+    still.startRot = still.endRot = 0;
+    still.startS = still.endS = 1;
+    return still;
+}

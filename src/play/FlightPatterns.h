@@ -41,6 +41,10 @@ std::vector<PlannedFlight> FlyIn(int pattern, const std::vector<FlightCell>& cel
 std::vector<PlannedFlight> FlyAway(int pattern, const std::vector<FlightCell>& cells, RandomStream& rnd);
 // A lost board falls apart from the bottom row up.
 std::vector<PlannedFlight> FallAway(const std::vector<FlightCell>& cells, RandomStream& rnd);
+// The same flight for a player who wants no motion: the copy stays on its cell, upright
+// and at full size, and only fades as the flight would; its timing is the flight's own,
+// so the level runs exactly as with the flight.
+PlannedFlight InPlace(const PlannedFlight& flight, const FlightCell& cell);
 // When the last of these flights ends, in ms from their launch.
 int LongestMs(const std::vector<PlannedFlight>& flights);
 }  // namespace FlightPatterns

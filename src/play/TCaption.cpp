@@ -8,6 +8,7 @@
 #include "core/GameClock.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/Graphics.h"
 
@@ -27,8 +28,8 @@ void Append(int n, int startDelay, int life, float alpha = 1, float y = ScreenGe
     c->alpha = alpha;
     c->StartTime = Now() + startDelay;
     c->LifeTime = life;
-    c->x = ScreenGeometry::kCentreX;
-    c->y = y;
+    c->x = c->homeX = ScreenGeometry::kCentreX;
+    c->y = c->homeY = y;
     Captions().push_back(std::move(c));
 }
 }  // namespace
@@ -67,15 +68,21 @@ void TCaption::Rise() {
     y -= 0.5f * Delta;
 }
 
+TCaption::Look TCaption::Shown(bool reducedMotion) const {
+    if (reducedMotion) return {homeX, homeY, 0, 1, 1, alpha};
+    return {x, y, rot, scalex, scaley, alpha};
+}
+
 void TCaption::draw() const {
     const TImgPtr& img = CaptionImages()[static_cast<size_t>(n)];
     if (!img) return;
+    const Look look = Shown(Settings::ReducedMotion != 0);
     Graphics::SetColor(255, 255, 255);
-    Graphics::SetAlpha(alpha);
+    Graphics::SetAlpha(look.alpha);
     Graphics::SetBlend(Blend::Alpha);
-    Graphics::SetRotation(rot);
-    Graphics::SetScale(scalex, scaley);
-    DrawImg(*img, x, y);
+    Graphics::SetRotation(look.rot);
+    Graphics::SetScale(look.scalex, look.scaley);
+    DrawImg(*img, look.x, look.y);
 }
 
 void TBeginCaption::update() {

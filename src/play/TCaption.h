@@ -18,6 +18,12 @@ class TCaption {
     bool CheckAvailable();
     virtual void update() {}
     virtual void draw() const;
+    // Where and how the caption shows now. With reduced motion it stays at its home place,
+    // upright and at its size, and only fades as it would.
+    struct Look {
+        float x, y, rot, scalex, scaley, alpha;
+    };
+    Look Shown(bool reducedMotion) const;
     // Leaves the caption list after this frame (the lose caption stays).
     virtual void Destroy() { finished = true; }
 
@@ -26,6 +32,7 @@ class TCaption {
     int BeginTime = 0;
     int n = 0;
     float x = 512, y = 384;
+    float homeX = 512, homeY = 384;  // where it was placed when started
     float rot = 0;
     float scalex = 1, scaley = 1;
     float alpha = 1;

@@ -10,6 +10,7 @@
 #include "core/RandomStream.h"
 #include "core/ScreenGeometry.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "effects/ParticleRecipes.h"
 #include "effects/TBackground.h"
 #include "effects/TLightningBolt.h"
@@ -256,7 +257,7 @@ void TMainGame::OnPrepare() {
     PrepareClearings();
     for (auto& s : stars_)
         if (s) s->Hide();
-    hintTime_ = GameTimeNow() + 12000;
+    hintTime_ = GameTimeNow() + HintDelayMs(Settings::HintDelay, false);
     currHint_.reset();
     PlayLevelMusic();
     Control::FlushFrameTime();
@@ -337,9 +338,12 @@ std::vector<FlightCell> TMainGame::BoardCells(std::vector<TM3Tile*>& tiles) cons
 
 void TMainGame::LaunchFlights(const std::vector<PlannedFlight>& flights) {
     std::vector<TM3Tile*> tiles;
-    BoardCells(tiles);
-    for (const PlannedFlight& f : flights)
-        if (f.cell >= 0 && static_cast<size_t>(f.cell) < tiles.size()) LaunchFlight(f, *tiles[f.cell]);
+    const std::vector<FlightCell> cells = BoardCells(tiles);
+    for (const PlannedFlight& f : flights) {
+        if (f.cell < 0 || static_cast<size_t>(f.cell) >= tiles.size()) continue;
+        const size_t i = static_cast<size_t>(f.cell);
+        LaunchFlight(Settings::ReducedMotion ? FlightPatterns::InPlace(f, cells[i]) : f, *tiles[i]);
+    }
 }
 
 // The one place where a tile's copy starts flying; the tile is not drawn in place while
@@ -530,8 +534,13 @@ void TMainGame::Interface() {
         ((MenuButton && MenuButton->isPressed) || NavInput::Take(Nav::Menu) || NavInput::Take(Nav::Back))) {
         if (MenuButton) MenuButton->isPressed = 0;
         GoMenu();
-    } else if (playing && NavInput::PadPulled()) {
+        return;
+    }
+    if (playing && NavInput::PadPulled()) {
         // The pad went: the game waits in its menu for the player to come back.
         GoMenu();
+        return;
     }
+    // H, or the pad's X.
+    if (Input::KeyHit(Key::H) || NavInput::Take(Nav::Hint)) AskHint();
 }

@@ -153,6 +153,16 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     void NoMoreMoves();
     void Shuffle();
     void ShowHint();
+    // The player asks for a hint (H, or the pad): one shows at once while the board can be
+    // played. Free in relaxed play; timed play pays kHintCostSeconds of its time. False
+    // when none was shown (not in play, no move, or one already on show: nothing is paid).
+    bool AskHint();
+    static constexpr int kHintCostSeconds = 5;
+    // A hint's arrows are on the board.
+    bool HintShown() const { return currHint_ != nullptr; }
+    // The automatic hint's next time from now: the player's delay (0: none), and once one
+    // has shown, that delay plus the time the hint is on show.
+    static int64_t HintDelayMs(int delaySeconds, bool afterAHint);
     void ShowReds(int durationMs);
     void ShowLights();
 

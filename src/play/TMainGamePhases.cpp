@@ -11,6 +11,7 @@
 #include "core/RandomStream.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "effects/ParticleRecipes.h"
 #include "frame/Control.h"
 #include "frame/TOlympPopUp.h"
@@ -103,7 +104,8 @@ void TMainGame::UpdateState_NORMAL() {
     engine_.update();
     const int64_t now = GameTimeNow();
     if (now > nextLightTime_) {
-        ShowLights();
+        // The light waves flash across the whole board: not for a player who asked for calm.
+        if (!Settings::ReducedMotion) ShowLights();
         nextLightTime_ = now + Random::Cosmetic().Int(1, 5) * 2000 + 15000;
     }
     CheckNoMoves();
@@ -193,13 +195,34 @@ void TMainGame::DrawTimeLineSparks() const {
     timeLinePackage_->draw();
 }
 
+namespace {
+// How long a hint stays before the next automatic one may come.
+constexpr int64_t kHintOnShowMs = 6000;
+}  // namespace
+
+int64_t TMainGame::HintDelayMs(int delaySeconds, bool afterAHint) {
+    if (delaySeconds <= 0) return 0;
+    return delaySeconds * int64_t{1000} + (afterAHint ? kHintOnShowMs : 0);
+}
+
 void TMainGame::UpdateHint() {
+    // Hints off: no arrows come by themselves (a board without moves is still reshuffled).
+    if (Settings::HintDelay <= 0) return;
     if (GameTimeNow() > hintTime_) ShowHint();
 }
 
 void TMainGame::ShowHint() {
-    hintTime_ = GameTimeNow() + 18000;
+    hintTime_ = GameTimeNow() + HintDelayMs(Settings::HintDelay, true);
     currHint_ = engine_.GetSwapHint();
+}
+
+bool TMainGame::AskHint() {
+    if (!level_ || state_ != GameState::Normal || mode_ != MODE_NORMAL || currHint_) return false;
+    ShowHint();
+    if (!currHint_) return false;
+    if (timedPlay_)
+        level_->Seconds = std::min(level_->Seconds + kHintCostSeconds, std::max(0, level_->MaxSeconds));
+    return true;
 }
 
 void TMainGame::ShowReds(int durationMs) {
@@ -305,8 +328,6 @@ void TMainGame::Cheats() {
         CheatWin();
     } else if (Input::KeyHit(Key::L)) {
         LOSE();
-    } else if (Input::KeyHit(Key::H)) {
-        ShowHint();
     } else if (Input::KeyHit(Key::X)) {
         ShowReds(2000);
     } else if (Input::KeyHit(Key::J)) {

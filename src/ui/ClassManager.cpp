@@ -1,5 +1,7 @@
 #include "ui/ClassManager.h"
 
+#include "datafiles/Settings.h"
+
 #include "core/Log.h"
 #include "platform/AppDirs.h"
 #include "platform/TextEncoding.h"
@@ -90,4 +92,25 @@ void LoadGameTextClasses() {
     k.SummaryTotalText = Kept("SummaryTotalText");
     k.TutorialText = Kept("TutorialText");
     k.ScoreText = Kept("ScoreText");
+    UseLargeText(Settings::LargeText != 0);
+}
+
+namespace {
+bool gLargeText = false;
+unsigned gTextSizeGeneration = 0;
+}  // namespace
+
+void UseLargeText(bool large) {
+    gLargeText = large;
+    ++gTextSizeGeneration;
+    for (const TTextClassPtr& c : ClassManager::Classes())
+        if (c) c->UseSize(large);
+}
+
+bool LargeTextInUse() {
+    return gLargeText;
+}
+
+unsigned TextSizeGeneration() {
+    return gTextSizeGeneration;
 }

@@ -43,6 +43,13 @@ NamedTextClasses& TextClasses();
 
 // The names above, as the class file spells them.
 const std::vector<std::string>& NamedTextClassNames();
-// Reads BaseDir + "Data/Classes.txt" in place of any classes read before, and fills
-// TextClasses().
+// Reads BaseDir + "Data/Classes.txt" in place of any classes read before, fills
+// TextClasses() and gives the reading texts the size the settings ask for.
 void LoadGameTextClasses();
+
+// The reading texts of every class read from the class file take their large size, or
+// their normal one; widgets that copied a class follow on their next frame
+// (TextSizeGeneration changes with every call that changes the size).
+void UseLargeText(bool large);
+bool LargeTextInUse();
+unsigned TextSizeGeneration();

@@ -34,7 +34,9 @@ void TTextClass::Load(const TBlockFilePtr& block) {
     Name = TextEncoding::ToUpper(ReadString(block, "Name"));
     if (HasPath(block, "Font")) {
         const std::string path = ReplaceAll(ReadString(block, "Font", 0), "#LANGDIR#", AppDirs::Language());
-        Font = GetFont(AppDirs::BaseDir() + path, ReadInt(block, "Font", 1));
+        Font = NormalFont = GetFont(AppDirs::BaseDir() + path, ReadInt(block, "Font", 1));
+        if (HasPath(block, "LargeSize") && ReadInt(block, "LargeSize") > 0)
+            LargeFont = GetFont(AppDirs::BaseDir() + path, ReadInt(block, "LargeSize"));
     }
     if (HasPath(block, "Color")) Color = ReadColor(block, "Color");
     if (HasPath(block, "Outline")) Outline = ReadColor(block, "Outline");
@@ -50,7 +52,13 @@ TTextClassPtr TTextClass::Copy() const {
         NewTextClass(Font, Color, Outline, Shadow ? std::optional<TDim>(Shadow->Copy()) : std::nullopt);
     copy->Name = Name;
     copy->AdH = AdH;
+    copy->NormalFont = NormalFont;
+    copy->LargeFont = LargeFont;
     return copy;
+}
+
+void TTextClass::UseSize(bool large) {
+    if (LargeFont && NormalFont) Font = large ? LargeFont : NormalFont;
 }
 
 void TTextClass::DrawTextXY(std::string_view text, float x, float y) const {

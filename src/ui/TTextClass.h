@@ -25,11 +25,16 @@ class TTextClass {
     std::optional<TRGB> Outline;  // drawn one pixel out at the four diagonals
     std::optional<TDim> Shadow;   // black, offset (x, y), alpha w
     int AdH = 0;                  // "AddH" from the file; nothing draws with it
+    // A reading text has a larger size for players who asked for large text: Font is one
+    // of these two then (see UseLargeText in ClassManager). LargeFont is null for every other class.
+    std::shared_ptr<ImageFont> NormalFont, LargeFont;
 
     // Reads a "Class" block: Name, Font (path under the data folder, "#LANGDIR#" allowed;
-    // size), Color, Outline (r, g, b, a; alpha 0 or missing is 1), Shadow (dx, dy, alpha),
-    // AddH.
+    // size), LargeSize (the same font's size for large text), Color, Outline (r, g, b, a;
+    // alpha 0 or missing is 1), Shadow (dx, dy, alpha), AddH.
     void Load(const TBlockFilePtr& block);
+    // Font becomes the large or the normal one (a class without a large size keeps its own).
+    void UseSize(bool large);
     // Shares the font; the colours and shadow are copied.
     TTextClassPtr Copy() const;
     // Shadow, outline, then fill, each scaled by the alpha current at the call; alpha and

@@ -11,6 +11,10 @@ TUIText::TUIText() {
 }
 
 void TUIText::Init() {
+    // Reading texts take the size the player chose (their classes are copies of the file's).
+    sizeGeneration_ = TextSizeGeneration();
+    for (auto& c : Class)
+        if (c) c->UseSize(LargeTextInUse());
     for (size_t i = 0; i < 4; ++i) {
         TextObject[i] = FormatText(Text, Class[i] ? Class[i]->Font : nullptr, w, adh);
         TxtHeight[i] = TextObject[i].Height;
@@ -46,6 +50,7 @@ void TUIText::SetText(const std::string& text) {
 }
 
 void TUIText::DrawLook(int i, int valign) {
+    if (sizeGeneration_ != TextSizeGeneration()) Init();
     auto& text = TextObject[static_cast<size_t>(i)];
     const int px = static_cast<int>(x);
     float py = y;

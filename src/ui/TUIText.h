@@ -35,8 +35,12 @@ class TUIText : public TUIObject {
     int adh = 0;
 
   protected:
-    // Draws look i's text at the computed position, placed vertically by `valign`.
+    // Draws look i's text at the computed position, placed vertically by `valign`; wraps
+    // it again first when the player changed the text size.
     void DrawLook(int i, int valign);
+
+  private:
+    unsigned sizeGeneration_ = 0;
 };
 
 class TUITextButton : public TUIText {

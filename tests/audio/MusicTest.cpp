@@ -6,6 +6,8 @@
 
 #include "audio/SoundTestFixture.h"
 #include "core/Log.h"
+#include "frame/Control.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -206,6 +208,27 @@ TEST_F(MusicTest, SuspensionPausesBothTracksAndResumesThem) {
     GlobalSnd::ResumeAllSounds();
     EXPECT_TRUE(audio->At(GlobalSnd::CurrMusicChannel).Playing());
     EXPECT_TRUE(audio->At(GlobalSnd::LastMusicChannel).Playing());
+}
+
+// The game always pauses when its window goes to the background; the music pauses with it
+// unless the player chose to keep it playing. (A close request ends the pause here.)
+TEST_F(MusicTest, InTheBackgroundTheMusicPausesOrPlaysOnAsChosen) {
+    for (const int mute : {1, 0}) {
+        SCOPED_TRACE(mute ? "muted in the background" : "playing on");
+        Settings::MuteInBackground = mute;
+        Control::Reset();
+        Input::Reset();
+        GlobalSnd::PlayMusicById(108);
+        Frame(30);
+        Input::OnFocus(false);
+        Input::OnCloseRequest();
+        Control::SuspendLoop();
+        EXPECT_TRUE(Control::IsQuitting());
+        EXPECT_EQ(audio->At(GlobalSnd::CurrMusicChannel).Playing(), mute == 0);
+        GlobalSnd::ResumeAllSounds();
+    }
+    Control::Reset();
+    Input::Reset();
 }
 
 TEST_F(MusicTest, UnknownIdsChangeNothing) {

@@ -17,6 +17,7 @@
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
 #include "datafiles/Localization.h"
+#include "datafiles/Settings.h"
 #include "frame/App.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
@@ -269,5 +270,91 @@ TEST(MainGameRun, ALevelIsLostWhenReshufflesLeaveNoMoveThreeTimesOrWhenTimedPlay
     EXPECT_GT(timeBarSparks, 0) << "the time bar never sparkled";
     EXPECT_EQ(hurriedKind, 1);
     EXPECT_EQ(hurriedSeconds, 2);
+}
+
+// Hints come by themselves after the player's delay, or never when hints are off; H asks
+// for one at any time: free in relaxed play, some seconds in timed play, nothing while one
+// shows. (Tips are off: some show hints of their own.)
+TEST(MainGameRun, HintsFollowThePlayersDelayAndHAsksForOne) {
+    TempDir user, data;
+    // One row with one move: swapping the third and fourth tiles lines up three.
+    const std::string row = data.Path() + "/Row.txt";
+    std::ofstream(row)
+        << "level {\n\tdata {\n\t\tavailableChips = \"1 2 3\"\n\t\tsize = 1, 5\n"
+           "\t\tposition = 0, 0\n\t\ttime = 240\n\t\tscore = 0\n\t}\n\ttile {\n"
+           "\t\trow0 = \"2 1 0 0 0\", \"2 1 0 0 0\", \"2 2 0 0 0\", \"2 1 0 0 0\", \"2 3 0 0 0\"\n"
+           "\t}\n}\n";
+    struct Run {
+        const char* what;
+        int hintDelay;
+        bool timed;
+    };
+    const Run runs[] = {
+        {"relaxed, hints off", 0, false}, {"timed, after 20 s", 20, true}, {"relaxed, after 5 s", 5, false}};
+    App::Options options = HeadlessRun(user, 4000);
+    size_t run = 0;
+    bool started = false;
+    int normalFrames = 0, seconds = 0;
+    std::vector<std::string> wrong;
+    int autoHintFrame = -1;
+    const auto next = [&](TMainGame& game) {
+        if (++run == std::size(runs)) {
+            Control::Quit();
+            return;
+        }
+        Settings::HintDelay = runs[run].hintDelay;
+        // Entering a level plays in the player's mode.
+        if (TProfile* player = CurrProfile()) player->Mode = runs[run].timed ? 1 : 0;
+        game.SetTimedPlay(runs[run].timed);
+        normalFrames = 0;
+        ASSERT_TRUE(game.StartLevelFile(row, 7, static_cast<int>(run) + 1));
+    };
+    options.afterFrame = [&](int) {
+        auto game = TMainGame::Find();
+        ASSERT_TRUE(game);
+        if (!started) {
+            if (!AtRestOn(Control::GetScreenByName("MainMenu"))) return;
+            started = true;
+            Settings::TutorialOn = 0;
+            run = static_cast<size_t>(-1);
+            next(*game);
+            return;
+        }
+        if (run >= std::size(runs) || Control::CurrScreen() != game || game->State() != GameState::Normal ||
+            game->LevelNumber() != static_cast<int>(run) + 1)
+            return;
+        ++normalFrames;
+        const std::string what = runs[run].what;
+        if (run == 0) {
+            // Past the 12 s of old, no hint has come; then H brings one, for free.
+            if (normalFrames <= 720 && game->HintShown()) wrong.push_back(what + ": a hint came by itself");
+            if (normalFrames == 720) {
+                seconds = game->Level()->Seconds;
+                Input::OnKey(Key::H, true);
+            } else if (normalFrames == 721) {
+                Input::OnKey(Key::H, false);
+                if (!game->HintShown()) wrong.push_back(what + ": H showed no hint");
+                if (game->Level()->Seconds != seconds) wrong.push_back(what + ": the hint cost time");
+                next(*game);
+            }
+        } else if (run == 1) {
+            if (normalFrames < 30) return;  // the board settles after its fly-in
+            seconds = game->Level()->Seconds;
+            if (!game->AskHint() || game->Level()->Seconds != seconds + TMainGame::kHintCostSeconds)
+                wrong.push_back(what + ": the hint asked for was not paid with seconds");
+            if (game->AskHint() || game->Level()->Seconds != seconds + TMainGame::kHintCostSeconds)
+                wrong.push_back(what + ": a second hint while one shows cost more");
+            next(*game);
+        } else if (game->HintShown()) {
+            autoHintFrame = normalFrames;
+            next(*game);
+        }
+    };
+    ASSERT_EQ(Game::Run(options), 0);
+    Settings::ResetToDefaults();
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    // The 5 s start with the level's preparation; the fly-in takes part of them.
+    EXPECT_GT(autoHintFrame, 0);
+    EXPECT_LE(autoHintFrame, 5 * 60);
 }
 }  // namespace

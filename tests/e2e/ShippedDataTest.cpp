@@ -23,6 +23,10 @@ const std::string kDefaults =
     "MusicOn = 1\n"
     "SoundOn = 1\n"
     "TutorialOn = 1\n"
+    "HintDelay = 12\n"
+    "ReducedMotion = 0\n"
+    "LargeText = 0\n"
+    "MuteInBackground = 1\n"
     "Language = \"en\"\n";
 
 App::Options Headless(const TempDir& user) {
@@ -59,7 +63,8 @@ TEST(ShippedData, QuittingWritesTheSettingsWhole) {
         {nullptr, kDefaults},
         {"MusicVolume = 0.25\nFullScreen = 0\nMusicOn = x\n#!",
          "SoundVolume = 0.699999988\nMusicVolume = 0.250000000\nFullScreen = 0\nMusicOn = 1\nSoundOn = "
-         "1\nTutorialOn = 1\nLanguage = \"en\"\n"},
+         "1\nTutorialOn = 1\nHintDelay = 12\nReducedMotion = 0\nLargeText = 0\nMuteInBackground = "
+         "1\nLanguage = \"en\"\n"},
     };
     Log::SetQuiet(true);
     for (const auto& c : cases) {

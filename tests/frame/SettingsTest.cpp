@@ -41,7 +41,11 @@ TEST_F(SettingsFile, FirstStartWritesTheDefaultsAndReadsThemBack) {
               "FullScreen = 1\n"
               "MusicOn = 1\n"
               "SoundOn = 1\n"
-              "TutorialOn = 1\n");
+              "TutorialOn = 1\n"
+              "HintDelay = 12\n"
+              "ReducedMotion = 0\n"
+              "LargeText = 0\n"
+              "MuteInBackground = 1\n");
     EXPECT_FLOAT_EQ(Settings::SoundVolume, 0.7f);
     EXPECT_EQ(Settings::FullScreen, 1);
 }
@@ -162,6 +166,46 @@ TEST_F(SettingsFile, AFileLargerThanAnySettingsFileIsMovedAsideUnread) {
     EXPECT_TRUE(Settings::Load().empty());
 }
 
+// The comfort settings came after the first files: a file without them reads silently
+// with their defaults; values the game does not offer take the default and are reported;
+// a window size that cannot be is forgotten.
+TEST_F(SettingsFile, NewerKeysAreOptionalAndCheckedWhenPresent) {
+    const std::string older =
+        "SoundVolume = 0.5\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 1\n";
+    struct Case {
+        const char* extra;
+        const char* problem;  // "" when the file is fine
+        int hintDelay, reducedMotion, largeText, mute, windowWidth;
+    };
+    const Case cases[] = {
+        {"", "", 12, 0, 0, 1, 0},
+        {"HintDelay = 5\nReducedMotion = 1\nLargeText = 1\nMuteInBackground = 0\n", "", 5, 1, 1, 0, 0},
+        {"HintDelay = 7\n", "HintDelay = 7 is not one of", 12, 0, 0, 1, 0},
+        {"HintDelay = 5.5\nLargeText = 2\n", "LargeText = 2 is neither", 12, 0, 0, 1, 0},
+        {"WindowX = 10\nWindowY = 20\nWindowWidth = 900\nWindowHeight = 600\n", "", 12, 0, 0, 1, 900},
+        {"WindowX = 10\nWindowY = 20\nWindowWidth = -900\nWindowHeight = 600\n", "", 12, 0, 0, 1, 0},
+        {"WindowX = 1e30\nWindowY = 20\nWindowWidth = 900\nWindowHeight = 600\n", "", 12, 0, 0, 1, 0},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        Settings::ResetToDefaults();
+        Write(older + c.extra);
+        const DataProblems problems = Settings::Load();
+        if (*c.problem)
+            EXPECT_TRUE(Mentions(problems, c.problem)) << problems.size();
+        else
+            EXPECT_TRUE(problems.empty()) << problems[0];
+        EXPECT_EQ(Settings::HintDelay, c.hintDelay);
+        EXPECT_EQ(Settings::ReducedMotion, c.reducedMotion);
+        EXPECT_EQ(Settings::LargeText, c.largeText);
+        EXPECT_EQ(Settings::MuteInBackground, c.mute);
+        EXPECT_EQ(Settings::WindowWidth, c.windowWidth);
+        EXPECT_FLOAT_EQ(Settings::SoundVolume, 0.5f);
+    }
+    Log::SetQuiet(false);
+}
+
 // The options pop-up changes a value through a setter, which corrects it and saves at once.
 TEST_F(SettingsFile, ChangesAreSavedAtOnce) {
     Settings::Load();
@@ -171,13 +215,39 @@ TEST_F(SettingsFile, ChangesAreSavedAtOnce) {
     EXPECT_TRUE(Settings::SetMusicOn(0));
     EXPECT_TRUE(Settings::SetSoundOn(0));
     EXPECT_TRUE(Settings::SetTutorialOn(0));
+    EXPECT_TRUE(Settings::SetHintDelay(7));  // not offered: today's delay
+    EXPECT_EQ(Settings::HintDelay, 12);
+    EXPECT_TRUE(Settings::SetHintDelay(0));
+    EXPECT_TRUE(Settings::SetReducedMotion(3));
+    EXPECT_TRUE(Settings::SetLargeText(1));
+    EXPECT_TRUE(Settings::SetMuteInBackground(0));
+    // The window's place is kept in memory and goes with the next save.
+    Settings::RememberWindow(-20, 40, 1280, 720);
+    EXPECT_EQ(Text().find("Window"), std::string::npos);
+    EXPECT_TRUE(Settings::Save());
     EXPECT_EQ(Text(),
               "SoundVolume = 0.250000000\n"
               "MusicVolume = 1.00000000\n"
               "FullScreen = 0\n"
               "MusicOn = 0\n"
               "SoundOn = 0\n"
-              "TutorialOn = 0\n");
+              "TutorialOn = 0\n"
+              "HintDelay = 0\n"
+              "ReducedMotion = 1\n"
+              "LargeText = 1\n"
+              "MuteInBackground = 0\n"
+              "WindowX = -20\n"
+              "WindowY = 40\n"
+              "WindowWidth = 1280\n"
+              "WindowHeight = 720\n");
+    Settings::ResetToDefaults();
+    EXPECT_TRUE(Settings::Load().empty());
+    EXPECT_EQ(Settings::HintDelay, 0);
+    EXPECT_EQ(Settings::ReducedMotion, 1);
+    EXPECT_EQ(Settings::LargeText, 1);
+    EXPECT_EQ(Settings::MuteInBackground, 0);
+    EXPECT_EQ(Settings::WindowX, -20);
+    EXPECT_EQ(Settings::WindowHeight, 720);
 }
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFileAndIsReported) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../audio/SoundTestFixture.h"
+#include "core/ScreenGeometry.h"
 #include "play/TCaption.h"
 #include "play/TScreenFairie.h"
 #include "play/TSummaryStar.h"
@@ -61,6 +62,33 @@ TEST_F(Decorations, BeginCaptionsOverlapAndTheGoSoundPlaysOnce) {
     EXPECT_TRUE(Captions().empty());
     // One new sound in all: the go sound, when the word stops spinning in.
     EXPECT_EQ(audio->channels.size(), before + 1);
+}
+
+// With reduced motion every caption keeps its place, stands upright at its size and only
+// fades in and out; its timeline (and so the go sound) is the same.
+TEST_F(Decorations, WithReducedMotionCaptionsFadeInPlace) {
+    ShowBeginCaptions();
+    ShowWinCaption();
+    float minAlpha = 1, maxAlpha = 0;
+    const int64_t start = GameTimeNow();
+    while (GameTimeNow() - start < 5000) {
+        UpdateCaptions();
+        for (const auto& c : Captions()) {
+            if (!c->started) continue;
+            const TCaption::Look still = c->Shown(true);
+            EXPECT_FLOAT_EQ(still.x, ScreenGeometry::kCentreX);
+            EXPECT_FLOAT_EQ(still.y, ScreenGeometry::kCentreY);
+            EXPECT_EQ(still.rot, 0);
+            EXPECT_EQ(still.scalex, 1);
+            EXPECT_EQ(still.scaley, 1);
+            EXPECT_FLOAT_EQ(still.alpha, c->Shown(false).alpha);
+            minAlpha = std::min(minAlpha, still.alpha);
+            maxAlpha = std::max(maxAlpha, still.alpha);
+        }
+        Frame();
+    }
+    EXPECT_LT(minAlpha, 0.1f);
+    EXPECT_GT(maxAlpha, 0.9f);
 }
 
 TEST_F(Decorations, ALateCaptionStartsItsTimelineWhenFirstUpdatedAndTheLoseCaptionStays) {

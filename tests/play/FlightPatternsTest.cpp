@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,43 @@ TEST(FlightPatterns, FlyAwaysAndTheFallLeaveFromEachCellFadingTippingAndStaying)
         }
         EXPECT_EQ(flights.front().delayMs, pattern == 0 ? 100 : 1100);
         EXPECT_EQ(FlightPatterns::LongestMs(flights), last + 2000);
+    }
+}
+
+// With reduced motion every flight stays on its cell and only fades, on the flight's own
+// timing, so the board is ready (or gone) at the same moment.
+TEST(FlightPatterns, InPlaceFlightsStayOnTheirCellsAndKeepTheirTiming) {
+    const auto cells = Board();
+    std::vector<std::pair<std::string, std::vector<PlannedFlight>>> plans;
+    for (int p = 1; p <= FlightPatterns::kFlyInCount; ++p) {
+        RandomStream rnd(p);
+        plans.emplace_back("fly-in " + std::to_string(p), FlightPatterns::FlyIn(p, cells, rnd));
+    }
+    for (int p = 1; p <= FlightPatterns::kFlyAwayCount; ++p) {
+        RandomStream rnd(p);
+        plans.emplace_back("fly-away " + std::to_string(p), FlightPatterns::FlyAway(p, cells, rnd));
+    }
+    RandomStream rnd(9);
+    plans.emplace_back("the fall", FlightPatterns::FallAway(cells, rnd));
+    for (const auto& [name, flights] : plans) {
+        SCOPED_TRACE(name);
+        std::vector<PlannedFlight> still;
+        for (const PlannedFlight& f : flights) {
+            const PlannedFlight s = FlightPatterns::InPlace(f, cells[f.cell]);
+            for (float x : {s.x1, s.x2, s.mx1, s.mx2}) EXPECT_FLOAT_EQ(x, cells[f.cell].x);
+            for (float y : {s.y1, s.y2, s.my1, s.my2}) EXPECT_FLOAT_EQ(y, cells[f.cell].y);
+            EXPECT_EQ(s.startRot, 0);
+            EXPECT_EQ(s.endRot, 0);
+            EXPECT_EQ(s.startS, 1);
+            EXPECT_EQ(s.endS, 1);
+            EXPECT_EQ(s.startA, f.startA);
+            EXPECT_EQ(s.endA, f.endA);
+            EXPECT_EQ(s.delayMs, f.delayMs);
+            EXPECT_EQ(s.lifeMs, f.lifeMs);
+            EXPECT_EQ(s.keep, f.keep);
+            still.push_back(s);
+        }
+        EXPECT_EQ(FlightPatterns::LongestMs(still), FlightPatterns::LongestMs(flights));
     }
 }
 

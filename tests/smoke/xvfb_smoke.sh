@@ -66,7 +66,7 @@ if [[ "$code" != 0 ]]; then
     exit 1
 fi
 settings="$XDG_DATA_HOME/Larkspire/Data/Settings.txt"
-expected=$'SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 1\nLanguage = "en"'
+expected=$'SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\nMusicOn = 1\nSoundOn = 1\nTutorialOn = 1\nHintDelay = 12\nReducedMotion = 0\nLargeText = 0\nMuteInBackground = 1\nLanguage = "en"'
 if [[ "$(cat "$settings")" != "$expected" ]]; then
     echo "unexpected settings:"
     cat "$settings"

@@ -11,6 +11,7 @@
 #include "resources/TMyFont.h"
 #include "support/TempDir.h"
 #include "ui/ClassManager.h"
+#include "ui/TUIText.h"
 
 namespace {
 
@@ -96,6 +97,37 @@ TEST_F(TextClassFile, FontsComeFromTheCacheWithTheLanguageFolder) {
     EXPECT_EQ(GetTextClass("c")->Font, nullptr);
     ASSERT_EQ(FontList().size(), 2u);
     EXPECT_EQ(FontList()[1].url, AppDirs::BaseDir() + "local/en/no-such-font.ttf");
+    ClearFontList();
+}
+
+// A reading text with a large size switches to it and back; other classes keep their
+// font; a text widget holding a copy of the class wraps again with the new size.
+TEST_F(TextClassFile, ReadingTextsSwitchToTheirLargeSizeAndWidgetsFollow) {
+    ClearFontList();
+    LoadText(
+        "Class {\n Name = \"Reading\"\n Font = \"gfx/font.ttf\", 20\n LargeSize = 25\n}\n"
+        "Class {\n Name = \"Button\"\n Font = \"gfx/font.ttf\", 20\n}\n");
+    const TTextClassPtr reading = GetTextClass("Reading"), button = GetTextClass("Button");
+    ASSERT_TRUE(reading->Font && reading->LargeFont);
+    EXPECT_EQ(button->LargeFont, nullptr);
+    const auto normal = reading->Font;
+    EXPECT_GT(reading->LargeFont->Height(), normal->Height());
+
+    TUIText text;
+    text.w = 200;
+    text.SetClass(reading, 0);
+    text.SetText("words enough to wrap over a few lines of a narrow box");
+    const int normalHeight = text.TxtHeight[0];
+    UseLargeText(true);
+    EXPECT_EQ(reading->Font, reading->LargeFont);
+    EXPECT_EQ(button->Font, button->NormalFont);
+    text.OnDraw();  // a widget notices the change when it is next drawn
+    EXPECT_EQ(text.Class[0]->Font, reading->LargeFont);
+    EXPECT_GT(text.TxtHeight[0], normalHeight);
+    UseLargeText(false);
+    text.OnDraw();
+    EXPECT_EQ(reading->Font, normal);
+    EXPECT_EQ(text.TxtHeight[0], normalHeight);
     ClearFontList();
 }
 

@@ -55,7 +55,8 @@ def scores_panel():
 
 
 def options_panel():
-    return panel(680, 470, 59, plates=[(24, 80, 632, 276, 14)])
+    # the page tabs stand on the plate's top edge (y 72..120); the page's rows are on it
+    return panel(680, 470, 59, plates=[(24, 118, 632, 250, 14)])
 
 
 # ------------------------------------------------------------ buttons
@@ -127,6 +128,31 @@ def switch(on):
              stroke_width="1.8"))
     d.add(el("circle", cx=fmt(cx), cy="24", r="11", fill=fill, stroke=INK, stroke_width="1.3"))
     d.add(el("circle", cx=fmt(cx - 4), cy="20", r="3", fill="#ffffff", opacity="0.75" if on else "0.3"))
+    return d
+
+
+def tab(on):
+    """A page tab of the options: a walnut plank rounded on top, standing on the page's plate; the open
+    page's tab is lit gold along its top with a larkspur gem, the others dark and drained."""
+    d = Svg(150, 48)
+    x, y, w, h, r = 3, 3, 144, 48, 14
+    shape = "M%d,%d V%d Q%d,%d %d,%d H%d Q%d,%d %d,%d V%d Z" % (
+        x, y + h, y + r, x, y, x + r, y, x + w - r, x + w, y, x + w, y + r, y + h)
+    wood = [(0, "#a06c3f"), (0.35, "#7a4c2c"), (1, "#4a2c19")] if on else \
+        [(0, "#5e4a3a"), (0.35, "#47372b"), (1, "#2a2019")]
+    d.add(el("path", d=shape, fill="#000", opacity="0.4", filter=d.blur(2, 1, 2)))
+    d.add(el("path", d=shape, fill=d.lin(wood, 0, 0, 0.1, 1), filter=d.noise("0.008 0.26", 3, 67, 0.3)))
+    trim = trim_along(d, lambda i: "M%s,%d V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%d" % (
+        fmt(x + i), y + h, fmt(y + r), fmt(x + i), fmt(y + i), fmt(x + r), fmt(y + i), fmt(x + w - r),
+        fmt(x + w - i), fmt(y + i), fmt(x + w - i), fmt(y + r), y + h), 3)
+    if not on:
+        trim = [group(trim, opacity="0.45")]
+    d.body += trim
+    if on:
+        d.add(el("path", d="M%d,%d H%d" % (x + r, y + 4, x + w - r), stroke=GOLD_LIGHT, stroke_width="2",
+                 opacity="0.8"))
+        d.body += gem(d, 75, 9, 3.5)
+        d.add(sparkle(24, 10, 4, 0.9))
     return d
 
 
@@ -274,6 +300,8 @@ fam.svg("gfx/gui/menus/Plus.png", 48, 48, lambda: round_button("+"))
 fam.svg("gfx/gui/menus/SwitchOn.png", 100, 48, lambda: switch(True))
 fam.svg("gfx/gui/menus/SwitchOff.png", 100, 48, lambda: switch(False))
 fam.svg("gfx/gui/menus/BarBack.png", 216, 32, bar_back)
+fam.svg("gfx/gui/menus/Tab.png", 150, 48, lambda: tab(False))
+fam.svg("gfx/gui/menus/TabOn.png", 150, 48, lambda: tab(True))
 fam.svg("gfx/gui/menus/Bar.png", 204, 20, bar_fill)
 fam.svg("gfx/gui/Profiles/NameListSelection.png", 372, 68, name_selection)
 fam.svg("gfx/gui/mainmenu/Harp.png", 150, 230, harp)

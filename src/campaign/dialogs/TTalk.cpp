@@ -1,5 +1,7 @@
 #include "campaign/dialogs/TTalk.h"
 
+#include <cmath>
+
 #include "audio/SoundEvents.h"
 #include "audio/TAppSound.h"
 #include "core/GameClock.h"
@@ -25,11 +27,21 @@ std::shared_ptr<Image>& TTalk::Cloud(int side) {
 TTalk::TTalk(std::string text, std::string voicePath, int side)
     : txt(std::move(text)), SoundUrl(std::move(voicePath)), Side(side) {}
 
+float TTalk::CloudScale() {
+    return LargeTextInUse() ? kLargeCloudScale : 1.0f;
+}
+int TTalk::CloudTextWidth() {
+    return static_cast<int>(std::lround(kCloudTextWidth * CloudScale()));
+}
+int TTalk::CloudTextHeight() {
+    return static_cast<int>(std::lround(kCloudTextHeight * CloudScale()));
+}
+
 const TFormatedText& TTalk::Text() const {
     if (!formatted_) {
         formatted_ = true;
         const TTextClassPtr style = GetTextClass("DialogText");
-        text_ = FormatText(txt, style ? style->Font : nullptr, kCloudTextWidth, 0);
+        text_ = FormatText(txt, style ? style->Font : nullptr, CloudTextWidth(), 0);
     }
     return text_;
 }
@@ -75,12 +87,16 @@ void TTalk::Draw(int x, int y, float a, float b) const {
     if (alpha <= 0) return;
     Graphics::SetColor(255, 255, 255);
     Graphics::SetRotation(0);
-    Graphics::SetScale(1, 1);
+    const float scale = CloudScale();
+    Graphics::SetScale(scale, scale);
     Graphics::SetBlend(Blend::Alpha);
     Graphics::SetAlpha(alpha);
     if (const auto& cloud = Cloud(Side))
         Graphics::DrawImage(*cloud, static_cast<float>(x), static_cast<float>(y));
+    Graphics::SetScale(1, 1);
     const TFormatedText& text = Text();
-    text_.DrawWithTextClass(x + kTextLeft, y - text.Height / 2 + kTextMiddle, GetTextClass("DialogText"), 0);
+    const int left = static_cast<int>(std::lround(kTextLeft * scale));
+    const int middle = static_cast<int>(std::lround(kTextMiddle * scale));
+    text_.DrawWithTextClass(x + left, y - text.Height / 2 + middle, GetTextClass("DialogText"), 0);
     Graphics::SetAlpha(1);
 }

@@ -19,6 +19,12 @@ class TTalk {
     static constexpr int kTextLeft = 25;          // from the cloud's left edge
     static constexpr int kTextMiddle = 62;        // from the cloud's top edge
     static constexpr int kCloudTextHeight = 108;  // the most the cloud holds, centred on kTextMiddle
+    // Large text gets a larger cloud: the picture and its text box grow by this much.
+    static constexpr float kLargeCloudScale = 1.2f;
+    static float CloudScale();
+    // The text box of the cloud in the size in use.
+    static int CloudTextWidth();
+    static int CloudTextHeight();
     static constexpr int kSilentLipsMs = 1300;
 
     // `text` is the line, `voicePath` the recorded voice's path (it may not exist).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "campaign/menus/TCredits.h"
 #include "datafiles/Localization.h"
@@ -12,6 +13,7 @@
 #include "frame/TCrosser.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
+#include "ui/ClassManager.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
 
@@ -56,10 +58,43 @@ void TOptions::SetupUIShortcuts() {
     ButtonPlusMusic = find("Music_Plus");
     BarImage = {dynamic_cast<TUIImage*>(FindObject("BarImage0")),
                 dynamic_cast<TUIImage*>(FindObject("BarImage1"))};
+    ButtonReducedMotion = {find("ReducedMotion_OFF"), find("ReducedMotion_ON")};
+    ButtonLargeText = {find("LargeText_OFF"), find("LargeText_ON")};
+    ButtonHints = find("Hints");
+    ButtonBackground = find("Background");
+    const char* tabs[kPages] = {"Tab_Sound", "Tab_Display", "Tab_Play", "Tab_Comfort"};
+    const char* pages[kPages] = {"Page_Sound", "Page_Display", "Page_Play", "Page_Comfort"};
+    for (int i = 0; i < kPages; ++i) {
+        Tabs[static_cast<size_t>(i)] = dynamic_cast<TUIImage*>(FindObject(tabs[i]));
+        Pages[static_cast<size_t>(i)] = FindObject(pages[i]);
+    }
+    // The two looks of a tab are only held for the tabs to take.
+    for (const char* holder : {"TabPicture", "TabPictureOn"})
+        if (TAppObj* picture = FindObject(holder)) picture->Disable();
+    ShowPage(page_);
+}
+
+void TOptions::ShowPage(int page) {
+    page_ = std::clamp(page, 0, kPages - 1);
+    auto* off = dynamic_cast<TUIImage*>(FindObject("TabPicture"));
+    auto* on = dynamic_cast<TUIImage*>(FindObject("TabPictureOn"));
+    for (size_t i = 0; i < kPages; ++i) {
+        const bool shown = static_cast<int>(i) == page_;
+        if (TAppObj* p = Pages[i]) {
+            if (shown && !p->isEnabled) p->Enable();
+            if (!shown && p->isEnabled) {
+                p->Disable();
+                p->ClearButtons();
+            }
+        }
+        if (TUIImage* tab = Tabs[i]; tab && on && off) tab->SetImage(shown ? on->obj : off->obj);
+    }
 }
 
 void TOptions::OnShow() {
     ShowLanguageName();
+    ShowChoices();
+    ShowPage(page_);
     UpdateButtons();
     UpdateVolumeBars();
 }
@@ -78,6 +113,55 @@ void TOptions::UpdateButtons() {
     ShowPair(ButtonMusic, Settings::MusicOn);
     ShowPair(ButtonSFX, Settings::SoundOn);
     ShowPair(ButtonTutorial, Settings::TutorialOn);
+    ShowPair(ButtonReducedMotion, Settings::ReducedMotion);
+    ShowPair(ButtonLargeText, Settings::LargeText);
+}
+
+namespace {
+// The text lines that name each choice.
+constexpr int kBackgroundPlaysOnLine = 14, kBackgroundQuietLine = 15;
+constexpr int kHintLines[] = {17, 18, 19, 20};  // in the order of Settings::kHintDelays
+
+void SetLabel(TAppObj* button, const std::string& text) {
+    if (!button) return;
+    for (const auto& child : button->Objects)
+        if (auto* label = dynamic_cast<TUIText*>(child.get())) label->SetText(text);
+}
+}  // namespace
+
+void TOptions::ShowChoices() {
+    SetLabel(ButtonBackground,
+             GetTxt(Settings::MuteInBackground ? kBackgroundQuietLine : kBackgroundPlaysOnLine));
+    const auto* at =
+        std::find(std::begin(Settings::kHintDelays), std::end(Settings::kHintDelays), Settings::HintDelay);
+    const size_t i = at == std::end(Settings::kHintDelays)
+                         ? 2
+                         : static_cast<size_t>(at - std::begin(Settings::kHintDelays));
+    SetLabel(ButtonHints, GetTxt(kHintLines[i]));
+}
+
+void TOptions::NextHintDelay() {
+    const auto* at =
+        std::find(std::begin(Settings::kHintDelays), std::end(Settings::kHintDelays), Settings::HintDelay);
+    const auto* next = at == std::end(Settings::kHintDelays) || at + 1 == std::end(Settings::kHintDelays)
+                           ? std::begin(Settings::kHintDelays)
+                           : at + 1;
+    Settings::SetHintDelay(*next);
+    ShowChoices();
+}
+
+void TOptions::SwitchReducedMotion() {
+    Settings::SetReducedMotion(Settings::ReducedMotion ? 0 : 1);
+}
+
+void TOptions::SwitchLargeText() {
+    Settings::SetLargeText(Settings::LargeText ? 0 : 1);
+    UseLargeText(Settings::LargeText != 0);
+}
+
+void TOptions::SwitchBackgroundSound() {
+    Settings::SetMuteInBackground(Settings::MuteInBackground ? 0 : 1);
+    ShowChoices();
 }
 
 void TOptions::UpdateVolumeBars() {
@@ -105,8 +189,7 @@ void TOptions::VolumePlusMusic() {
 }
 
 void TOptions::SwitchScreen() {
-    Settings::SetFullScreen(Settings::FullScreen == 1 ? 0 : 1);
-    OpenedGraphics::ApplyGraphicsMode();
+    OpenedGraphics::SwitchFullScreen();
 }
 void TOptions::SwitchMusic() {
     Settings::SetMusicOn(Settings::MusicOn ? 0 : 1);
@@ -154,6 +237,12 @@ void TOptions::GoCredits() {
 }
 
 void TOptions::Interface() {
+    for (int i = 0; i < kPages; ++i)
+        if (TUIImage* tab = Tabs[static_cast<size_t>(i)]; tab && tab->isPressed) {
+            ShowPage(i);
+            ClearButtons();
+            return;
+        }
     if (EitherPressed(ButtonMusic)) {
         SwitchMusic();
         UpdateButtons();
@@ -166,6 +255,16 @@ void TOptions::Interface() {
     } else if (EitherPressed(ButtonFullScreen)) {
         SwitchScreen();
         UpdateButtons();
+    } else if (EitherPressed(ButtonReducedMotion)) {
+        SwitchReducedMotion();
+        UpdateButtons();
+    } else if (EitherPressed(ButtonLargeText)) {
+        SwitchLargeText();
+        UpdateButtons();
+    } else if (ButtonHints && ButtonHints->isPressed) {
+        NextHintDelay();
+    } else if (ButtonBackground && ButtonBackground->isPressed) {
+        SwitchBackgroundSound();
     } else if (ButtonMinusSFX && ButtonMinusSFX->isPressed) {
         VolumeMinusSFX();
     } else if (ButtonMinusMusic && ButtonMinusMusic->isPressed) {

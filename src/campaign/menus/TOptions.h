@@ -1,14 +1,16 @@
 #pragma once
-// The options pop-up, over the main menu or the in-game menu: sound and music on or off
-// and their volumes, full screen, tutorial tips, the language, and the way to the credits. It keeps no
-// settings of its own: every change goes to Settings, which saves it at once, and the
-// sound system reads the volumes from there every frame.
+// The options pop-up, over the main menu or the in-game menu, in four pages behind tabs:
+// Sound (sound and music on or off and their volumes, sound in the background), Display
+// (full screen, the language), Play (tutorial tips, hints) and Comfort (calm motion, large
+// text); and the way to the credits. It keeps no settings of its own: every change goes to
+// Settings, which saves it at once, and the game reads them from there.
 
 #include <array>
 #include <string>
 
 #include "frame/TOlympPopUp.h"
 
+class TAppObj;
 class TUIImage;
 class TUIObject;
 
@@ -39,6 +41,20 @@ class TOptions : public TOlympPopUp {
     void SwitchMusic();
     void SwitchSFX();
     void SwitchTutorial();
+    // The next of the hint delays offered (off, 20, 12, 5 seconds), shown on its button.
+    void NextHintDelay();
+    void SwitchReducedMotion();
+    // The reading texts change size at once, on every screen.
+    void SwitchLargeText();
+    // Sound in the background: plays on, or all quiet.
+    void SwitchBackgroundSound();
+    // The choice buttons say what is chosen.
+    void ShowChoices();
+
+    enum Page : int { kSoundPage = 0, kDisplayPage, kPlayPage, kComfortPage, kPages };
+    // Shows one page and lights its tab; the page stays chosen for the next opening.
+    void ShowPage(int page);
+    int CurrentPage() const { return page_; }
     // The credits, and back to the screen under this pop-up, which stays open there.
     void GoCredits();
     // The next of the data folder's languages becomes the player's. The game speaks it
@@ -61,6 +77,15 @@ class TOptions : public TOlympPopUp {
     TUIObject* ButtonPlusSFX = nullptr;
     TUIObject* ButtonPlusMusic = nullptr;
     std::array<TUIImage*, 2> BarImage{};  // [0] sound, [1] music
+    std::array<TUIObject*, 2> ButtonReducedMotion{};
+    std::array<TUIObject*, 2> ButtonLargeText{};
+    TUIObject* ButtonHints = nullptr;
+    TUIObject* ButtonBackground = nullptr;
+    std::array<TUIImage*, kPages> Tabs{};
+    std::array<TAppObj*, kPages> Pages{};
+
+  private:
+    int page_ = kSoundPage;
 };
 
 // One volume step, kept within 0..1 and rounded to the step so ten steps make a whole.

@@ -65,7 +65,7 @@ void TStory::OnSetup() {
     skip->Name = "SKIPBUTTON";
     ButtonSkip = skip.get();
     // The line stays inside the 4:3 screen, clear of the skip button at its right.
-    auto text = NewUIText("Empty Text", kTextX, kTextY, kTextW, kTextH, this, TextClasses().StoryText);
+    auto text = NewUIText("Empty Text", kTextX, TextY(), kTextW, TextH(), this, TextClasses().StoryText);
     text->SetAlign(1);
     StoryText = text.get();
 }
@@ -155,8 +155,15 @@ void TStory::ShowLine(const std::string& line) {
 }
 
 float TStory::LineTop() const {
-    if (!StoryText) return kTextY;
-    return static_cast<float>(kTextY) + static_cast<float>(kTextH / 2) - StoryText->TxtHeight[0] * 0.5f;
+    if (!StoryText) return static_cast<float>(TextY());
+    return static_cast<float>(TextY()) + static_cast<float>(TextH() / 2) - StoryText->TxtHeight[0] * 0.5f;
+}
+
+int TStory::TextY() {
+    return LargeTextInUse() ? kLargeTextY : kTextY;
+}
+int TStory::TextH() {
+    return LargeTextInUse() ? kLargeTextH : kTextH;
 }
 
 float TStory::BandSolidTop() const {

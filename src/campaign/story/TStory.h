@@ -34,6 +34,10 @@ class TStory : public TScreen {
     static constexpr float kFadeSpeed = 0.025f;
     static constexpr float kTextSpeed = 0.01f;
     static constexpr int kTextX = 90, kTextY = 652, kTextW = 790, kTextH = 108;
+    // Large text: a taller box, raised so that four lines still end above the screen's edge.
+    static constexpr int kLargeTextY = 584, kLargeTextH = 180;
+    static int TextY();
+    static int TextH();
     // The dark band under the narration: from kBandY to the foot of the screen, its top
     // quarter fading in (gfx/story/bar.png). A longer line raises it.
     static constexpr float kBandY = 648, kBandFadeShare = 0.25f, kBandGap = 8;

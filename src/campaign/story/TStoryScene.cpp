@@ -11,6 +11,7 @@
 #include "core/ScreenGeometry.h"
 #include "datafiles/DataProblem.h"
 #include "datafiles/GlobalVars.h"
+#include "datafiles/Settings.h"
 #include "platform/AppDirs.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
@@ -43,7 +44,8 @@ std::shared_ptr<TAppSound> LoadSound(const std::string& path) {
 void TStoryPicture::Update(float per) {
     CurrPer = per;
     Track.PutDim(At, per);
-    Transform.PutTfr(Tfr, per);
+    // With reduced motion a picture neither zooms nor turns: it holds the scene's middle.
+    Transform.PutTfr(Tfr, Settings::ReducedMotion ? kStillPer : per);
 }
 
 void TStoryPicture::Draw(float alpha) const {

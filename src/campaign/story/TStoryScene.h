@@ -25,8 +25,11 @@ class TStoryPicture {
     TDim At;
     TTFR Tfr;
 
+    // Places the picture at the scene's progress per (0..1).
     void Update(float per);
     void Draw(float alpha) const;
+    // Where a still picture (reduced motion) holds its size and turn.
+    static constexpr float kStillPer = 0.5f;
 };
 
 class TStoryScene {

@@ -20,6 +20,14 @@ class Options : public MenuHarness {
         popUp_->GoShow();
         UntilShown(*popUp_);
     }
+    // The page's tab is clicked: its page shows, the others hide.
+    void ShowPage(int page) {
+        Click(popUp_->Tabs[static_cast<size_t>(page)]);
+        Frame();  // the page's widgets find their places on the screen
+        ASSERT_EQ(popUp_->CurrentPage(), page);
+        for (int i = 0; i < TOptions::kPages; ++i)
+            EXPECT_EQ(popUp_->Pages[static_cast<size_t>(i)]->isEnabled, i == page ? 1 : 0) << "page " << i;
+    }
     // What the settings file holds, read back as the game reads it at start-up.
     void Reload() {
         Settings::ResetToDefaults();
@@ -75,14 +83,18 @@ TEST_F(Options, EachSwitchShowsItsStateTogglesWhenClickedAndIsSaved) {
         const char* name;
         int* setting;
         std::array<TUIObject*, 2> TOptions::*buttons;
+        int page;
     };
     const std::vector<Pair> pairs = {
-        {"sound", &Settings::SoundOn, &TOptions::ButtonSFX},
-        {"music", &Settings::MusicOn, &TOptions::ButtonMusic},
-        {"tips", &Settings::TutorialOn, &TOptions::ButtonTutorial},
+        {"sound", &Settings::SoundOn, &TOptions::ButtonSFX, TOptions::kSoundPage},
+        {"music", &Settings::MusicOn, &TOptions::ButtonMusic, TOptions::kSoundPage},
+        {"tips", &Settings::TutorialOn, &TOptions::ButtonTutorial, TOptions::kPlayPage},
+        {"calm motion", &Settings::ReducedMotion, &TOptions::ButtonReducedMotion, TOptions::kComfortPage},
+        {"large text", &Settings::LargeText, &TOptions::ButtonLargeText, TOptions::kComfortPage},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.name);
+        ShowPage(p.page);
         auto& buttons = (*popUp_).*(p.buttons);
         ASSERT_TRUE(buttons[0] && buttons[1]);
         const int before = *p.setting;
@@ -104,6 +116,7 @@ TEST_F(Options, EachSwitchShowsItsStateTogglesWhenClickedAndIsSaved) {
 // leaves the game running (the menu starts it again in the new language).
 TEST_F(Options, TheLanguageButtonGoesRoundTheLanguagesAndIsSaved) {
     const auto label = [this] { return dynamic_cast<TUIText*>(popUp_->FindObject("LanguageLabel"))->Text; };
+    ShowPage(TOptions::kDisplayPage);
     Settings::SetLanguage("en");
     popUp_->ShowLanguageName();
     EXPECT_EQ(label(), "English");
@@ -118,3 +131,31 @@ TEST_F(Options, TheLanguageButtonGoesRoundTheLanguagesAndIsSaved) {
     EXPECT_FALSE(App::RestartAsked());
     EXPECT_FALSE(TOptions::ApplyPendingLanguage()) << "English, which the game speaks, is not pending";
 }
+
+namespace {
+// The two choice buttons step through their choices, name the one chosen and save it.
+TEST_F(Options, TheHintsAndBackgroundButtonsGoRoundTheirChoices) {
+    const auto label = [this](const char* name) {
+        return dynamic_cast<TUIText*>(popUp_->FindObject(name))->Text;
+    };
+    ShowPage(TOptions::kPlayPage);
+    EXPECT_EQ(Settings::HintDelay, 12);
+    EXPECT_EQ(label("HintsLabel"), "After 12 s");
+    const std::vector<std::pair<int, std::string>> hints = {
+        {5, "After 5 s"}, {0, "Off"}, {20, "After 20 s"}, {12, "After 12 s"}};
+    for (const auto& [delay, text] : hints) {
+        Click(popUp_->ButtonHints);
+        EXPECT_EQ(Settings::HintDelay, delay);
+        EXPECT_EQ(label("HintsLabel"), text);
+        Reload();
+        EXPECT_EQ(Settings::HintDelay, delay) << "not in the file";
+    }
+    ShowPage(TOptions::kSoundPage);
+    EXPECT_EQ(label("BackgroundLabel"), "Quiet");
+    Click(popUp_->ButtonBackground);
+    EXPECT_EQ(Settings::MuteInBackground, 0);
+    EXPECT_EQ(label("BackgroundLabel"), "Plays on");
+    Reload();
+    EXPECT_EQ(Settings::MuteInBackground, 0);
+}
+}  // namespace

@@ -9,6 +9,7 @@
 #include "campaign/story/TStoryScene.h"
 #include "core/Log.h"
 #include "datafiles/DevSwitches.h"
+#include "datafiles/Settings.h"
 #include "ui/ClassManager.h"
 #include "ui/TUIImage.h"
 #include "ui/TUIText.h"
@@ -182,4 +183,26 @@ TEST_F(StoryTest, AStoryPlayedAloneEndsWithoutGoingOnWithTheCampaign) {
     EXPECT_EQ(story_->ends, 0);
 }
 
+}  // namespace
+
+namespace {
+// A picture that grows and turns through its scene holds one size and turn with reduced
+// motion, while it still glides along its track.
+TEST(StoryPicture, WithReducedMotionAPictureNeitherZoomsNorTurns) {
+    TStoryPicture picture;
+    picture.Transform.tfr = {NewTFR(0.5f, 0.5f, 0, 0), NewTFR(2, 2, 90, 1)};
+    picture.Track.dim = {NewDim(0, 0, 0, 0, 0), NewDim(100, 0, 0, 0, 1)};
+    for (const int reduced : {0, 1}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        Settings::ReducedMotion = reduced;
+        picture.Update(0);
+        const TTFR first = picture.Tfr;
+        const float firstX = picture.At.x;
+        picture.Update(1);
+        EXPECT_EQ(picture.Tfr.sx == first.sx, reduced == 1);
+        EXPECT_EQ(picture.Tfr.Rotation == first.Rotation, reduced == 1);
+        EXPECT_GT(picture.At.x, firstX);
+    }
+    Settings::ReducedMotion = 0;
+}
 }  // namespace
