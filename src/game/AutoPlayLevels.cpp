@@ -31,6 +31,11 @@ bool AutoPlay::Prepare() {
     }
     if (!line_.shotsDir.empty()) shotsPath_ = (fs::path(line_.shotsDir) / "").string();
     if (line_.campaign) return true;
+    if (Quick()) {
+        for (int seed = line_.firstSeed; seed < line_.firstSeed + line_.seeds; ++seed)
+            runs_.push_back({0, seed});
+        return true;
+    }
     const int first = line_.firstLevel == 0 ? 1 : line_.firstLevel;
     const int last = line_.firstLevel == 0 ? LevelsOfStage(line_.stage) : line_.lastLevel;
     for (int level = first; level <= last; ++level)
@@ -67,7 +72,13 @@ void AutoPlay::OpenNext() {
     row_.level = run.level;
     row_.seed = run.seed;
     inLevel_ = true;
-    if (!game->StartLevel(line_.stage, run.level)) {
+    quickMoves_ = 0;
+    if (Quick() && !OpenQuickRun(*game, run.seed)) {
+        Finish(false, "the run did not open");
+        ++next_;
+        return;
+    }
+    if (!Quick() && !game->StartLevel(line_.stage, run.level)) {
         Finish(false, "the level did not open");
         ++next_;
         return;  // still on the menu: the next run opens from there
@@ -112,15 +123,22 @@ void AutoPlay::Play() {
         Enter(Phase::Ending);
         return;
     }
+    if (Quick() && (state == GameState::Lose || state == GameState::NoMoreMovesLose)) {
+        script_.clear();
+        FinishQuick("the run ended against its rules");
+        Enter(Phase::Ending);
+        return;
+    }
     if (state == GameState::Lose || state == GameState::NoMoreMovesLose) {
         script_.clear();
         Finish(false, state == GameState::Lose ? "time ran out" : "no more moves after reshuffling");
         Enter(Phase::Ending);
         return;
     }
-    if (row_.frames > kFrameBudget) {
+    const int budget = Quick() ? kQuickFrameBudget : kFrameBudget;
+    if (row_.frames > budget) {
         script_.clear();
-        Finish(false, "did not end within " + std::to_string(kFrameBudget) + " frames");
+        Finish(false, "did not end within " + std::to_string(budget) + " frames");
         Enter(Phase::Leaving);
         return;
     }
@@ -133,7 +151,10 @@ void AutoPlay::Play() {
     if (ClickTipAway()) return;
     if (restFrames_ < 2 || game->Mode() != 0) return;
     script_ = PowerUpSteps(*game);
-    if (script_.empty()) script_ = chooser_.Choose(engine);
+    if (script_.empty()) {
+        script_ = chooser_.Choose(engine);
+        if (!script_.empty()) ++quickMoves_;
+    }
 }
 
 // A tip is on its way (waiting to show, or fading in): a player reads it before going on.
@@ -206,19 +227,29 @@ void AutoPlay::Finish(bool won, const std::string& why) {
         row_.powerUps = game->PowerUpsUsed();
         lastLevel_ = game->Level();
     }
+    if (Quick()) FillQuickRow(row_);
     rows_.push_back(row_);
     PrintRow(row_);
 }
 
 void AutoPlay::End() {
     const bool won = !rows_.empty() && rows_.back().won;
-    const char* name = won ? "LevelSummary" : "Lose";
+    const char* name = Quick() ? "QuickSummary" : won ? "LevelSummary" : "Lose";
     auto top = TopPopUp();
     if (!NamedAs(top, name) || !Settled()) {
         Waited(kWaitFrames, std::string("the ") + name + " pop-up");
         return;
     }
     if (phaseFrames_ < kPopUpRest || (won && topFrames_ < kSummaryRest)) return;
+    if (Quick()) {
+        if (!Click(*top, "ButtonMenu")) {
+            Waited(kWaitFrames, "the QuickSummary pop-up's ButtonMenu");
+            return;
+        }
+        ++next_;
+        Enter(Phase::Menu);
+        return;
+    }
     if (line_.campaign) {
         // On through the summary; a lost level is tried again, up to three times.
         losses_ = won ? 0 : losses_ + 1;

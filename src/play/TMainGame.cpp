@@ -35,8 +35,6 @@
 #include "ui/TUIText.h"
 
 namespace {
-// The board's centre in the game area, between the panels.
-constexpr float kBoardX = 512, kBoardY = 404;
 constexpr float kGamePanelSpeed = 0.02f;
 }  // namespace
 
@@ -82,6 +80,7 @@ void TMainGame::EnsureEngine() {
     // Problems in the definitions are reported as they are read.
     engine_.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
     engine_.SetHost(this);
+    settingsMatchType_ = engine_.MatchType;
 }
 
 std::function<void()>& TMainGame::OnBackgroundPrepared() {
@@ -138,6 +137,7 @@ bool TMainGame::LoadLevelFile(const std::string& path, int stage, int level) {
     pending_ = std::move(lvl);
     pendingStage_ = stage;
     pendingNumber_ = level;
+    pendingRun_ = nullptr;
     return true;
 }
 
@@ -154,7 +154,9 @@ bool TMainGame::StartLevelFile(const std::string& path, int stage, int level) {
 }
 
 void TMainGame::AdoptPending() {
-    if (pending_) SetData(std::move(pending_), pendingStage_, pendingNumber_);
+    if (!pending_) return;
+    SetData(std::move(pending_), pendingStage_, pendingNumber_);
+    run_ = std::move(pendingRun_);
 }
 
 void TMainGame::RestartLevel() {
@@ -240,7 +242,14 @@ void TMainGame::OnPrepare() {
     // player's.
     bank_.UseOwn();
     carriedScore_ = 0;
-    if (OnLevelPrepared()) OnLevelPrepared()(*this);
+    if (run_) {
+        BoardRun* run = run_.get();
+        bank_.Bind(run->Charges(), [run](int slot) { return run->SlotOpen(slot); });
+        SetTimedPlay(run->Timed());
+    } else if (OnLevelPrepared()) {
+        OnLevelPrepared()(*this);
+    }
+    engine_.SetMatchType(run_ ? run_->MatchType() : settingsMatchType_);
     engine_.SetLevel(level_);
     engine_.LoadNeeded();
     level_->CenterLevelCenterAt(kBoardX, kBoardY);
@@ -260,7 +269,8 @@ void TMainGame::PrepareGame() {
     mode_ = 0;
     loseKind_ = 0;
     popUpShown_ = false;
-    reshuffles_ = uselessShuffles_ = calmFrames_ = 0;
+    reshuffles_ = uselessShuffles_ = calmFrames_ = movedChips_ = 0;
+    renewing_ = false;
     timeLineCurrPer_ = 1;
     PreparePowerUps();
     if (LevelText) LevelText->SetText(std::to_string(stage_) + " - " + std::to_string(levelNumber_) + " ");
@@ -302,6 +312,9 @@ void TMainGame::PrepareBegin() {
 }
 
 void TMainGame::OnLeave() {
+    // A run left before its end is over: there is nothing to come back to.
+    if (run_ && state_ != GameState::Lose && state_ != GameState::NoMoreMovesLose && level_)
+        run_->OnEnd(carriedScore_ + level_->Score, 4);
     // Coins still flying pay out, and the flying copies let go of their tiles before the
     // board goes.
     fly_.ReleaseFlyObjects();
@@ -399,6 +412,11 @@ void TMainGame::PanelsOut() {
 
 void TMainGame::OnEvent(const M3Event& event) {
     PlayBoardSound(event);
+    if (run_) {
+        if (event.kind == M3EventKind::CoinLaunched) run_->OnLayerCleared();
+        if (event.kind == M3EventKind::PowerUpCreated) run_->OnPowerUpMade();
+        if (event.kind == M3EventKind::ChipDestroyed) ++movedChips_;
+    }
     const int64_t now = GameTimeNow();
     if (pieces_.OnEvent(event, now)) return;
     const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
