@@ -328,10 +328,10 @@ std::string BoardGenerator::EngineCheck(TM3Game& game) {
     return "";
 }
 
-std::string BoardGenerator::MakeLevelText(int difficulty, uint64_t seed) {
+std::string BoardGenerator::MakeLevelText(int difficulty, uint64_t seed, int matchType) {
     for (int attempt = 0; attempt < kBoardTries; ++attempt) {
         const uint64_t s = seed + static_cast<uint64_t>(attempt) * 7919u;
-        const BoardMaps maps = MapsFor(difficulty, s);
+        const BoardMaps maps = MapsFor(difficulty, s, matchType);
         if (!CheckMaps(maps).empty()) continue;
         const BoardChips chips = MakeChips(maps, s);
         if (!chips.empty()) return LevelText(maps, chips);
@@ -339,10 +339,10 @@ std::string BoardGenerator::MakeLevelText(int difficulty, uint64_t seed) {
     return "";
 }
 
-std::shared_ptr<TM3Level> BoardGenerator::Make(TM3Game& game, int difficulty, uint64_t seed) {
+std::shared_ptr<TM3Level> BoardGenerator::Make(TM3Game& game, int difficulty, uint64_t seed, int matchType) {
     for (int attempt = 0; attempt < kBoardTries; ++attempt) {
         const uint64_t s = seed + static_cast<uint64_t>(attempt) * 104729u;
-        const std::string text = MakeLevelText(difficulty, s);
+        const std::string text = MakeLevelText(difficulty, s, matchType);
         if (text.empty()) continue;
         auto level = TM3Level::CreateFromText("board " + std::to_string(difficulty) + "-" + std::to_string(s),
                                               text, game);

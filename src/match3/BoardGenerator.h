@@ -48,15 +48,17 @@ class BoardGenerator {
     // Coins the level pays: one per layer under the chips.
     static int Coins(const BoardMaps& maps);
 
-    // The maps of a quick-play board of this difficulty (0..kMaxDifficulty; clamped).
-    static BoardMaps MapsFor(int difficulty, uint64_t seed);
+    // The maps of a quick-play board of this difficulty (0..kMaxDifficulty; clamped) for
+    // a play kind (0 swap, 1 chain, 2 group). Group play takes only chips that already
+    // touch, so its boards lean on four of the six kinds.
+    static BoardMaps MapsFor(int difficulty, uint64_t seed, int matchType = 0);
     // A whole level file for that difficulty and seed: the maps, chips laid from the
     // seed, and the checks above passed ("" when no try passed them).
-    static std::string MakeLevelText(int difficulty, uint64_t seed);
+    static std::string MakeLevelText(int difficulty, uint64_t seed, int matchType = 0);
     // The level made and loaded into `game` and checked there: it loads with no problem,
     // offers six kinds, has a move and no line standing. Another seed is tried when a
     // check fails; null when none passed. The engine's level is left set to the board.
-    static std::shared_ptr<TM3Level> Make(TM3Game& game, int difficulty, uint64_t seed);
+    static std::shared_ptr<TM3Level> Make(TM3Game& game, int difficulty, uint64_t seed, int matchType = 0);
     // The engine's own checks on the level the engine holds ("" when it passes).
     static std::string EngineCheck(TM3Game& game);
 

@@ -66,7 +66,7 @@ void CutShape(std::vector<std::string>& t, int shape) {
 }
 }  // namespace
 
-BoardMaps BoardGenerator::MapsFor(int difficulty, uint64_t seed) {
+BoardMaps BoardGenerator::MapsFor(int difficulty, uint64_t seed, int matchType) {
     const int d = std::clamp(difficulty, 0, kMaxDifficulty);
     LevelRandom rnd(seed);
     const int rows = std::min(9, 5 + d / 30 + rnd.Below(2));
@@ -114,5 +114,8 @@ BoardMaps BoardGenerator::MapsFor(int difficulty, uint64_t seed) {
     if (d >= 50) place('c', 1 + (d - 50) / 20);
     if (d >= 70) place('d', 1 + (d - 70) / 20);
     maps.kinds = d < 35 ? EasyKinds() : std::vector<int>{1, 2, 3, 4, 5, 6};
+    // Groups need touching chips of a kind: four kinds come three times as often as the
+    // other two (which stay, for their slots).
+    if (matchType == 2) maps.kinds = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 1, 2, 3, 4};
     return maps;
 }

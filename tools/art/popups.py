@@ -174,8 +174,8 @@ def quick_panel():
     d = Svg(w, h)
     d.body += wood_panel(d, 6, 6, w - 12, h - 12, 26, 29)
     title_plate(d, 120, 560, 16, 72)
-    for y in (100, 196, 292):
-        d.body += recess(d, 36, y, w - 72, 80, 14)
+    for y, rh in ((96, 108), (214, 80), (306, 80)):
+        d.body += recess(d, 36, y, w - 72, rh, 14)
     corner_studs(d, w, h)
     d.add(sparkle(40, 16, 6, 0.9))
     d.add(sparkle(w - 44, h - 30, 5, 0.8))

@@ -41,7 +41,7 @@ uint64_t QuickRun::SeedOf(int board) const {
 std::shared_ptr<TM3Level> QuickRun::NextBoard(TM3Game& engine) {
     if (Ended()) return nullptr;
     if (setup_.maxBoards > 0 && board_ >= setup_.maxBoards) return nullptr;
-    auto level = BoardGenerator::Make(engine, DifficultyOf(board_ + 1), SeedOf(board_ + 1));
+    auto level = BoardGenerator::Make(engine, DifficultyOf(board_ + 1), SeedOf(board_ + 1), setup_.matchType);
     if (level) ++board_;
     return level;
 }
@@ -54,6 +54,10 @@ void QuickRun::GiveTime(int tenths) {
     if (Timed()) tenthsLeft_ = std::min(kTrialSeconds * 10, tenthsLeft_ + tenths);
 }
 
+void QuickRun::OnLayerCleared() {
+    if (layersThisMove_++ < kLayersPaidPerMove) GiveTime(kLayerTenths);
+}
+
 void QuickRun::OnBoardCleared(int score) {
     ++cleared_;
     score_ = score;
@@ -61,6 +65,7 @@ void QuickRun::OnBoardCleared(int score) {
 
 void QuickRun::OnMoveSettled(int chips) {
     bestCascade_ = std::max(bestCascade_, chips);
+    layersThisMove_ = 0;
 }
 
 void QuickRun::OnEnd(int score, int why) {

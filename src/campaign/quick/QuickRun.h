@@ -33,6 +33,9 @@ class QuickRun : public BoardRun {
     // clear many at once), three seconds for each board power-up.
     static constexpr int kLayerTenths = 1;
     static constexpr int kPowerUpTenths = 30;
+    // Layers paid for in one move, cascades included: a chain over every chip of a kind
+    // would otherwise keep the clock full.
+    static constexpr int kLayersPaidPerMove = 5;
     // Where each land starts, and how much each board adds, on the generator's scale.
     static constexpr int kDifficultyPerLand = 15;
     static constexpr int kTrialRise = 2;
@@ -71,7 +74,7 @@ class QuickRun : public BoardRun {
     int SecondsLeft() const override { return (tenthsLeft_ + 9) / 10; }
     int SecondsAtStart() const override { return kTrialSeconds; }
     void OnSecond() override;
-    void OnLayerCleared() override { GiveTime(kLayerTenths); }
+    void OnLayerCleared() override;
     void OnPowerUpMade() override { GiveTime(kPowerUpTenths); }
     void OnBoardCleared(int score) override;
     void OnMoveSettled(int chips) override;
@@ -88,6 +91,7 @@ class QuickRun : public BoardRun {
     int cleared_ = 0;
     int tenthsLeft_ = kTrialSeconds * 10;
     int bestCascade_ = 0;
+    int layersThisMove_ = 0;
     int score_ = 0;
     int endWhy_ = 0;
     std::array<int, 6> charges_{};

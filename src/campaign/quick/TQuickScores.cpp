@@ -27,8 +27,10 @@ void TQuickScores::OnDrawEnd() {
             if (n < rows.size()) {
                 name += rows[n].name;
                 score = Localization::Number(rows[n].score);
-                const std::string& date = rows[n].date;
-                DrawClassText(date, left + kTableW * 0.5f, y);
+                // The date in smaller letters between the name and the score.
+                SetTextClass(GetTextClass("SmallText"));
+                DrawClassText(rows[n].date, left + kDateX, y + 3);
+                SetTextClass(TextClasses().ScoreText);
             }
             DrawClassText(name, left, y);
             DrawClassText(score, left + kTableW - static_cast<float>(ClassTextWidth(score)), y);

@@ -11,8 +11,9 @@ class TQuickScores : public TOlympPopUp {
   public:
     static constexpr const char* kName = "QuickScores";
     // The tables relative to the panel: the first row at y + 140, one every 26; the left
-    // table from x + 46, the right from x + 426, each 328 wide.
-    static constexpr float kFirstRowY = 140, kRowStep = 26, kLeftX = 46, kRightX = 426, kTableW = 328;
+    // table from x + 44, the right from x + 424, each 332 wide, the dates at 150 in it.
+    static constexpr float kFirstRowY = 140, kRowStep = 26, kLeftX = 44, kRightX = 424, kTableW = 332,
+                           kDateX = 150;
 
     void SetupUIShortcuts() override;
     void OnDrawEnd() override;

@@ -12,7 +12,7 @@
 
 namespace {
 // Lines of QuickSummary.txt.
-constexpr int kLineTrial = 1, kLineEndless = 2, kLineNotPlaced = 10;
+constexpr int kLineTrial = 1, kLineEndless = 2;
 }  // namespace
 
 void TQuickSummary::SetupUIShortcuts() {
@@ -39,7 +39,7 @@ void TQuickSummary::OnShow() {
     const std::string values[4] = {Localization::Number(run->Score()),
                                    Localization::Number(run->BoardsCleared()),
                                    Localization::Number(run->BestCascade()),
-                                   place_ > 0 ? Localization::Number(place_) + "." : GetTxt(kLineNotPlaced)};
+                                   place_ > 0 ? Localization::Number(place_) + "." : std::string("-")};
     for (int i = 0; i < 4; ++i)
         if (Value[i]) Value[i]->SetText(values[i]);
 }

@@ -36,8 +36,12 @@ TEST(QuickRun, TheTrialClockRunsDownAndWinsTimeBackUpToItsStart) {
     EXPECT_EQ(run.SecondsLeft(), QuickRun::kTrialSeconds);
     for (int i = 0; i < 10; ++i) run.OnSecond();
     EXPECT_EQ(run.SecondsLeft(), QuickRun::kTrialSeconds - 10);
-    run.OnPowerUpMade();                                // three seconds
-    for (int i = 0; i < 10; ++i) run.OnLayerCleared();  // a tenth each
+    run.OnPowerUpMade();  // three seconds
+    // A tenth a layer, for the first few layers of each move only.
+    for (int move = 0; move < 2; ++move) {
+        for (int i = 0; i < 3 * QuickRun::kLayersPaidPerMove; ++i) run.OnLayerCleared();
+        run.OnMoveSettled(10);
+    }
     EXPECT_EQ(run.SecondsLeft(), QuickRun::kTrialSeconds - 6);
     run.OnLayerCleared();  // part of a second shows as the whole second it started
     EXPECT_EQ(run.SecondsLeft(), QuickRun::kTrialSeconds - 5);
