@@ -33,16 +33,17 @@ void TMainGame::RenewBoard(bool cleared) {
     }
     engine_.ClearPairs();
     HideHint();
+    // What still flies belongs to the cleared board: coins pay and charges land now,
+    // while the board they came from is still the engine's.
+    fly_.ReleaseFlyObjects();
+    currHint_.reset();
+    pieces_.Clear();
     auto next = run_->NextBoard(engine_);
     if (!next) {
         engine_.SetLevel(level_);
         EndRun(3);
         return;
     }
-    // What still flies belongs to the cleared board: coins pay and charges land now.
-    fly_.ReleaseFlyObjects();
-    currHint_.reset();
-    pieces_.Clear();
     level_ = std::move(next);
     levelNumber_ = run_->Board();
     engine_.SetLevel(level_);

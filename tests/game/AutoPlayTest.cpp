@@ -83,3 +83,29 @@ TEST(AutoPlay, DrawnFramesOrNoneGiveTheSameGame) {
     EXPECT_EQ(rows[1].frames, rows[0].frames);
     EXPECT_EQ(rows[1].score, rows[0].score);
 }
+
+TEST(AutoPlay, AnEndlessRunPlaysBoardAfterBoardToItsCapTheSameWayTwice) {
+    // Chain play: it clears boards quickly, so the run reaches its cap of two boards, each
+    // made by the game and renewed on the same screen.
+    CommandLine line;
+    line.autoplay = true;
+    line.quick = "endless";
+    line.kind = 1;
+    line.maxBoards = 2;
+    line.fast = true;
+    AutoPlayRow rows[2];
+    for (AutoPlayRow& row : rows) {
+        TempDir user;
+        AutoPlay player(line, nullptr);
+        EXPECT_EQ(player.Run(HeadlessRun(user, 60 * 60 * 20)), 0);
+        ASSERT_EQ(player.Rows().size(), 1u);
+        row = player.Rows()[0];
+    }
+    EXPECT_TRUE(rows[0].won) << rows[0].why;
+    EXPECT_EQ(rows[0].level, 2);  // boards cleared
+    EXPECT_GT(rows[0].score, 0);
+    EXPECT_GT(rows[0].moves, 0);
+    EXPECT_EQ(rows[1].traceHash, rows[0].traceHash);
+    EXPECT_EQ(rows[1].score, rows[0].score);
+    EXPECT_EQ(rows[1].frames, rows[0].frames);
+}
