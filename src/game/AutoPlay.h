@@ -74,7 +74,7 @@ class AutoPlay {
     // Frames a level may take before it counts as failed; a quick-play run, which plays
     // many boards, may take longer.
     static constexpr int kFrameBudget = 60 * 60 * 12;
-    static constexpr int kQuickFrameBudget = 60 * 60 * 90;
+    static constexpr int kQuickFrameBudget = 60 * 60 * 240;
 
   private:
     enum class Phase { Start, Menu, Entering, Playing, Ending, Onward, Leaving, Navigating, Done };

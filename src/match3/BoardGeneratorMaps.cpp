@@ -114,6 +114,10 @@ BoardMaps BoardGenerator::MapsFor(int difficulty, uint64_t seed, int matchType) 
     if (d >= 50) place('c', 1 + (d - 50) / 20);
     if (d >= 70) place('d', 1 + (d - 70) / 20);
     maps.kinds = d < 35 ? EasyKinds() : std::vector<int>{1, 2, 3, 4, 5, 6};
+    // At the top a seventh and then an eighth kind: lines grow rare and reshuffles come, so
+    // an endless run does end. The six slot kinds stay first.
+    if (d >= 75) maps.kinds.push_back(7);
+    if (d >= 90) maps.kinds.push_back(8);
     // Groups need touching chips of a kind: four kinds come three times as often as the
     // other two (which stay, for their slots).
     if (matchType == 2) maps.kinds = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 1, 2, 3, 4};

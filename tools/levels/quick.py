@@ -6,7 +6,7 @@ The reports are what the autoplayer prints, kept in tools/levels/reports/:
   larkspire --autoplay trial --seeds 20 --fast                > reports/quick-trial.txt
   larkspire --autoplay trial --seeds 20 --fast --kind chain   > reports/quick-trial-chain.txt
   larkspire --autoplay trial --seeds 20 --fast --kind group   > reports/quick-trial-group.txt
-  larkspire --autoplay endless --seeds 20 --fast --max-boards 60 > reports/quick-endless.txt
+  larkspire --autoplay endless --seeds 20 --fast --max-boards 40 > reports/quick-endless.txt
 (tools/levels/measure-quick.sh plays them all and runs this script.)
 
 Run: python3 tools/levels/quick.py   (from the repository root; rewrites the section in place)
@@ -33,7 +33,8 @@ RULES = [
     "  (d - 40) % of them from 40;",
     "- frost from 20 (up to a fifth of the cells), single chains from 10, double chains from 35, chests",
     "  from 50, strongboxes from 70;",
-    "- chip kinds: the easier mix (the sixth kind half as often) below 35, six even kinds from there;",
+    "- chip kinds: the easier mix (the sixth kind half as often) below 35, six even kinds from there, a",
+    "  seventh from 75 and an eighth from 90 (lines grow rare, reshuffles come: an endless run ends);",
     "  group play, which takes only chips that already touch, has four kinds three times as often as the",
     "  other two.",
     "",
@@ -91,6 +92,14 @@ def section():
             spread([round(r["score"] / (r["frames"] / 3600.0)) for r in endless if r["frames"]]),
             spread([round(r["frames"] / 3600.0, 1) for r in endless]), spread([r["moves"] for r in endless]),
             spread([r["shuffles"] for r in endless])))
+    if endless:
+        cap = max(r["boards"] for r in endless)
+        capped = sum(r["boards"] == cap for r in endless)
+        out += ["", "Endless: %d of %d runs reached the measuring cap of %d boards (difficulty %d by then) and %d"
+                % (capped, len(endless), cap, min(100, 3 * (cap - 1)), len(endless) - capped),
+                "ended before it, after three reshuffles in a row without a move. Reshuffles grow with the",
+                "seventh and eighth kinds, but a reshuffle seldom leaves no move at all, so a strong player's",
+                "endless run is long: its end is the player's patience as much as the rule."]
     out += ["", "![quick play](quick.png)", ""]
     return out
 
@@ -120,16 +129,20 @@ def write_picture(path):
                 h = (y1 - y0) * v / top
                 svg.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/>'
                            % (x0 + step * i + bar * (si + 0.5), y1 - h, bar, h, col))
-            text(x0 + 10 + 90 * si, y1 + 36, name, col=col, weight="bold")
+            text(x0 + 10 + 110 * si, y1 + 36, name, col=col, weight="bold")
         text(x0 + w, y1 + 18, "seed", "end", 11)
 
     trial = [(kind, [r["boards"] for r in read_report(name)], col) for kind, name, col in KINDS]
     trial = [t for t in trial if t[1]]
-    endless = [r["boards"] for r in read_report(ENDLESS)]
+    rows = read_report(ENDLESS)
     top_t = max([max(v) for _, v, _ in trial] + [5])
     panel(60, "Time Trial: boards cleared per run", trial, top_t + (5 - top_t % 5))
-    top_e = max(endless + [5])
-    panel(560, "Endless: boards cleared per run", [("swap", endless, "#7b4fb8")], top_e + (5 - top_e % 5))
+    # Endless runs mostly reach the cap: what tells them apart is how hard the way was.
+    boards = [r["boards"] for r in rows]
+    shuffles = [r["shuffles"] for r in rows]
+    top_e = max(boards + shuffles + [5])
+    panel(560, "Endless: boards cleared and reshuffles per run",
+          [("boards", boards, "#7b4fb8"), ("reshuffles", shuffles, "#b03a3a")], top_e + (10 - top_e % 10))
     svg.append("</svg>")
     tmp = path[:-4] + ".svg.tmp"
     with open(tmp, "w") as f:
