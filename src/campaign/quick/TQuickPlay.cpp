@@ -22,6 +22,18 @@ bool WasPressed(TUIObject* b) {
 }
 }  // namespace
 
+void TQuickPlay::TeachKind(TProfile& profile, int kind) {
+    if (kind < 1 || kind > 2) return;
+    auto& taught = profile.KindsTaught;
+    if (std::find(taught.begin(), taught.end(), kind) != taught.end()) return;
+    taught.push_back(kind);
+    // The kind's tip waits for the board: it shows once, the first time the kind is played.
+    const int tip = kFirstKindTip + kind - 1;
+    if (std::find(profile.Tips.begin(), profile.Tips.end(), tip) == profile.Tips.end())
+        profile.Tips.push_back(tip);
+    ProfileList::Save();
+}
+
 int TQuickPlay::LandsReached() {
     const TProfile* profile = CurrProfile();
     if (!profile) return 1;
@@ -106,9 +118,11 @@ void TQuickPlay::Interface() {
         ClearButtons();
         QuickRunSetup setup = choice_;
         setup.seed = FreshSeed();
-        if (const TProfile* profile = CurrProfile())
+        if (TProfile* profile = CurrProfile()) {
+            TeachKind(*profile, setup.matchType);
             for (int slot = 0; slot < 6; ++slot)
                 setup.open[static_cast<size_t>(slot)] = profile->isPowerUpAvailable(slot);
+        }
         Hide();
         QuickRun::Start(setup);
     } else {

@@ -7,6 +7,7 @@
 #include "campaign/quick/QuickRun.h"
 #include "frame/TOlympPopUp.h"
 
+class TProfile;
 class TUIImage;
 class TUIObject;
 class TUIText;
@@ -26,6 +27,10 @@ class TQuickPlay : public TOlympPopUp {
     static int LandsReached();
     // A seed for a player's run: a different board every time.
     static uint64_t FreshSeed();
+    // The first run in chain or group play: the kind's tip (Tutorial.txt, kFirstKindTip for
+    // chain, the next for group) is made pending for the player, once for good.
+    static void TeachKind(TProfile& profile, int kind);
+    static constexpr int kFirstKindTip = 23;
 
   private:
     void ShowChoice();

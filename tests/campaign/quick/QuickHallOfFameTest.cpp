@@ -1,13 +1,17 @@
 // The quick-play hall of fame: a table a mode, the best ten with name, score and date,
 // saved at once; a damaged table goes aside as .bad keeping what could be read, and the
-// campaign's table is left alone.
+// campaign's table is left alone. And a play kind's first-time tip, kept with the player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "campaign/MenuHarness.h"
 #include "campaign/profiles/HallOfFame.h"
+#include "campaign/profiles/ProfileFile.h"
+#include "campaign/profiles/ProfileList.h"
+#include "campaign/profiles/TProfile.h"
 #include "campaign/quick/QuickHallOfFame.h"
+#include "campaign/quick/TQuickPlay.h"
 #include "core/Log.h"
 
 namespace {
@@ -102,4 +106,21 @@ TEST(QuickHallOfFameDate, OnlyPlainDatesAreKept) {
     for (const char* bad : {"", "2026-1-14", "2026/12/14", "20261214xx", "2026-12-14 "})
         EXPECT_FALSE(QuickHallOfFame::PlainDate(bad)) << bad;
     EXPECT_TRUE(QuickHallOfFame::PlainDate(QuickHallOfFame::Today()));
+}
+
+TEST_F(QuickHallOfFameFile, AKindsTipIsGivenOnceForGoodAndKeptInTheSave) {
+    ProfileList::Add("ANN");
+    TProfile& ann = *CurrProfile();
+    ann.Tips.clear();               // a player who never began the campaign has no tips pending
+    TQuickPlay::TeachKind(ann, 0);  // swap play is the campaign's: no tip of its own
+    EXPECT_TRUE(ann.Tips.empty());
+    TQuickPlay::TeachKind(ann, 2);
+    EXPECT_EQ(ann.Tips, (std::vector<int>{TQuickPlay::kFirstKindTip + 1}));
+    ann.Tips.clear();  // shown
+    TQuickPlay::TeachKind(ann, 2);
+    EXPECT_TRUE(ann.Tips.empty());
+    // The next run of the game remembers it.
+    TProfile read;
+    ASSERT_EQ(ProfileFile::Read(ProfileFile::SaveText(ann), read).status, ProfileFile::Status::Ok);
+    EXPECT_EQ(read.KindsTaught, (std::vector<int>{2}));
 }
