@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "game/AutoPlay.h"
 #include "game/Game.h"
+#include "game/LevelMaker.h"
 #include "game/TextCheck.h"
 #include "platform/AppDirs.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.checkTexts) return TextCheck::Run(line.checkLanguage);
+    if (!line.makeLevel.empty()) return LevelMaker::Run(line.makeLevel);
     if (line.autoplay) {
         // Levels and folders the arguments name are checked before the game starts.
         AppDirs::Discover();

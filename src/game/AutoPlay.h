@@ -8,13 +8,16 @@
 // With `--input keys` or `--input pad` the same answers go through the keyboard (key events
 // only) or a virtual game controller (its buttons and stick only): see AutoPlayHand.
 //
+// With `--autoplay trial|endless` it plays quick-play runs, one a seed, each to its end.
+//
 // With `--autoplay campaign` it plays the campaign of the current profile (making one when
 // there is none) through every screen a player passes, clicking its way on: the menu's
 // Play, the mode choice, the map, the level, the summary, the shop, and on; it saves as
 // the game saves, so a second run continues where the first stopped.
 //
 // One class in parts: AutoPlay.cpp (the frame loop), AutoPlayLevels.cpp (the level
-// runner), AutoPlayCampaign.cpp (the campaign walker), AutoPlayShots.cpp and
+// runner), AutoPlayQuick.cpp (quick-play runs), AutoPlayCampaign.cpp (the campaign walker),
+// AutoPlayShots.cpp and
 // AutoPlayReport.cpp.
 
 #include <array>
@@ -73,8 +76,10 @@ class AutoPlay {
     // 0 when every level was played and won.
     int ExitCode() const;
 
-    // Frames a level may take before it counts as failed.
+    // Frames a level may take before it counts as failed; a quick-play run, which plays
+    // many boards, may take longer.
     static constexpr int kFrameBudget = 60 * 60 * 12;
+    static constexpr int kQuickFrameBudget = 60 * 60 * 240;
 
   private:
     enum class Phase { Start, Menu, Entering, Playing, Ending, Onward, Leaving, Navigating, Done };
@@ -152,6 +157,14 @@ class AutoPlay {
     void PrintHeader() const;
     void PrintRow(const AutoPlayRow& row) const;
     void PrintClosing(int frames, double seconds) const;
+    // Quick play (AutoPlayQuick.cpp).
+    bool Quick() const;
+    bool OpenQuickRun(TMainGame& game, int seed);
+    void FinishQuick(const std::string& why);
+    void FillQuickRow(AutoPlayRow& row) const;
+    void PrintQuickHeader() const;
+    void PrintQuickRow(const AutoPlayRow& row) const;
+    int quickMoves_ = 0;  // moves the player made in the run
 
     CommandLine line_;
     std::FILE* out_;

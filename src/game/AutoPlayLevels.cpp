@@ -34,6 +34,11 @@ bool AutoPlay::Prepare() {
     }
     if (!line_.shotsDir.empty()) shotsPath_ = (fs::path(line_.shotsDir) / "").string();
     if (line_.campaign) return true;
+    if (Quick()) {
+        for (int seed = line_.firstSeed; seed < line_.firstSeed + line_.seeds; ++seed)
+            runs_.push_back({0, seed});
+        return true;
+    }
     const int first = line_.firstLevel == 0 ? 1 : line_.firstLevel;
     const int last = line_.firstLevel == 0 ? LevelsOfStage(line_.stage) : line_.lastLevel;
     for (int level = first; level <= last; ++level)
@@ -70,9 +75,15 @@ void AutoPlay::OpenNext() {
     row_.level = run.level;
     row_.seed = run.seed;
     inLevel_ = true;
+    quickMoves_ = 0;
+    if (Quick() && !OpenQuickRun(*game, run.seed)) {
+        Finish(false, "the run did not open");
+        ++next_;
+        return;
+    }
     if (line_.resume) {
         if (!OpenResumed(*game)) return;
-    } else if (!game->StartLevel(line_.stage, run.level)) {
+    } else if (!Quick() && !game->StartLevel(line_.stage, run.level)) {
         Finish(false, "the level did not open");
         ++next_;
         return;  // still on the menu: the next run opens from there
@@ -134,6 +145,12 @@ void AutoPlay::Play() {
         Enter(Phase::Ending);
         return;
     }
+    if (Quick() && (state == GameState::Lose || state == GameState::NoMoreMovesLose)) {
+        script_.clear();
+        FinishQuick("the run ended against its rules");
+        Enter(Phase::Ending);
+        return;
+    }
     if (state == GameState::Lose || state == GameState::NoMoreMovesLose) {
         script_.clear();
         hand_.Cancel();
@@ -141,10 +158,11 @@ void AutoPlay::Play() {
         Enter(Phase::Ending);
         return;
     }
-    if (row_.frames > kFrameBudget) {
+    const int budget = Quick() ? kQuickFrameBudget : kFrameBudget;
+    if (row_.frames > budget) {
         script_.clear();
         hand_.Cancel();
-        Finish(false, "did not end within " + std::to_string(kFrameBudget) + " frames");
+        Finish(false, "did not end within " + std::to_string(budget) + " frames");
         Enter(Phase::Leaving);
         return;
     }
@@ -159,10 +177,12 @@ void AutoPlay::Play() {
     if (QuitHere(*game)) return;
     script_ = PowerUpSteps(*game);
     if (!script_.empty() || hand_.Busy()) return;
-    if (!hand_.Used()) {
+    if (!hand_.Used() || engine.MatchType != 0) {
         script_ = chooser_.Choose(engine);
+        if (!script_.empty()) ++quickMoves_;
     } else if (const auto move = chooser_.ChooseMove(engine)) {
         hand_.Swap(*game, move->r1, move->c1, move->r2, move->c2);
+        ++quickMoves_;
     }
 }
 
@@ -303,19 +323,29 @@ void AutoPlay::Finish(bool won, const std::string& why) {
         row_.powerUps = game->PowerUpsUsed();
         lastLevel_ = game->Level();
     }
+    if (Quick()) FillQuickRow(row_);
     rows_.push_back(row_);
     PrintRow(row_);
 }
 
 void AutoPlay::End() {
     const bool won = !rows_.empty() && rows_.back().won;
-    const char* name = won ? "LevelSummary" : "Lose";
+    const char* name = Quick() ? "QuickSummary" : won ? "LevelSummary" : "Lose";
     auto top = TopPopUp();
     if (!NamedAs(top, name) || !Settled()) {
         Waited(kWaitFrames, std::string("the ") + name + " pop-up");
         return;
     }
     if (phaseFrames_ < kPopUpRest || (won && topFrames_ < kSummaryRest)) return;
+    if (Quick()) {
+        if (!Click(*top, "ButtonMenu")) {
+            Waited(kWaitFrames, "the QuickSummary pop-up's ButtonMenu");
+            return;
+        }
+        ++next_;
+        Enter(Phase::Menu);
+        return;
+    }
     if (line_.campaign) {
         // On through the summary; a lost level is tried again, up to three times.
         losses_ = won ? 0 : losses_ + 1;

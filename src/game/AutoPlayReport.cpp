@@ -5,6 +5,10 @@
 
 void AutoPlay::PrintHeader() const {
     if (!out_) return;
+    if (Quick()) {
+        PrintQuickHeader();
+        return;
+    }
     std::fprintf(out_, "%-8s %-5s %-6s %7s %6s %6s %6s %7s %9s %16s %5s %5s %5s %4s\n", "level", "seed",
                  "result", "frames", "moves", "revs", "shuf", "score", "coins", "trace", "stars", "secs",
                  "limit", "pups");
@@ -12,6 +16,10 @@ void AutoPlay::PrintHeader() const {
 
 void AutoPlay::PrintRow(const AutoPlayRow& r) const {
     if (!out_) return;
+    if (Quick()) {
+        PrintQuickRow(r);
+        return;
+    }
     std::fprintf(out_, "%d-%-6d %-5d %-6s %7d %6d %6d %6d %7d %4d/%-4d %016" PRIx64 " %5d %5d %5d %4d%s%s\n",
                  r.stage, r.level, r.seed,
                  r.won    ? "won"

@@ -29,7 +29,11 @@ constexpr Option kOptions[] = {
      "run on the fixed 60 Hz step without waiting for real time, drawing only what is captured"},
     {"--draw-every", "N", "draw every Nth frame"},
     {"--profile-dir", "DIR", "keep settings and profiles in DIR instead of the per-user folder"},
-    {"--autoplay", "LEVELS", "play by itself: STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign or campaign:N"},
+    {"--autoplay", "LEVELS",
+     "play by itself: STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign, campaign:N, trial or endless"},
+    {"--kind", "KIND", "with --autoplay trial|endless: swap, chain or group play (default swap)"},
+    {"--max-boards", "N", "with --autoplay endless: end each run after N boards"},
+    {"--make-level", "RECIPE", "print the level file the board generator makes from RECIPE (- reads stdin)"},
     {"--seed", "N", "with --autoplay: the first seed (default 1)"},
     {"--seeds", "N", "with --autoplay: play each level with N seeds"},
     {"--shots", "DIR", "with --autoplay: write a PNG of each screen and pop-up passed into DIR"},
@@ -61,6 +65,10 @@ bool ReadInt(const std::string& text, int& value) {
 
 // STAGE, STAGE:LEVEL, STAGE:FIRST-LAST, campaign or campaign:N.
 bool ReadLevelRange(const std::string& text, CommandLine& line) {
+    if (text == "trial" || text == "endless") {
+        line.quick = text;
+        return true;
+    }
     if (text.rfind("campaign", 0) == 0) {
         line.campaign = true;
         if (text.size() == 8) return true;
@@ -121,7 +129,7 @@ int LevelsOfStage(int stage) {
 }
 
 bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
-    if (!line.campaign) {
+    if (!line.campaign && line.quick.empty()) {
         const int levels = LevelsOfStage(line.stage);
         if (levels == 0) {
             error = "stage " + std::to_string(line.stage) + " has no levels";
@@ -155,9 +163,11 @@ bool CheckAutoPlayTargets(const CommandLine& line, std::string& error) {
 const char* CommandLineUsage() {
     return "usage: larkspire [--help] [--version] [--autoplay "
            "STAGE|STAGE:LEVEL|STAGE:FIRST-LAST|campaign|campaign:N [--seed N] "
-           "[--seeds N] [--shots DIR] [--input HAND] [--quit-after-moves N|--resume]] [--fast] "
-           "[--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
-           "       larkspire --check-texts [CODE]";
+           "[--seeds N] [--shots DIR] [--input HAND] [--quit-after-moves N|--resume]] "
+           "[--autoplay trial|endless [--kind swap|chain|group] [--max-boards N]] "
+           "[--fast] [--draw-every N] [--profile-dir DIR] [--lang CODE]\n"
+           "       larkspire --check-texts [CODE]\n"
+           "       larkspire --make-level RECIPE";
 }
 
 std::string CommandLineHelp() {
@@ -174,7 +184,7 @@ std::string CommandLineHelp() {
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
     line = CommandLine{};
-    bool seedsGiven = false, seedGiven = false, inputGiven = false;
+    bool seedsGiven = false, seedGiven = false, inputGiven = false, kindGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -245,6 +255,27 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                     error = "bad move count \"" + v + "\"";
                     return false;
                 }
+            } else if (a == "--kind") {
+                static const char* kKinds[] = {"swap", "chain", "group"};
+                const auto* k =
+                    std::find_if(std::begin(kKinds), std::end(kKinds), [&](const char* n) { return v == n; });
+                if (k == std::end(kKinds)) {
+                    error = "bad kind \"" + v + "\" (swap, chain or group)";
+                    return false;
+                }
+                line.kind = static_cast<int>(k - std::begin(kKinds));
+                kindGiven = true;
+            } else if (a == "--max-boards") {
+                if (!ReadInt(v, line.maxBoards) || line.maxBoards < 1) {
+                    error = "bad board count \"" + v + "\"";
+                    return false;
+                }
+            } else if (a == "--make-level") {
+                if (v.empty()) {
+                    error = "--make-level needs a recipe";
+                    return false;
+                }
+                line.makeLevel = v;
             } else if (a == "--lang") {
                 if (!PlainCode(v)) {
                     error = "bad language \"" + v + "\"";
@@ -282,6 +313,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
                 "and --profile-dir";
             return false;
         }
+    }
+    if ((kindGiven || line.maxBoards > 0) && line.quick.empty()) {
+        error = "--kind and --max-boards go with --autoplay trial or endless";
+        return false;
+    }
+    if (line.maxBoards > 0 && line.quick != "endless") {
+        error = "--max-boards goes with --autoplay endless";
+        return false;
     }
     if (line.campaign && seedsGiven) {
         error = "--seeds goes with the levels of a stage, not the campaign";

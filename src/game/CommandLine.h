@@ -18,6 +18,11 @@ struct CommandLine {
     // --autoplay campaign[:N]: the campaign from the current profile, N levels (0: all).
     bool campaign = false;
     int campaignLevels = 0;
+    // --autoplay trial|endless: quick-play runs, one a seed, in the play kind of --kind
+    // (0 swap, 1 chain, 2 group); endless runs stop after --max-boards boards (0: never).
+    std::string quick;
+    int kind = 0;
+    int maxBoards = 0;
     int stage = 0;
     int firstLevel = 0, lastLevel = 0;  // 0 and 0: every level the stage has
     // Games are played with seeds firstSeed, firstSeed + 1, ... (seeds of them); the campaign
@@ -40,6 +45,9 @@ struct CommandLine {
     // --check-texts [CODE]: measure every text of one language (or all, "") and stop.
     bool checkTexts = false;
     std::string checkLanguage;
+    // --make-level RECIPE: the board generator's front end for the level tools ("-" reads
+    // the recipe from standard input); prints the level file and stops.
+    std::string makeLevel;
 };
 
 // Reads the arguments after the program's name. False, with what is wrong, for an unknown

@@ -21,6 +21,10 @@
 #include "campaign/profiles/HallOfFame.h"
 #include "campaign/profiles/PowerUpTuning.h"
 #include "campaign/profiles/ProfileList.h"
+#include "campaign/quick/QuickHallOfFame.h"
+#include "campaign/quick/TQuickPlay.h"
+#include "campaign/quick/TQuickScores.h"
+#include "campaign/quick/TQuickSummary.h"
 #include "campaign/shop/TUpgradeScreen.h"
 #include "campaign/story/TStory.h"
 #include "campaign/tutorial/TTutorialPopUp.h"
@@ -74,6 +78,9 @@ void Game::CreateScreens() {
     Make<TPickMode>(107, "PickMode", true);
     Make<TLosePopUp>(109, "Lose", true);
     Make<TInGameMenu>(111, "InGameMenu", true);
+    Make<TQuickPlay>(112, TQuickPlay::kName, true);
+    Make<TQuickSummary>(113, TQuickSummary::kName, true);
+    Make<TQuickScores>(114, TQuickScores::kName, true);
     Make<TCaptionsLoader>(-2, "CaptionsLoader", true);
     Make<TFairiesLoader>(-1, "FairiesLoader", true);
     Make<TCredits>(6, TCredits::kName, true);
@@ -160,6 +167,7 @@ App::Parts Game::Parts() {
         CheckPowerUpTuning();
         ProfileList::Load();
         HallOfFame::Load();
+        QuickHallOfFame::Load();
     };
     parts.saveProfiles = [] {
         // Leaving the game in the middle of a level keeps the level.

@@ -51,10 +51,27 @@ void TM3Level::Problem(int line, const std::string& text) {
 
 // ---------------------------------------------------------------- loading
 
+std::shared_ptr<TM3Level> TM3Level::CreateFromText(const std::string& name, const std::string& text,
+                                                   TM3Game& game) {
+    auto lvl = std::make_shared<TM3Level>(&game);
+    lvl->LoadText(name, text);
+    lvl->Init();
+    return lvl;
+}
+
 void TM3Level::Load(const std::string& p) {
+    Read(p, LoadRCMFile(p));
+}
+
+void TM3Level::LoadText(const std::string& name, const std::string& text) {
+    auto f = std::make_unique<TRCMFile>();
+    f->LoadText(name, text);
+    Read(name, std::move(f));
+}
+
+void TM3Level::Read(const std::string& p, std::unique_ptr<TRCMFile> f) {
     path = p;
     problems.clear();
-    auto f = LoadRCMFile(p);
     // What the file itself reported (while loading and while being read) comes first.
     auto keepFileProblems = [&] {
         problems.insert(problems.begin(), f->problems.begin(), f->problems.end());

@@ -28,7 +28,13 @@ class TM3Level {
     // Creates, loads and initialises a level in one go (the argument is unused).
     static std::shared_ptr<TM3Level> Create(const std::string& path, TM3Game& game, int arg = 0);
 
+    // The same from a level file's text (a board made at run time); `name` stands for the
+    // file in reports.
+    static std::shared_ptr<TM3Level> CreateFromText(const std::string& name, const std::string& text,
+                                                    TM3Game& game);
+
     void Load(const std::string& path);
+    void LoadText(const std::string& name, const std::string& text);
     void Init(int arg = 0);
     void Free();
 
@@ -91,6 +97,7 @@ class TM3Level {
     std::string path;
 
   private:
+    void Read(const std::string& path, std::unique_ptr<TRCMFile> file);
     void _loadData(const TRCMFile& f);
     void _loadTiles(const TRCMFile& f);
     void _loadCreators(const TRCMFile& f);

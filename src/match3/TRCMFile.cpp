@@ -195,14 +195,19 @@ int TRCMFile::Load(const std::string& path) {
         return 0;
     }
     auto text = FileSystem::ReadText(resolved);
-    _txt = text ? *text : std::string();
+    return LoadText(path, text ? *text : std::string());
+}
+
+int TRCMFile::LoadText(const std::string& name, const std::string& text) {
+    if (_path.empty()) _path = name;
+    _txt = text;
     if (_txt.empty()) return 0;
     checkTxt();
     if (checkGroups()) {
         _grupa = readAll(_txt, "MAINGROUP");
         loaded_ = true;
     }
-    if (path == "data/charakters.dat") printAll();
+    if (_path == "data/charakters.dat") printAll();
     return 0;
 }
 

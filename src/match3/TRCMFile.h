@@ -59,6 +59,8 @@ class TRCMFile {
     virtual bool save(const std::string& path) const;
     // Always 0: a missing or broken file only reports a problem and stays empty.
     virtual int Load(const std::string& path);
+    // The same from text already in memory; `name` stands for the file in reports.
+    int LoadText(const std::string& name, const std::string& text);
     virtual bool checkGroups();
     virtual void checkTxt();
     virtual std::unique_ptr<TRCMGroup> readAll(std::string_view text, const std::string& name);

@@ -23,15 +23,20 @@ class M3MoveChooser {
   public:
     // Ties between equally good swaps are broken from numbers of the chooser's own.
     void Seed(uint64_t seed);
+    // The best move in the engine's play kind. Swap: three steps, one a frame: press on
+    // one chip, move onto the other, release there. Chain: press on a chip, move over each
+    // other chip of its kind, release. Group: point at the group, then click. Empty when
+    // the board has no move.
+    std::vector<M3MouseStep> Choose(TM3Game& engine);
+    std::vector<M3MouseStep> ChooseSwap(TM3Game& engine);
+    // The swap ChooseSwap makes, as a move: the chip taken first is (r1, c1), never a
+    // power-up chip when the other is not (taking one fires it). Empty when there is none.
+    std::optional<M3Move> ChooseMove(TM3Game& engine);
     // Where its numbers stand, so a game left and taken up again chooses as it would have.
     RandomStream::State GetState() const { return choice_.GetState(); }
     bool SetState(RandomStream::State state) { return choice_.SetState(state); }
-    // The best swap as three steps, one a frame: press on one chip, move onto the other,
-    // release there. Empty when the board has no swap.
-    std::vector<M3MouseStep> Choose(TM3Game& engine);
-    // The same choice as a move: the chip taken first is (r1, c1), never a power-up chip
-    // when the other is not (taking one fires it). Empty when the board has no swap.
-    std::optional<M3Move> ChooseMove(TM3Game& engine);
+    std::vector<M3MouseStep> ChooseChain(TM3Game& engine);
+    std::vector<M3MouseStep> ChooseGroup(TM3Game& engine);
     // What a swap is worth: the chips it matches, 10 more for each of them on a layer
     // still to clear; 25 for one with a power-up chip.
     static int MoveValue(TM3Game& engine, int r1, int c1, int r2, int c2);

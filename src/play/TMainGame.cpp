@@ -37,8 +37,6 @@
 #include "ui/TUIText.h"
 
 namespace {
-// The board's centre in the game area, between the panels.
-constexpr float kBoardX = 512, kBoardY = 404;
 constexpr float kGamePanelSpeed = 0.02f;
 }  // namespace
 
@@ -84,6 +82,7 @@ void TMainGame::EnsureEngine() {
     // Problems in the definitions are reported as they are read.
     engine_.LoadDefinitions(AppDirs::BaseDir() + "data/Match3Engine/");
     engine_.SetHost(this);
+    settingsMatchType_ = engine_.MatchType;
 }
 
 std::function<void()>& TMainGame::OnBackgroundPrepared() {
@@ -141,6 +140,7 @@ bool TMainGame::LoadLevelFile(const std::string& path, int stage, int level) {
     pendingStage_ = stage;
     pendingNumber_ = level;
     pendingResume_.reset();
+    pendingRun_ = nullptr;
     return true;
 }
 
@@ -161,6 +161,7 @@ void TMainGame::AdoptPending() {
     SetData(std::move(pending_), pendingStage_, pendingNumber_);
     resume_ = std::move(pendingResume_);
     pendingResume_.reset();
+    run_ = std::move(pendingRun_);
 }
 
 void TMainGame::RestartLevel() {
@@ -246,8 +247,15 @@ void TMainGame::OnPrepare() {
     // player's.
     bank_.UseOwn();
     carriedScore_ = 0;
-    if (OnLevelPrepared()) OnLevelPrepared()(*this);
+    if (run_) {
+        BoardRun* run = run_.get();
+        bank_.Bind(run->Charges(), [run](int slot) { return run->SlotOpen(slot); });
+        SetTimedPlay(run->Timed());
+    } else if (OnLevelPrepared()) {
+        OnLevelPrepared()(*this);
+    }
     PrepareResumedCharges();
+    engine_.SetMatchType(run_ ? run_->MatchType() : settingsMatchType_);
     engine_.SetLevel(level_);
     engine_.LoadNeeded();
     level_->CenterLevelCenterAt(kBoardX, kBoardY);
@@ -268,7 +276,8 @@ void TMainGame::PrepareGame() {
     mode_ = 0;
     loseKind_ = 0;
     popUpShown_ = false;
-    reshuffles_ = uselessShuffles_ = calmFrames_ = 0;
+    reshuffles_ = uselessShuffles_ = calmFrames_ = movedChips_ = 0;
+    renewing_ = false;
     timeLineCurrPer_ = 1;
     PreparePowerUps();
     if (LevelText) LevelText->SetText(std::to_string(stage_) + " - " + std::to_string(levelNumber_) + " ");
@@ -310,11 +319,18 @@ void TMainGame::PrepareBegin() {
 }
 
 void TMainGame::OnLeave() {
-    // A level left in the middle is kept for later; coins still flying pay out, and the
-    // flying copies let go of their tiles before the board goes.
-    auto progress = TakeProgress();
-    resume_.reset();
-    if (OnLevelLeft()) OnLevelLeft()(std::move(progress));
+    if (run_) {
+        // A run left before its end is over: there is nothing to come back to.
+        if (state_ != GameState::Lose && state_ != GameState::NoMoreMovesLose && level_)
+            run_->OnEnd(carriedScore_ + level_->Score, 4);
+    } else {
+        // A level left in the middle is kept for later.
+        auto progress = TakeProgress();
+        resume_.reset();
+        if (OnLevelLeft()) OnLevelLeft()(std::move(progress));
+    }
+    // Coins still flying pay out, and the flying copies let go of their tiles before the
+    // board goes.
     fly_.ReleaseFlyObjects();
     currHint_.reset();
     pieces_.Clear();
@@ -413,6 +429,11 @@ void TMainGame::PanelsOut() {
 
 void TMainGame::OnEvent(const M3Event& event) {
     PlayBoardSound(event);
+    if (run_) {
+        if (event.kind == M3EventKind::CoinLaunched) run_->OnLayerCleared();
+        if (event.kind == M3EventKind::PowerUpCreated) run_->OnPowerUpMade();
+        if (event.kind == M3EventKind::ChipDestroyed) ++movedChips_;
+    }
     const int64_t now = GameTimeNow();
     if (pieces_.OnEvent(event, now)) return;
     const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);

@@ -22,6 +22,7 @@
 #include "match3/TM3Host.h"
 #include "play/BoardCursor.h"
 #include "play/BoardPieces.h"
+#include "play/BoardRun.h"
 #include "play/FlightPatterns.h"
 #include "play/FlyList.h"
 #include "play/LevelInProgress.h"
@@ -43,6 +44,8 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     static constexpr const char* kName = "MainGame";
     // Reshuffles in a row that leave the board without a move before the level is lost.
     static constexpr int kUselessShufflesToLose = 3;
+    // The board's centre in the game area, between the panels.
+    static constexpr float kBoardX = 512, kBoardY = 404;
 
     TMainGame();
     ~TMainGame() override;
@@ -98,6 +101,14 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     bool Calm() const;
     // The level being entered, or played and not yet touched, goes on from a save.
     bool Resuming() const { return resume_.has_value() || pendingResume_.has_value(); }
+    // Starts a run of boards made while playing (quick play): its first board is made now
+    // and waits for the screen like a loaded level; false when no board could be made.
+    bool StartRun(std::shared_ptr<BoardRun> run);
+    // The run being played, or null in the campaign and single levels.
+    BoardRun* Run() const { return run_.get(); }
+    // The run ends here: the board falls away and the run's pop-up follows. `why`: 1 the
+    // clock, 2 no move, 3 the run's last board.
+    void EndRun(int why);
     // True when the level file of that stage and level exists.
     static bool LevelExists(int stage, int level);
     // Where the level's pop-ups lead: the same level again, the next one (the main menu
@@ -247,6 +258,11 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     // The loaded level, if one waits, becomes the screen's level.
     void AdoptPending();
     void SetData(std::shared_ptr<TM3Level> level, int stage, int number);
+    // A run's board was cleared (or, against the clock, stuck): the next one flies in, the
+    // panels stay.
+    void RenewBoard(bool cleared);
+    // One move has settled: the run hears how many chips it took.
+    void NoteSettledMove();
 
     // Prepare steps.
     void PrepareGame();
@@ -313,6 +329,10 @@ class TMainGame : public TScreen, public TM3Host, public TFlyHost, public TPower
     int pendingStage_ = 0, pendingNumber_ = 0;
     std::optional<LevelInProgress> pendingResume_;  // goes with pending_
     std::optional<LevelInProgress> resume_;         // until the player's hand comes
+    std::shared_ptr<BoardRun> run_, pendingRun_;
+    bool renewing_ = false;  // a run's next board flies in under panels already in place
+    int movedChips_ = 0;     // chips destroyed since the board was last calm
+    int settingsMatchType_ = 0;
 
     GameState state_ = GameState::Normal;
     int mode_ = 0;

@@ -67,11 +67,13 @@ void TMainGame::UpdateTexts() {
     if (GoldText)
         GoldText->SetText(Localization::Number(level_->Cash) + "/" +
                           Localization::Number(level_->TotalCoins));
-    if (PlayTimeText) PlayTimeText->SetText(GetTotalTimeString());
+    if (PlayTimeText)
+        PlayTimeText->SetText(run_ && run_->Timed() ? TimeText(run_->SecondsLeft()) : GetTotalTimeString());
 }
 
 // The stars on the upper panel show what the level would earn now, once the panel is in.
 void TMainGame::UpdateStars() {
+    if (run_) return;  // a run has no stars: its boards have no time limit of their own
     if (UpperPanel && UpperPanel->isMovingIn) return;
     const int n = GetStars();
     for (int i = 0; i < 3; ++i) {
@@ -88,12 +90,13 @@ void TMainGame::UpdateStars() {
 void TMainGame::UpdateState_BEGIN() {
     if (!FlightsOver()) return;
     dFrameA_ = 1;
-    PanelsIn();
+    if (!renewing_) PanelsIn();
+    renewing_ = false;
     state_ = GameState::Normal;
     // Seconds count from the first moment the board can be played.
     nextSecond_ = GameTimeNow() + 1000;
     UpdateStars();
-    if (OnLevelBegun()) OnLevelBegun()();
+    if (OnLevelBegun() && !run_) OnLevelBegun()();
 }
 
 void TMainGame::UpdateState_NORMAL() {
@@ -126,6 +129,7 @@ void TMainGame::CheckNoMoves() {
                       ? calmFrames_ + 1
                       : 0;
     // A caption on show finishes first: the no-moves words never overlap another.
+    if (calmFrames_ >= kCalmFramesForNoMoves) NoteSettledMove();
     if (mode_ != MODE_NORMAL || calmFrames_ < kCalmFramesForNoMoves || !Captions().empty()) return;
     if (engine_.isAnyMoveAvailable()) {
         uselessShuffles_ = 0;
@@ -134,6 +138,11 @@ void TMainGame::CheckNoMoves() {
     // Still calm and won: the win check below takes it.
     if (engine_.UnclearedTiles() == 0) return;
     if (uselessShuffles_ >= kUselessShufflesToLose) {
+        // Against the clock a stuck board is swapped for a new one; the clock decides.
+        if (run_ && run_->Timed()) {
+            RenewBoard(false);
+            return;
+        }
         LOSE_NO_MORE_MOVES();
         return;
     }
@@ -154,18 +163,26 @@ void TMainGame::UpdateMode() {
         return;
     }
     engine_.CONTROL_INTERFACE();
-    if (pieces_.DebrisGone() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) WIN();
+    if (pieces_.DebrisGone() && !engine_.ChipsAreMoving() && engine_.UnclearedTiles() == 0) {
+        if (run_)
+            RenewBoard(true);
+        else
+            WIN();
+    }
 }
 
 void TMainGame::UpdateTime() {
     const int64_t now = GameTimeNow();
     if (now > nextSecond_) {
-        if (timedPlay_ && level_->Seconds >= level_->MaxSeconds) {
+        const bool out =
+            run_ ? run_->Timed() && run_->SecondsLeft() <= 0 : level_->Seconds >= level_->MaxSeconds;
+        if (timedPlay_ && out) {
             LOSE();
             return;
         }
         nextSecond_ = now + 1000;
         level_->AddSecond();
+        if (run_) run_->OnSecond();
     }
     UpdateTimeLine();
 }
@@ -173,8 +190,15 @@ void TMainGame::UpdateTime() {
 void TMainGame::UpdateTimeLine() {
     const int64_t now = GameTimeNow();
     const float r = static_cast<float>(std::max<int64_t>(0, nextSecond_ - now));
-    const float m = static_cast<float>(std::max(1, level_->MaxSeconds)) * 1000;
-    const float e = std::max(0.0f, 1 - (r + level_->Seconds * 1000.0f) / m);
+    float e = 0;
+    if (run_ && run_->Timed()) {
+        // The bar shows what is left of the run's clock.
+        const float m = static_cast<float>(std::max(1, run_->SecondsAtStart())) * 1000;
+        e = std::clamp((run_->SecondsLeft() * 1000.0f - (1000 - std::min(1000.0f, r))) / m, 0.0f, 1.0f);
+    } else {
+        const float m = static_cast<float>(std::max(1, level_->MaxSeconds)) * 1000;
+        e = std::max(0.0f, 1 - (r + level_->Seconds * 1000.0f) / m);
+    }
     timeLineCurrPer_ = Approach(timeLineCurrPer_, e, 0.001f, -1);
     if (!timedPlay_ || !TimeLine) return;
     const float h = std::round(kTimeBarH * timeLineCurrPer_), cut = kTimeBarH - h;
@@ -208,6 +232,8 @@ int64_t TMainGame::HintDelayMs(int delaySeconds, bool afterAHint) {
 void TMainGame::UpdateHint() {
     // Hints off: no arrows come by themselves (a board without moves is still reshuffled).
     if (Settings::HintDelay <= 0) return;
+    // The hint shows a swap; chain and group play have none to show.
+    if (engine_.MatchType != 0) return;
     if (GameTimeNow() > hintTime_) ShowHint();
 }
 
@@ -300,6 +326,7 @@ void TMainGame::BeginLoss(GameState state, int kind) {
     dFrameA_ = 0;
     state_ = state;
     loseKind_ = kind;
+    if (run_) run_->OnEnd(carriedScore_ + level_->Score, kind);
     Sfx::LoseMusic();
     std::vector<TM3Tile*> tiles;
     const auto cells = BoardCells(tiles);
@@ -315,7 +342,7 @@ void TMainGame::UpdateState_WIN() {
 void TMainGame::UpdateState_LOSE() {
     if (popUpShown_ || !FlightsOver()) return;
     popUpShown_ = true;
-    auto popUp = Control::GetPopUpByName("Lose");
+    auto popUp = Control::GetPopUpByName(run_ ? run_->EndPopUp() : std::string("Lose"));
     if (!popUp) return;
     if (auto sliding = std::dynamic_pointer_cast<TOlympPopUp>(popUp))
         sliding->GoShow();

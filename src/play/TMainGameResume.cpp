@@ -24,6 +24,8 @@ std::function<void(std::optional<LevelInProgress>)>& TMainGame::OnLevelLeft() {
 }
 
 std::optional<LevelInProgress> TMainGame::TakeProgress() {
+    // A quick-play board is made for its run and never kept.
+    if (run_) return std::nullopt;
     // A resumed level not yet touched is still what was saved.
     if (resume_) return resume_;
     if (!level_ || engine_.level != level_ ||
@@ -70,6 +72,7 @@ bool TMainGame::ResumeLevel(const LevelInProgress& saved) {
     pendingStage_ = saved.stage;
     pendingNumber_ = saved.level;
     pendingResume_ = saved;
+    pendingRun_ = nullptr;
     return true;
 }
 

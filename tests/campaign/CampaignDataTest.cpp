@@ -214,9 +214,9 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
     const TTxtFile texts = LoadLines("local/en/txt/Tutorial.txt");
     ASSERT_FALSE(tips.empty());
     // Condition and action words with the number of arguments each takes.
-    const std::map<std::string, size_t> conditions = {{"SCREEN", 1},         {"LEVELSTAGE", 2},
-                                                      {"CHIPPRESENT", 1},    {"TIPDONE", 1},
-                                                      {"POWERUPCHARGED", 1}, {"CANAFFORDUPGRADE", 0}};
+    const std::map<std::string, size_t> conditions = {
+        {"SCREEN", 1},         {"LEVELSTAGE", 2},       {"CHIPPRESENT", 1}, {"TIPDONE", 1},
+        {"POWERUPCHARGED", 1}, {"CANAFFORDUPGRADE", 0}, {"PLAYKIND", 1}};
     const std::map<std::string, size_t> actions = {{"SHOW", 0},       {"SHOWHINT", 0},  {"DELAY", 1},
                                                    {"ARROW", 3},      {"CHIPARROW", 1}, {"SPARKARROW", 0},
                                                    {"LIGHTUPREDS", 0}};
@@ -246,6 +246,9 @@ TEST(CampaignData, TipsUseKnownConditionsAndActionsAndCanBeSeen) {
             }
             if (w[0] == "POWERUPCHARGED") {
                 EXPECT_TRUE(ToInt(w[1]) >= 1 && ToInt(w[1]) <= 6);
+            }
+            if (w[0] == "PLAYKIND") {
+                EXPECT_TRUE(ToInt(w[1]) >= 0 && ToInt(w[1]) <= 2);  // swap, chain, group
             }
             if (w[0] == "CHIPPRESENT") chipsPresent.insert(w[1]);
             if (w[0] == "LEVELSTAGE") {

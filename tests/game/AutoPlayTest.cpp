@@ -83,3 +83,24 @@ TEST(AutoPlay, DrawnFramesOrNoneGiveTheSameGame) {
     EXPECT_EQ(rows[1].frames, rows[0].frames);
     EXPECT_EQ(rows[1].score, rows[0].score);
 }
+
+TEST(AutoPlay, AnEndlessRunPlaysBoardAfterBoardToItsCap) {
+    // Chain play: it clears boards quickly, so the run reaches its cap of two boards, each
+    // made by the game and renewed on the same screen. (The same seed giving the same row
+    // from run to run of the program is tests/game/quick-twice.sh.)
+    CommandLine line;
+    line.autoplay = true;
+    line.quick = "endless";
+    line.kind = 1;
+    line.maxBoards = 2;
+    line.fast = true;
+    TempDir user;
+    AutoPlay player(line, nullptr);
+    EXPECT_EQ(player.Run(HeadlessRun(user, 60 * 60 * 20)), 0);
+    ASSERT_EQ(player.Rows().size(), 1u);
+    const AutoPlayRow& row = player.Rows()[0];
+    EXPECT_TRUE(row.won) << row.why;
+    EXPECT_EQ(row.level, 2);  // boards cleared
+    EXPECT_GT(row.score, 0);
+    EXPECT_GT(row.moves, 0);
+}

@@ -178,3 +178,43 @@ TEST(CommandLine, LanguageForOneRunAndTheTextCheck) {
         EXPECT_EQ(options.language, c.language);  // the autoplayer's run takes it the same way
     }
 }
+
+TEST(CommandLine, QuickPlayRunsTakeTheirKindAndCap) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string quick = "";
+        int kind = 0, maxBoards = 0;
+    };
+    const std::vector<Case> cases = {
+        {{"--autoplay", "trial", "--seeds", "5", "--fast"}, true, "trial"},
+        {{"--autoplay", "trial", "--kind", "chain"}, true, "trial", 1},
+        {{"--autoplay", "endless", "--kind", "group", "--max-boards", "30"}, true, "endless", 2, 30},
+        {{"--autoplay", "endless", "--kind", "swap"}, true, "endless", 0},
+        {{"--autoplay", "trial", "--kind", "slide"}, false},
+        {{"--autoplay", "trial", "--max-boards", "3"}, false},  // a trial ends by its clock
+        {{"--autoplay", "endless", "--max-boards", "0"}, false},
+        {{"--autoplay", "2", "--kind", "chain"}, false},  // campaign levels are swap play
+        {{"--kind", "group"}, false},
+        {{"--autoplay", "trials"}, false},
+        {{"--make-level", "recipe.txt"}, true},
+        {{"--make-level", ""}, false},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine line;
+        std::string error;
+        EXPECT_EQ(ParseCommandLine(c.args, line, error), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(line.quick, c.quick);
+        EXPECT_EQ(line.kind, c.kind);
+        EXPECT_EQ(line.maxBoards, c.maxBoards);
+    }
+    // A quick-play run names no stage: nothing to check on the disk.
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--autoplay", "endless"}, line, error));
+    EXPECT_TRUE(CheckAutoPlayTargets(line, error)) << error;
+}

@@ -166,7 +166,51 @@ def ingame_panel():
     return d
 
 
+# ------------------------------------------------------------ quick play
+def quick_panel():
+    """The quick-play choice: three recessed rows (the mode, the land, the play kind) under the
+    title plate, the buttons below them."""
+    w, h = 680, 500
+    d = Svg(w, h)
+    d.body += wood_panel(d, 6, 6, w - 12, h - 12, 26, 29)
+    title_plate(d, 120, 560, 16, 72)
+    for y, rh in ((96, 108), (214, 80), (306, 80)):
+        d.body += recess(d, 36, y, w - 72, rh, 14)
+    corner_studs(d, w, h)
+    d.add(sparkle(40, 16, 6, 0.9))
+    d.add(sparkle(w - 44, h - 30, 5, 0.8))
+    return d
+
+
+def quick_scores_panel():
+    """The quick-play hall of fame: two tables side by side, each in its own recess."""
+    w, h = 800, 500
+    d = Svg(w, h)
+    d.body += wood_panel(d, 6, 6, w - 12, h - 12, 26, 31)
+    title_plate(d, 160, 640, 16, 72)
+    for x in (30, 410):
+        d.body += recess(d, x, 96, 360, 320, 14)
+    corner_studs(d, w, h)
+    d.add(sparkle(40, 16, 6, 0.9))
+    return d
+
+
+def quick_summary_panel():
+    """The end of a quick-play run: the values in one recess under the title."""
+    w, h = 480, 400
+    d = Svg(w, h)
+    d.body += wood_panel(d, 6, 6, w - 12, h - 12, 26, 37)
+    title_plate(d, 60, 420, 16, 72)
+    d.body += recess(d, 36, 100, w - 72, 190, 14)
+    corner_studs(d, w, h)
+    d.add(sparkle(40, 16, 6, 0.9))
+    return d
+
+
 fam = Family("popups")
+fam.svg("gfx/gui/quick/Panel.png", 680, 500, quick_panel)
+fam.svg("gfx/gui/quick/ScoresPanel.png", 800, 500, quick_scores_panel)
+fam.svg("gfx/gui/quick/SummaryPanel.png", 480, 400, quick_summary_panel)
 fam.svg("gfx/gui/summary/Panel.png", 600, 500, summary_panel)
 fam.svg("gfx/gui/summary/coin.png", 32, 32, summary_coin)
 fam.svg("gfx/gui/lose/Window.png", 400, 360, lose_window)

@@ -202,8 +202,13 @@ def write_markdown(table, path):
         out += ["", "The spread between seeds (min-max) is wide on big boards: the last few grey cells are found",
                 "by chance, by the autoplayer as by a person. Time limits follow the median, so the worst seeds",
                 "would lose in timed play; relaxed play has no limit.", ""]
+    # Quick play's own section follows the campaign's (tools/levels/quick.py).
+    sys.path.insert(0, HERE)
+    import quick  # noqa: E402
+    out += quick.section()
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(out))
+    quick.write_picture(os.path.join(os.path.dirname(path), "quick.png"))
 
 
 def write_picture(table, path):

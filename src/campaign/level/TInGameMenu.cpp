@@ -2,9 +2,14 @@
 
 #include "campaign/level/LevelRestart.h"
 #include "campaign/menus/TYesOrNo.h"
+#include "campaign/quick/QuickRun.h"
+#include "campaign/quick/TQuickPlay.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
 #include "ui/NavInput.h"
+#include "platform/Input.h"
+#include "platform/Keys.h"
+#include "play/TMainGame.h"
 #include "ui/TUIImage.h"
 
 void TInGameMenu::SetupUIShortcuts() {
@@ -24,12 +29,25 @@ TAppObj* TInGameMenu::BackControl() {
 }
 
 void TInGameMenu::YesRestart() {
+    // A quick-play run starts over as a new run with the same choices.
+    auto game = TMainGame::Find();
+    if (game && game->Run() && QuickRun::Current()) {
+        QuickRunSetup setup = QuickRun::Current()->Setup();
+        setup.seed = TQuickPlay::FreshSeed();
+        if (!QuickRun::Start(setup)) game->GoMainMenu();
+        return;
+    }
     ReplayLevel();
 }
 
 void TInGameMenu::YesMenu() {
     // The profile's resume point stays on the game screen.
     if (auto menu = Control::GetScreenByName("MainMenu")) CrossToScreen(menu);
+}
+
+bool TInGameMenu::InQuickRun() {
+    auto game = TMainGame::Find();
+    return game && game->Run();
 }
 
 void TInGameMenu::Interface() {
@@ -40,13 +58,14 @@ void TInGameMenu::Interface() {
         GoHide();
     } else if (pressed(ButtonRestart)) {
         ClearButtons();
-        AskYesNo(GetTxt(1), YesRestart, DoNothing);
+        AskYesNo(GetTxt(InQuickRun() ? kLineQuickRestart : 1), YesRestart, DoNothing);
     } else if (pressed(ButtonOptions)) {
         ClearButtons();
         if (auto options = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("Options")))
             options->GoShow();
     } else if (pressed(ButtonMenu)) {
         ClearButtons();
-        AskYesNo(GetTxt(2), YesMenu, DoNothing);
+        // Leaving a quick-play run ends it: nothing of it is kept, and the player is told.
+        AskYesNo(GetTxt(InQuickRun() ? kLineQuickMenu : 2), YesMenu, DoNothing);
     }
 }

@@ -18,6 +18,9 @@ class TInGameMenu : public TOlympPopUp {
 
     static void YesRestart();
     static void YesMenu();
+    // Lines of InGameMenu.txt asked in a quick-play run instead of the level's questions.
+    static constexpr int kLineQuickRestart = 8, kLineQuickMenu = 9;
+    static bool InQuickRun();
 
     TUIImage* Panel = nullptr;
     TUILightButton* ButtonResume = nullptr;

@@ -79,6 +79,7 @@ void TMainMenu::SetupUIShortcuts() {
     ButtonPlay = dynamic_cast<TUIObject*>(FindObject("ButtonPlay"));
     ButtonOptions = dynamic_cast<TUIObject*>(FindObject("ButtonOptions"));
     ButtonScores = dynamic_cast<TUIObject*>(FindObject("ButtonScores"));
+    ButtonQuick = dynamic_cast<TUIObject*>(FindObject("ButtonQuick"));
     ButtonQuit = dynamic_cast<TUIObject*>(FindObject("ButtonQuit"));
 }
 
@@ -175,6 +176,9 @@ void TMainMenu::Exit_NO() {}
 void TMainMenu::Interface() {
     if (Pressed(ButtonPlay)) {
         Play();
+    } else if (Pressed(ButtonQuick)) {
+        ClearButtons();
+        if (CurrProfile()) ShowPopUp("QuickPlay");
     } else if (Pressed(ButtonOptions)) {
         ShowPopUp("Options");
         ClearButtons();

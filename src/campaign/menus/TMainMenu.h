@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: the player's way into the campaign, the options, the hall of fame, the
+// The main menu: the player's way into the campaign and quick play, the options, the hall of fame, the
 // players and out. Over the evening valley, sparkles play on the title's crest, music
 // notes rise from the harp and the crest's shine pulses.
 
@@ -62,6 +62,7 @@ class TMainMenu : public TScreen {
     std::unique_ptr<TParticlePackage> Package;
     TUIObject* ButtonsPanel = nullptr;
     TUIObject* ButtonPlay = nullptr;
+    TUIObject* ButtonQuick = nullptr;  // quick play: its pop-up chooses the mode and the land
     TUIObject* ButtonOptions = nullptr;
     TUIObject* ButtonScores = nullptr;
     TUIObject* ButtonQuit = nullptr;

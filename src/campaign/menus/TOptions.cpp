@@ -308,13 +308,31 @@ bool TOptions::AdjustFocused(TAppObj& focused, int dx) {
         if ((dx > 0) != (Settings::TutorialOn != 0)) SwitchTutorial();
     } else if (either(ButtonFullScreen)) {
         if ((dx > 0) != (Settings::FullScreen == 1)) SwitchScreen();
+    } else if (either(ButtonReducedMotion)) {
+        if ((dx > 0) != (Settings::ReducedMotion != 0)) SwitchReducedMotion();
+    } else if (either(ButtonLargeText)) {
+        if ((dx > 0) != (Settings::LargeText != 0)) SwitchLargeText();
+    } else if (is(ButtonHints)) {
+        // Four choices round: one step on, or three on for one back.
+        for (int i = 0; i < (dx > 0 ? 1 : 3); ++i) NextHintDelay();
+    } else if (is(ButtonBackground)) {
+        SwitchBackgroundSound();
     } else {
+        // A tab: the page beside it, its tab keeping the focus.
+        for (int i = 0; i < kPages; ++i) {
+            if (Tabs[static_cast<size_t>(i)] != &focused) continue;
+            const int page = (i + dx + kPages) % kPages;
+            ShowPage(page);
+            SetFocus(Tabs[static_cast<size_t>(page)]);
+            return true;
+        }
         return false;
     }
     UpdateButtons();
     UpdateVolumeBars();
     // The switch just shown stands where the hidden one stood: focus goes with it.
-    for (const auto* pair : {&ButtonMusic, &ButtonSFX, &ButtonTutorial, &ButtonFullScreen})
+    for (const auto* pair : {&ButtonMusic, &ButtonSFX, &ButtonTutorial, &ButtonFullScreen,
+                             &ButtonReducedMotion, &ButtonLargeText})
         if (either(*pair)) SetFocus((*pair)[0] && (*pair)[0]->isEnabled ? (*pair)[0] : (*pair)[1]);
     return true;
 }

@@ -41,6 +41,7 @@ std::vector<TScoreRecord> BuildHighScores(const std::vector<TScoreRecord>& finis
 void TScores::SetupUIShortcuts() {
     Panel = dynamic_cast<TUIImage*>(FindObject("Panel"));
     ButtonOk = dynamic_cast<TUIObject*>(FindObject("OK"));
+    ButtonQuick = dynamic_cast<TUIObject*>(FindObject("Quick"));
 }
 
 void TScores::OnShow() {
@@ -74,7 +75,13 @@ void TScores::OnDrawEnd() {
 }
 
 void TScores::Interface() {
-    if (ButtonOk && ButtonOk->isPressed) {
+    if (ButtonQuick && ButtonQuick->isPressed) {
+        // The quick-play tables take this one's place.
+        ClearButtons();
+        Hide();
+        if (auto quick = std::dynamic_pointer_cast<TOlympPopUp>(Control::GetPopUpByName("QuickScores")))
+            quick->GoShow();
+    } else if (ButtonOk && ButtonOk->isPressed) {
         ClearButtons();
         GoHide();
     }

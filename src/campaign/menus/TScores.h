@@ -1,7 +1,7 @@
 #pragma once
-// The hall of fame: the six best of the finished campaigns it keeps (each its own saved
-// row, whatever the player does next) and the players' scores so far, rebuilt each time
-// it opens, filled up with placeholder rows, highest first.
+// The hall of fame: the quick-play tables one click away (their own pop-up), and the six best of the finished
+// campaigns it keeps (each its own saved row, whatever the player does next) and the players' scores so far,
+// rebuilt each time it opens, filled up with placeholder rows, highest first.
 
 #include <string>
 #include <vector>
@@ -38,6 +38,7 @@ class TScores : public TOlympPopUp {
 
     TUIImage* Panel = nullptr;
     TUIObject* ButtonOk = nullptr;
+    TUIObject* ButtonQuick = nullptr;  // shows the quick-play tables
     std::vector<TScoreRecord> ScoresList;
 };
 

@@ -172,6 +172,7 @@ void ReadData(const TBlockFilePtr& data, TProfile& p, std::string& damage,
     p.RemToAdd = num.IntOr("RemToAdd", 0);
     p.Tips = DeclaredIds(ReadString(data, "Tutorial"), TProfile::DeclaredTips());
     p.DialogsShowed = DeclaredIds(ReadString(data, "Dialogs"), TProfile::DeclaredDialogs());
+    p.KindsTaught = DeclaredIds(ReadString(data, "KindsTaught"), {1, 2});
 }
 
 int PowerUpNeed(int index) {
@@ -302,6 +303,7 @@ std::string ProfileFile::SaveText(const TProfile& p) {
     SetIntValue(data, "RemToAdd", p.RemToAdd);
     SetStringValue(data, "Tutorial", JoinIds(p.Tips, true));
     SetStringValue(data, "Dialogs", JoinIds(p.DialogsShowed, false));
+    if (!p.KindsTaught.empty()) SetStringValue(data, "KindsTaught", JoinIds(p.KindsTaught, false));
     // Last, so a reader that predates it finds everything else where it expects it.
     SetIntValue(data, "Version", kVersion);
 

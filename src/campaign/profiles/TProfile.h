@@ -47,6 +47,7 @@ class TProfile {
     // to someone else when the profile was made or loaded ("" until then).
     std::string FileId;
     std::vector<int> Tips;           // tutorial tips not yet shown, by id
+    std::vector<int> KindsTaught;    // quick play's kinds (1 chain, 2 group) whose tip was given
     std::vector<int> DialogsShowed;  // dialogs already shown, by id, each once
     std::vector<int> Upgrades;       // upgrades bought, by id, in order of purchase
     std::vector<TProfileLevel> Levels;

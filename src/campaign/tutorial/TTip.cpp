@@ -56,6 +56,8 @@ std::unique_ptr<TTipC> ParseTipCondition(const std::string& text, const TTipWorl
         return std::make_unique<TCondLevelAndStage>(static_cast<int>(n[0]), static_cast<int>(n[1]));
     if (kind == "CHIPPRESENT" && Numbers(words, 1, n))
         return std::make_unique<TCondChipPresent>(static_cast<int>(n[0]));
+    if (kind == "PLAYKIND" && Numbers(words, 1, n) && n[0] >= 0 && n[0] <= 2)
+        return std::make_unique<TCondPlayKind>(static_cast<int>(n[0]));
     if (kind == "TIPDONE" && Numbers(words, 1, n))
         return std::make_unique<TCondTipDone>(static_cast<int>(n[0]));
     if (kind == "POWERUPCHARGED" && Numbers(words, 1, n) && n[0] >= 1 && n[0] <= 6)

@@ -29,6 +29,8 @@ class TTipWorld {
     virtual bool isTipDone(int id) const = 0;
     // Where a chip of that kind sits on the game board; false when none does.
     virtual bool FindChip(int kind, float& x, float& y) const = 0;
+    // The game screen's play kind: 0 swap, 1 chain, 2 group.
+    virtual int PlayKind() const { return 0; }
     // Slot 0..5 of the game screen is lit.
     virtual bool isPowerUpCharged(int slot) const = 0;
     virtual bool CanAffordUpgrade() const = 0;
@@ -84,6 +86,13 @@ class TCondChipPresent : public TTipC {
         float x = 0, y = 0;
         return world.FindChip(id, x, y);
     }
+    int id;
+};
+
+class TCondPlayKind : public TTipC {
+  public:
+    explicit TCondPlayKind(int kind) : id(kind) {}
+    bool isChecked(const TTipWorld& world) const override { return world.PlayKind() == id; }
     int id;
 };
 

@@ -30,8 +30,17 @@ class LiveTipWorld : public TTipWorld {
         auto s = Control::GetScreenByName(name);
         return s && s == Control::CurrScreen();
     }
-    int Stage() const override { return CurrProfile() ? CurrProfile()->CurrStageID : 0; }
-    int Level() const override { return CurrProfile() ? CurrProfile()->CurrLevelId : 0; }
+    // A quick-play board is no campaign level: the campaign's level tips wait for one.
+    int Stage() const override { return CurrProfile() && !InQuickPlay() ? CurrProfile()->CurrStageID : 0; }
+    int Level() const override { return CurrProfile() && !InQuickPlay() ? CurrProfile()->CurrLevelId : 0; }
+    int PlayKind() const override {
+        auto game = TMainGame::Find();
+        return game ? game->Engine().MatchType : 0;
+    }
+    static bool InQuickPlay() {
+        auto game = TMainGame::Find();
+        return game && game->Run() && Control::CurrScreen() == game;
+    }
     bool isTipDone(int id) const override { return CurrProfile() && CurrProfile()->isTipDone(id); }
     bool FindChip(int kind, float& x, float& y) const override {
         auto game = TMainGame::Find();

@@ -52,6 +52,8 @@ struct FakeWorld : TTipWorld {
     }
     bool isPowerUpCharged(int slot) const override { return slot >= 0 && slot < 6 && charged[slot]; }
     bool CanAffordUpgrade() const override { return afford; }
+    int playKind = 0;
+    int PlayKind() const override { return playKind; }
     std::optional<std::pair<float, float>> spark;  // an affordable spark's centre
     bool FindAffordableSpark(float& x, float& y) const override {
         if (!spark) return false;
@@ -204,6 +206,19 @@ TEST_F(TutorialTest, ConditionsReadTheWorld) {
     EXPECT_EQ(world.hints, 1);
     ASSERT_EQ(tutorial.CurrTip->Arrows.size(), 1u);
     EXPECT_EQ(tutorial.CurrTip->Arrows[0].rot, 180);
+}
+
+TEST_F(TutorialTest, APlayKindsTipComesOnlyInThatKind) {
+    Load(Tip(1, {"SCREEN MainGame", "PLAYKIND 2"}, {"SHOW"}));
+    world.screen = "MainGame";
+    Run(2);
+    EXPECT_EQ(Current(), 0);  // swap play
+    world.playKind = 1;
+    Run(2);
+    EXPECT_EQ(Current(), 0);
+    world.playKind = 2;
+    Run(1);
+    EXPECT_EQ(Current(), 1);
 }
 
 TEST_F(TutorialTest, ALeftScreenDropsItsTipAndAWaitingOneStaysPending) {
