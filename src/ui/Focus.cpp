@@ -38,10 +38,6 @@ std::vector<FocusControl> Focus::Controls(TAppObj& root) {
     return out;
 }
 
-namespace {
-constexpr float kOtherRow = 100000;
-}  // namespace
-
 int Focus::Nearest(const std::vector<FocusControl>& controls, int from, int dx, int dy) {
     if (from < 0 || from >= static_cast<int>(controls.size())) return controls.empty() ? -1 : 0;
     const FocusControl& a = controls[static_cast<size_t>(from)];
@@ -53,20 +49,22 @@ int Focus::Nearest(const std::vector<FocusControl>& controls, int from, int dx, 
         if (static_cast<int>(i) == from) continue;
         const FocusControl& b = controls[i];
         const bool across = dx != 0;
-        // Only what lies that way: its centre ahead, and its far edge beyond ours.
+        // Only what lies that way: its centre ahead.
         const float centreAhead = across ? (b.CentreX() - a.CentreX()) * static_cast<float>(dx)
                                          : (b.CentreY() - a.CentreY()) * static_cast<float>(dy);
         if (centreAhead <= 0) continue;
-        // Ahead: the gap between the boxes that way; aside: the gap across it, which weighs
-        // double among controls off our row.
+        const float centreAside =
+            across ? std::fabs(b.CentreY() - a.CentreY()) : std::fabs(b.CentreX() - a.CentreX());
+        // More ahead than three times aside: a control far off to the side is no step that way
+        // (the pad's cross still reaches it over the controls between).
+        if (centreAside > 3 * centreAhead) continue;
+        // Ahead: the gap between the boxes that way; aside: the gap across it and how far
+        // the centres stand apart, so the control beside us comes before one a row off.
         const float ahead =
             across ? gap(a.x, a.x + a.w, b.x, b.x + b.w) : gap(a.y, a.y + a.h, b.y, b.y + b.h);
         const float aside =
             across ? gap(a.y, a.y + a.h, b.y, b.y + b.h) : gap(a.x, a.x + a.w, b.x, b.x + b.w);
-        const float centreAside =
-            across ? std::fabs(b.CentreY() - a.CentreY()) : std::fabs(b.CentreX() - a.CentreX());
-        // What shares our row (or column) comes first of all.
-        const float score = (aside > 0 ? kOtherRow : 0.0f) + ahead + 2 * aside + 0.01f * centreAside;
+        const float score = ahead + 2 * aside + 0.5f * centreAside;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);

@@ -19,7 +19,8 @@ struct NavState {
     // Held directions: since when, and when the next repeat is due.
     std::array<bool, kNavDirections> held{};
     std::array<uint64_t, kNavDirections> nextRepeat{};
-    float lastPointerX = -1, lastPointerY = -1;
+    bool pointerKnown = false;
+    float lastPointerX = 0, lastPointerY = 0;
 };
 NavState gNav;
 
@@ -64,7 +65,8 @@ void NavInput::Update() {
 
     // The pointer moved or clicked: the mouse is the hand again.
     const float px = Input::MouseX(), py = Input::MouseY();
-    const bool moved = gNav.lastPointerX >= 0 && (px != gNav.lastPointerX || py != gNav.lastPointerY);
+    const bool moved = gNav.pointerKnown && (px != gNav.lastPointerX || py != gNav.lastPointerY);
+    gNav.pointerKnown = true;
     gNav.lastPointerX = px;
     gNav.lastPointerY = py;
     if (moved || Input::MouseDown(MouseButton::Left) || Input::MouseDown(MouseButton::Right))

@@ -71,7 +71,8 @@ TEST(Focus, ArrowsLeadToTheNearestControlThatWay) {
         {"NO", 0, 1, "WIDE"},
         {"WIDE", 0, -1, "YES"},
         {"NO", 0, -1, "OPTIONS"},
-        {"PLAY", 1, 0, "-"},
+        // Down and to the right, but more ahead than three times aside: still that way.
+        {"PLAY", 1, 0, "NO"},
     };
     for (const Case& c : cases) {
         int from = -1;

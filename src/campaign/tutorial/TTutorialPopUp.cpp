@@ -180,7 +180,9 @@ void TTutorialPopUp::Step(TTipWorld& world) {
 }
 
 void TTutorialPopUp::DrawTip() const {
-    if (CurrTip) CurrTip->Draw(arrow_.get());
+    // A tip left behind on the screen it came up on is not drawn over the next one (which
+    // drops it at its first step of play; a board flying in takes no steps).
+    if (CurrTip && Control::CurrScreen().get() == tipScreen_) CurrTip->Draw(arrow_.get());
 }
 
 void TutorialUpdate() {

@@ -60,11 +60,12 @@ TEST_F(KeyFocus, EachKeyReachesItsControlFromTheOpeningFocus) {
         {"YesOrNo",
          "OK",
          {{Key::Right, "CANCEL"}, {Key::Left, "OK"}, {Key::Down, "OK"}, {Key::Tab, "CANCEL"}}},
+        // The tabs first; Right on a tab also shows its page, so it comes last.
         {"Options",
-         "SFX_MINUS",
-         {{Key::Down, "MUSIC_MINUS"}, {Key::Up, "SFX_MINUS"}, {Key::Tab, "SFX_PLUS"}}},
-        {"Scores", "OK", {{Key::Up, "OK"}, {Key::Tab, "OK"}}},
-        {"Profiles", "-", {}},
+         "TAB_SOUND",
+         {{Key::Down, "SFX_ON"}, {Key::Tab, "TAB_DISPLAY"}, {Key::Right, "TAB_DISPLAY"}}},
+        {"Scores", "OK", {{Key::Up, "OK"}, {Key::Tab, "QUICK"}}},
+        {"Profiles", "NEW", {{Key::Right, "OK"}, {Key::Down, "NEW"}, {Key::Tab, "OK"}}},
         {"EnterName", "OK", {{Key::Right, "CANCEL"}, {Key::Tab, "CANCEL"}}},
         {"PickMode", "RELAXED", {{Key::Right, "TIMED"}, {Key::Down, "OK"}, {Key::Tab, "TIMED"}}},
     };
@@ -118,6 +119,7 @@ TEST_F(KeyFocus, EnterPressesTheFocusedControlEscapeTheWayBackAndThePointerLeads
             Input::OnMouseMoveVirtual(cancel.x - cancel.HandleX + 10 - ox,
                                       cancel.y - cancel.HandleY + 10 - oy);
             Frames(2);
+            EXPECT_EQ(FocusName(question), "CANCEL") << c.what << ": the pointer leads the focus";
         }
         for (int key : c.keys) Hit(key);
         UntilHidden(question);
@@ -129,9 +131,9 @@ TEST_F(KeyFocus, EnterPressesTheFocusedControlEscapeTheWayBackAndThePointerLeads
 }
 
 TEST_F(KeyFocus, LeftAndRightTurnTheOptionsVolumeAndSwitches) {
-    TOlympPopUp& options = Open("Options");
+    auto& options = dynamic_cast<TOptions&>(Open("Options"));
     Settings::SetSoundVolume(0.5f);
-    options.SetFocus(nullptr);
+    options.SetFocus(options.ButtonMinusSFX);
     Frame();
     ASSERT_EQ(FocusName(options), "SFX_MINUS");
     Hit(Key::Right);
