@@ -63,18 +63,13 @@ HallOfFame::ReadResult HallOfFame::Read(std::string_view text, std::string_view 
     }
     for (const TBlockFilePtr& block : GetBlocks(root, "Row")) {
         const std::string name = ProfileFile::CleanName(ReadString(block, "Name"));
-        // A whole number written out in digits; scores are too large for a float's digits.
-        const std::string digits = TextEncoding::Trim(ReadString(block, "Score"));
-        long long score = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
-        const bool scoreOk = error == std::errc() && end == digits.data() + digits.size() && score >= 0 &&
-                             score <= ProfileFile::kMaxAmount;
-        if (name.empty() || !scoreOk) {
+        const int score = ProfileFile::ReadAmount(block, "Score");
+        if (name.empty() || score < 0) {
             if (!result.damaged) result.detail = "a row without a usable name or score";
             result.damaged = true;
             continue;
         }
-        result.rows.push_back({name, static_cast<int>(score)});
+        result.rows.push_back({name, score});
     }
     // Nothing but blanks is an empty table; anything else that holds no row is not ours.
     if (result.rows.empty() && !result.damaged && root && !root->SubFiles.empty()) {

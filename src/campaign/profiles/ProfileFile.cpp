@@ -1,6 +1,7 @@
 #include "campaign/profiles/ProfileFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <locale>
 #include <optional>
 
@@ -460,4 +461,13 @@ std::string ProfileFile::FileBytes(const std::string& text) {
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? text : "\xEF\xBB\xBF" + text;
+}
+
+int ProfileFile::ReadAmount(const TBlockFilePtr& block, std::string_view key) {
+    const std::string digits = TextEncoding::Trim(ReadString(block, key));
+    long long amount = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    const bool ok =
+        error == std::errc() && end == digits.data() + digits.size() && amount >= 0 && amount <= kMaxAmount;
+    return ok ? static_cast<int>(amount) : -1;
 }

@@ -61,6 +61,9 @@ class ProfileFile {
 
     // The name as it will be stored (see ProfileList::CleanName); "" when it is refused.
     static std::string CleanName(const std::string& typed);
+    // A score or an amount of gold written out in digits (a float's digits are too few):
+    // 0..kMaxAmount, else -1.
+    static int ReadAmount(const TBlockFilePtr& block, std::string_view key);
     // The upper case of one letter of a name, as CleanName stores it.
     static char32_t UpperLetter(char32_t cp);
     static constexpr int kMaxNameLength = 13;

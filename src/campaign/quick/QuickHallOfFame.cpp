@@ -115,18 +115,14 @@ QuickHallOfFame::ReadResult QuickHallOfFame::Read(std::string_view text, std::st
     }
     for (const TBlockFilePtr& block : GetBlocks(root, "Row")) {
         const std::string name = ProfileFile::CleanName(ReadString(block, "Name"));
-        const std::string digits = TextEncoding::Trim(ReadString(block, "Score"));
+        const int score = ProfileFile::ReadAmount(block, "Score");
         const std::string date = TextEncoding::Trim(ReadString(block, "Date"));
-        long long score = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
-        const bool scoreOk = error == std::errc() && end == digits.data() + digits.size() && score >= 0 &&
-                             score <= ProfileFile::kMaxAmount;
-        if (name.empty() || !scoreOk || !PlainDate(date)) {
+        if (name.empty() || score < 0 || !PlainDate(date)) {
             if (!result.damaged) result.detail = "a row without a usable name, score or date";
             result.damaged = true;
             continue;
         }
-        result.rows.push_back({name, static_cast<int>(score), date});
+        result.rows.push_back({name, score, date});
     }
     if (result.rows.empty() && !result.damaged && root && !root->SubFiles.empty()) {
         result.damaged = true;
