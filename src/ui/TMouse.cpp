@@ -38,6 +38,7 @@ void TMouse::Steer(float sx, float sy) {
         pointerY_ = VirtualScreen::VirtualMouseY();
     }
     steered_ = true;
+    steerAsked_ = true;
     x = steerX_ = sx;
     y = steerY_ = sy;
 }
@@ -56,11 +57,13 @@ void TMouse::SteerHold(bool held) {
 void TMouse::update() {
     const float oldX = x, oldY = y, oldZ = z;
     const float px = VirtualScreen::VirtualMouseX(), py = VirtualScreen::VirtualMouseY();
-    // The real pointer moved: it points again.
-    if (steered_ && (px != pointerX_ || py != pointerY_)) {
+    // The real pointer moved, or the board no longer asks (a pop-up over it, another
+    // screen): the pointer points again.
+    if (steered_ && (px != pointerX_ || py != pointerY_ || !steerAsked_)) {
         steered_ = false;
         steerHeld_ = false;
     }
+    steerAsked_ = false;
     x = steered_ ? steerX_ : px - (WideScreen ? kWideShift : 0);
     y = steered_ ? steerY_ : py;
     leftPressed = Input::MouseHit(1) > 0 ? 1 : 0;

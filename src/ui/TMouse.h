@@ -31,8 +31,9 @@ class TMouse {
     void update();
     void draw();
     // Keys and pad stand in for the pointer where the game is played by pointing (the
-    // board): the position follows the board's cursor until the real pointer moves, and a
-    // key press is a click there (pressed and held this frame, let go the next) or a hold.
+    // board): the position follows the board's cursor while the board asks for it each
+    // frame and the real pointer keeps still, and a key press is a click there (pressed and
+    // held this frame, let go the next) or a hold.
     void Steer(float sx, float sy);
     bool Steered() const { return steered_; }
     void SteerClick();
@@ -48,6 +49,7 @@ class TMouse {
     float steerX_ = 0, steerY_ = 0;
     float pointerX_ = 0, pointerY_ = 0;  // where the real pointer was when steering began
     bool steerHeld_ = false;
+    bool steerAsked_ = false;  // Steer was called since the last sample
 };
 
 // The game's mouse.
