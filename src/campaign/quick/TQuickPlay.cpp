@@ -133,3 +133,11 @@ void TQuickPlay::Interface() {
             }
     }
 }
+
+TAppObj* TQuickPlay::OpeningFocus() {
+    return ButtonStart;
+}
+
+TAppObj* TQuickPlay::BackControl() {
+    return ButtonBack;
+}

@@ -20,6 +20,8 @@ class TQuickPlay : public TOlympPopUp {
     void OnShow() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     // The choices as they stand.
     const QuickRunSetup& Choice() const { return choice_; }

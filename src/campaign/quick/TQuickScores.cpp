@@ -45,3 +45,11 @@ void TQuickScores::Interface() {
         GoHide();
     }
 }
+
+TAppObj* TQuickScores::OpeningFocus() {
+    return ButtonOk;
+}
+
+TAppObj* TQuickScores::BackControl() {
+    return ButtonOk;
+}

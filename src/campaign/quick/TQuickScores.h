@@ -18,6 +18,8 @@ class TQuickScores : public TOlympPopUp {
     void SetupUIShortcuts() override;
     void OnDrawEnd() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
     TUIImage* Panel = nullptr;
     TUIObject* ButtonOk = nullptr;

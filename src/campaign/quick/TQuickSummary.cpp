@@ -60,3 +60,11 @@ void TQuickSummary::Interface() {
         if (auto game = TMainGame::Find()) game->GoMainMenu();
     }
 }
+
+TAppObj* TQuickSummary::OpeningFocus() {
+    return ButtonAgain;
+}
+
+TAppObj* TQuickSummary::BackControl() {
+    return ButtonMenu;
+}

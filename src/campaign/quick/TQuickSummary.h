@@ -18,6 +18,8 @@ class TQuickSummary : public TOlympPopUp {
     void SetupUIShortcuts() override;
     void OnShow() override;
     void Interface() override;
+    TAppObj* OpeningFocus() override;
+    TAppObj* BackControl() override;
 
   private:
     TUIText* Title = nullptr;
