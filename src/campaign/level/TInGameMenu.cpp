@@ -6,10 +6,10 @@
 #include "campaign/quick/TQuickPlay.h"
 #include "frame/Control.h"
 #include "frame/TCrosser.h"
-#include "ui/NavInput.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "play/TMainGame.h"
+#include "ui/NavInput.h"
 #include "ui/TUIImage.h"
 
 void TInGameMenu::SetupUIShortcuts() {
