@@ -218,3 +218,31 @@ TEST(CommandLine, QuickPlayRunsTakeTheirKindAndCap) {
     ASSERT_TRUE(ParseCommandLine({"--autoplay", "endless"}, line, error));
     EXPECT_TRUE(CheckAutoPlayTargets(line, error)) << error;
 }
+
+TEST(CommandLine, TheAutoplayersHandIsTheMouseKeysOrAPad) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        CommandLine::Hand hand = CommandLine::Hand::Mouse;
+    };
+    const std::vector<Case> cases = {
+        {{"--autoplay", "campaign:14", "--fast"}, true, CommandLine::Hand::Mouse},
+        {{"--autoplay", "campaign:14", "--input", "keys"}, true, CommandLine::Hand::Keys},
+        {{"--autoplay", "1", "--seeds", "2", "--input", "pad"}, true, CommandLine::Hand::Pad},
+        {{"--autoplay", "1", "--input", "mouse"}, true, CommandLine::Hand::Mouse},
+        {{"--autoplay", "1", "--input", "joystick"}, false},
+        {{"--autoplay", "1", "--input"}, false},
+        {{"--input", "keys"}, false},  // only the autoplayer has a hand to choose
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        CommandLine line;
+        std::string error;
+        EXPECT_EQ(ParseCommandLine(c.args, line, error), c.ok) << error;
+        if (c.ok) {
+            EXPECT_EQ(line.input, c.hand);
+        }
+    }
+}
