@@ -20,6 +20,7 @@
 #include "platform/Keys.h"
 #include "platform/TextEncoding.h"
 #include "platform/Window.h"
+#include "ui/NavInput.h"
 
 namespace {
 float gBackgroundAlpha = 1;
@@ -193,7 +194,8 @@ void TBackground::WavePlacementAid() {
     }
     ResetDrawState();
     if (Input::KeyHit(Key::A)) points.push_back({mx + 171, my, 0, 1, 1});
-    if (Input::KeyHit(Key::Space)) {
+    // The space bar arrives as an action (it also presses what has focus).
+    if (NavInput::ActivateWasSpace() && NavInput::Take(Nav::Activate)) {
         std::string text;
         for (const WavePoint& p : points)
             text += "\tWave {\n\t\tdim = \"" + std::to_string(static_cast<int>(p.x)) + ", " +

@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
+#include "ui/NavInput.h"
 
 TBackgroundPreview::TBackgroundPreview(std::string folder, std::shared_ptr<TScreen> next)
     : folder_(std::move(folder)), next_(std::move(next)) {}
@@ -44,7 +45,8 @@ void TBackgroundPreview::Draw() {
 void TBackgroundPreview::Interface() {
     if (closed_) return;
     if (Input::KeyHit(Key::L) && background_) background_->Reload();
-    if (!Input::KeyHit(Key::Escape)) return;
+    // Escape, or the pad's B: read as an action, as every screen reads it.
+    if (!NavInput::Take(Nav::Back)) return;
     // The game goes on as it would have started; the preview's memory goes back.
     closed_ = true;
     background_.reset();

@@ -287,6 +287,8 @@ void Control::Update() {
     FrameTick();
     GlobalSnd::Update();
     Mouse.update();
+    // Alt+Enter is the window's before Enter becomes a press on the screen.
+    const bool switchScreen = FullScreenKeys();
     NavInput::Update();
     GameTime();
     if (Input::AppSuspended()) SuspendLoop();
@@ -296,7 +298,7 @@ void Control::Update() {
         Quit();
         return;
     }
-    if (FullScreenKeys()) OpenedGraphics::SwitchFullScreen();
+    if (switchScreen) OpenedGraphics::SwitchFullScreen();
     FollowWindow();
     if (Switches().cheats && Input::KeyHit(Key::F12)) Window::ToggleFrameStats();
     if (Registry().current) Registry().current->Update();
